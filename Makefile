@@ -1,0 +1,23 @@
+# The two set-up commands of README.md, and a few helpers around CMake.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: setup configure build run run-slider test clean
+
+setup:
+	bash scripts/setup.sh
+
+configure: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/subnet/subnet
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,74 @@
+#pragma once
+// The application: its title, its forms (the first created is the main window), and the one
+// place where input from the window system enters the model.
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Form.h"
+
+namespace controls {
+
+// What the window system does for the application. The Qt binding runs real loops;
+// HeadlessPlatform lets tests stand in for the user.
+class TPlatform {
+public:
+    virtual ~TPlatform() = default;
+    virtual void Run() = 0;                        // handle events until Terminate
+    virtual void Terminate() = 0;
+    virtual void RunModal(TForm& form) = 0;        // returns when the form is hidden again
+    virtual void ShowError(const std::string& message) = 0;
+};
+
+class TApplication : public TObject {
+public:
+    explicit TApplication(TPlatform& platform) : TObject("Application"), platform_(platform) {}
+
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string t) { title_ = std::move(t); }
+
+    // Stores the new form in its variable before its OnCreate runs, so everything OnCreate
+    // raises reaches the form through that variable.
+    template <class T>
+    T& CreateForm(T*& variable) {
+        auto form = std::make_unique<T>(*this);
+        variable = form.get();
+        forms_.push_back(std::move(form));
+        variable->Created();
+        return *variable;
+    }
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
+
+    // Shows the main window, then handles events until the program ends.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Every piece of user input enters here: an exception that escapes a handler is shown in a
+    // message and the program goes on with the next event.
+    template <class Input>
+    void Dispatch(Input&& input) noexcept {
+        try {
+            input();
+        } catch (const std::exception& e) {
+            ReportError(e.what());
+        } catch (...) {
+            ReportError("Unknown error");
+        }
+    }
+
+    TPlatform& Platform() const { return platform_; }
+
+private:
+    void ReportError(const std::string& message) noexcept;
+
+    TPlatform& platform_;
+    std::string title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    bool terminated_ = false;
+};
+
+}  // namespace controls

@@ -1,0 +1,102 @@
+#include "Control.h"
+
+namespace controls {
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    const TRect r{left, top, width, height};
+    if (r == bounds_) return;
+    bounds_ = r;
+    BoundsChanged();
+    Changed();
+}
+
+void TControl::SetAlign(TAlign a) {
+    if (a == align_) return;
+    align_ = a;
+    if (parent_) parent_->Realign();
+}
+
+void TControl::SetVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    Changed();
+}
+
+bool TControl::Showing() const {
+    for (const TControl* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+void TControl::SetEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    Changed();
+}
+
+TColor TControl::Color() const {
+    if (color_) return *color_;
+    return parent_ ? parent_->Color() : clBtnFace;
+}
+
+void TControl::SetColor(TColor c) {
+    if (color_ == c) return;
+    color_ = c;
+    Changed();
+}
+
+const TFont& TControl::Font() const {
+    static const TFont defaultFont;
+    if (font_) return *font_;
+    return parent_ ? parent_->Font() : defaultFont;
+}
+
+void TControl::SetFont(const TFont& f) {
+    if (font_ == f) return;
+    font_ = f;
+    Changed();
+}
+
+void TControl::SetHint(std::string h) {
+    if (h == hint_) return;
+    hint_ = std::move(h);
+    Changed();
+}
+
+void TWinControl::Realign() {
+    TRect free = ClientRect();
+    auto place = [&](TAlign which) {
+        for (auto& c : children_) {
+            if (c->Align() != which || !c->Visible()) continue;
+            switch (which) {
+            case TAlign::alTop:
+                c->SetBounds(free.Left, free.Top, free.Width, c->Height());
+                free.Top += c->Height();
+                free.Height -= c->Height();
+                break;
+            case TAlign::alBottom:
+                free.Height -= c->Height();
+                c->SetBounds(free.Left, free.Top + free.Height, free.Width, c->Height());
+                break;
+            case TAlign::alLeft:
+                c->SetBounds(free.Left, free.Top, c->Width(), free.Height);
+                free.Left += c->Width();
+                free.Width -= c->Width();
+                break;
+            case TAlign::alRight:
+                free.Width -= c->Width();
+                c->SetBounds(free.Left + free.Width, free.Top, c->Width(), free.Height);
+                break;
+            case TAlign::alClient:
+                c->SetBounds(free.Left, free.Top, free.Width, free.Height);
+                break;
+            case TAlign::alNone:
+                break;
+            }
+        }
+    };
+    for (TAlign a : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient})
+        place(a);
+}
+
+}  // namespace controls

@@ -1,0 +1,112 @@
+#pragma once
+// What every control has: a place in its parent, colours, a font, visibility, and one view
+// that the window binding attaches to show it. Containers own their children.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Color.h"
+#include "Font.h"
+#include "Object.h"
+
+namespace controls {
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+struct TRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const TRect&) const = default;
+};
+
+class TWinControl;
+
+class TControl : public TObject {
+public:
+    explicit TControl(std::string name) : TObject(std::move(name)) {}
+
+    TWinControl* Parent() const { return parent_; }
+
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width; }
+    int Height() const { return bounds_.Height; }
+    const TRect& BoundsRect() const { return bounds_; }
+    // Setting the bounds a control already has changes and shows nothing.
+    void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+    void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+    void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+    void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign a);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    // Shown on screen: visible itself and all its parents visible.
+    bool Showing() const;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v);
+
+    // Colour and font come from the parent until set on the control itself.
+    TColor Color() const;
+    void SetColor(TColor c);
+    const TFont& Font() const;
+    void SetFont(const TFont& f);
+
+    const std::string& Hint() const { return hint_; }
+    void SetHint(std::string h);
+
+    // The binding's one observer: called after every change of what the control shows.
+    void SetView(std::function<void()> view) { view_ = std::move(view); }
+
+protected:
+    void Changed() const {
+        if (view_) view_();
+    }
+    virtual void BoundsChanged() {}
+
+private:
+    friend class TWinControl;
+    TWinControl* parent_ = nullptr;
+    TRect bounds_;
+    TAlign align_ = TAlign::alNone;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::optional<TColor> color_;
+    std::optional<TFont> font_;
+    std::string hint_;
+    std::function<void()> view_;
+};
+
+// A control that holds other controls, in creation order, which is also their focus order.
+class TWinControl : public TControl {
+public:
+    using TControl::TControl;
+
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto child = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *child;
+        child->parent_ = this;
+        children_.push_back(std::move(child));
+        return ref;
+    }
+
+    const std::vector<std::unique_ptr<TControl>>& Controls() const { return children_; }
+
+    // Lays out the aligned children within the client area, VCL fashion: top, bottom, left,
+    // right, then the client-aligned one takes what is left.
+    void Realign();
+    virtual TRect ClientRect() const { return {0, 0, Width(), Height()}; }
+
+protected:
+    void BoundsChanged() override { Realign(); }
+
+private:
+    std::vector<std::unique_ptr<TControl>> children_;
+};
+
+}  // namespace controls

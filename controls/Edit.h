@@ -1,0 +1,39 @@
+#pragma once
+// An edit box: a text and an optional change handler.
+
+#include "Control.h"
+
+namespace controls {
+
+class TCustomEdit : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    const std::string& Text() const { return text_; }
+    // Writing the text it already has does nothing at all; any other text is stored and the
+    // change handler runs at once, nested inside this call.
+    void SetText(std::string text);
+
+    TNotifyEvent OnChange;
+
+private:
+    std::string text_;
+};
+
+// The edits of these programs are read-only outputs: the user can select and copy, not type.
+class TEdit : public TCustomEdit {
+public:
+    using TCustomEdit::TCustomEdit;
+
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v) {
+        if (v == readOnly_) return;
+        readOnly_ = v;
+        Changed();
+    }
+
+private:
+    bool readOnly_ = false;
+};
+
+}  // namespace controls

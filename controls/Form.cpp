@@ -1,0 +1,40 @@
+#include "Form.h"
+
+#include "Application.h"
+
+namespace controls {
+
+TForm::TForm(std::string name, TApplication& application)
+    : TWinControl(std::move(name)), application_(application) {
+    SetVisible(false);
+    SetColor(clBtnFace);
+}
+
+void TForm::SetCaption(std::string c) {
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    Changed();
+}
+
+void TForm::Show() {
+    if (Visible()) return;
+    SetVisible(true);
+    if (OnShow) OnShow(*this);
+}
+
+void TForm::ShowModal() {
+    modal_ = true;
+    Show();
+    application_.Platform().RunModal(*this);
+    modal_ = false;
+    Hide();
+}
+
+void TForm::Close() {
+    if (application_.MainForm() == this)
+        application_.Terminate();
+    else
+        Hide();
+}
+
+}  // namespace controls

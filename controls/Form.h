@@ -1,0 +1,81 @@
+#pragma once
+// A window. Its bounds are the outer size; the controls live in the client area inside the
+// frame and the title bar.
+
+#include "Control.h"
+#include "Picture.h"
+
+namespace controls {
+
+class TApplication;
+
+enum class TPosition { poDesigned, poDesktopCenter, poScreenCenter };
+enum class TFormBorderStyle { bsSizeable, bsSingle, bsDialog };
+
+struct TBorderIcons {
+    bool SystemMenu = true;
+    bool Minimize = true;
+    bool Maximize = true;
+};
+
+class TForm : public TWinControl {
+public:
+    TForm(std::string name, TApplication& application);
+
+    TApplication& Application() const { return application_; }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string c);
+
+    // What the frame and the title bar take from the outer size.
+    static constexpr int kFrameWidth = 4;
+    static constexpr int kTitleHeight = 23;
+    int ClientWidth() const { return Width() - 2 * kFrameWidth; }
+    int ClientHeight() const { return Height() - kTitleHeight - kFrameWidth; }
+    void SetClientSize(int width, int height) {
+        SetBounds(Left(), Top(), width + 2 * kFrameWidth, height + kTitleHeight + kFrameWidth);
+    }
+    TRect ClientRect() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
+
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition p) { position_ = p; }
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle s) { borderStyle_ = s; }
+    const TBorderIcons& BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
+    const TPicture& Icon() const { return icon_; }
+    void SetIcon(TPicture icon) { icon_ = std::move(icon); }
+
+    // The control that has the focus when the form is shown.
+    TControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TControl* c) { activeControl_ = c; }
+
+    // Showing runs OnShow once the form is visible; hiding runs nothing.
+    void Show();
+    void Hide() { SetVisible(false); }
+    // Returns only when the form has been closed again.
+    void ShowModal();
+    bool Modal() const { return modal_; }
+    // Closing the main window ends the program; any other form is hidden.
+    void Close();
+
+    // Runs OnCreate; the application calls it once the form is built and stored.
+    virtual void Created() {
+        if (OnCreate) OnCreate(*this);
+    }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+
+private:
+    TApplication& application_;
+    std::string caption_;
+    TPosition position_ = TPosition::poDesigned;
+    TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+    TBorderIcons borderIcons_;
+    TPicture icon_;
+    TControl* activeControl_ = nullptr;
+    bool modal_ = false;
+};
+
+}  // namespace controls

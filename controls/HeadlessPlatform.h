@@ -1,0 +1,29 @@
+#pragma once
+// The window system without windows, for tests and benchmarks: a modal form is handed to a
+// callback that plays the user, and error messages are kept for inspection.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+
+namespace controls {
+
+class HeadlessPlatform : public TPlatform {
+public:
+    void Run() override {}
+    void Terminate() override { terminated = true; }
+    void RunModal(TForm& form) override {
+        ++modalRuns;
+        if (onModal) onModal(form);
+    }
+    void ShowError(const std::string& message) override { errors.push_back(message); }
+
+    std::function<void(TForm&)> onModal;
+    std::vector<std::string> errors;
+    int modalRuns = 0;
+    bool terminated = false;
+};
+
+}  // namespace controls

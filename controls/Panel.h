@@ -1,0 +1,38 @@
+#pragma once
+// A framed area that holds other controls.
+
+#include "Control.h"
+
+namespace controls {
+
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+
+class TPanel : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    TBevelCut BevelInner() const { return inner_; }
+    TBevelCut BevelOuter() const { return outer_; }
+    int BevelWidth() const { return bevelWidth_; }
+    void SetBevel(TBevelCut inner, TBevelCut outer, int width) {
+        inner_ = inner;
+        outer_ = outer;
+        bevelWidth_ = width;
+        Changed();
+    }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string c) {
+        if (c == caption_) return;
+        caption_ = std::move(c);
+        Changed();
+    }
+
+private:
+    TBevelCut inner_ = TBevelCut::bvNone;
+    TBevelCut outer_ = TBevelCut::bvRaised;
+    int bevelWidth_ = 1;
+    std::string caption_;
+};
+
+}  // namespace controls

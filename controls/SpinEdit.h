@@ -1,0 +1,50 @@
+#pragma once
+// A spin edit: a text read as a whole number, with a range that only the value setter and
+// the loss of focus apply. Reading never clamps, so a typed value outside the range is used
+// as typed until the focus leaves.
+
+#include <optional>
+
+#include "Edit.h"
+
+namespace controls {
+
+class TSpinEdit : public TCustomEdit {
+public:
+    using TCustomEdit::TCustomEdit;
+
+    // The text as a signed 32-bit decimal number (leading blanks and one sign allowed);
+    // MinValue for an empty text, a text that is not a whole number or does not fit 32 bits.
+    int Value() const;
+    // Clamps (see Clamp), then writes the number in plain decimal as the text.
+    void SetValue(int v);
+
+    // Plain settings: they never touch the text and raise nothing.
+    int MinValue() const { return min_; }
+    void SetMinValue(int v) { min_ = v; }
+    int MaxValue() const { return max_; }
+    void SetMaxValue(int v) { max_ = v; }
+    int Increment() const { return increment_; }
+    void SetIncrement(int v) { increment_ = v; }
+
+    // The range rule of the value setter, tests in this order: equal limits take v as it is;
+    // below MinValue gives MinValue; above MaxValue gives MaxValue. With MinValue above
+    // MaxValue every v below MinValue becomes MinValue and every other v MaxValue.
+    int Clamp(int v) const;
+
+    // User input, as the window binding hands it over.
+    // A typed character: digits, signs, the system's decimal separator, control keys but Enter.
+    static bool AcceptsChar(char32_t c, char32_t decimalSeparator);
+    void Step(int direction);                 // up/down button or arrow key: Value ± Increment
+    void FocusLost();                         // the clamp applied when the focus leaves
+
+private:
+    int min_ = 0;
+    int max_ = 0;
+    int increment_ = 1;
+};
+
+// The parse Value() uses, for the few places that read other texts the same way.
+std::optional<int> ParseInt32(const std::string& text);
+
+}  // namespace controls

@@ -1,0 +1,72 @@
+#include "StringGrid.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace controls {
+
+TStringGrid::TStringGrid(std::string name) : TWinControl(std::move(name)) { Resize(5, 5); }
+
+void TStringGrid::Resize(int cols, int rows) {
+    cols = std::max(cols, 0);
+    rows = std::max(rows, 0);
+    std::vector<std::string> cells(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
+    for (int r = 0; r < std::min(rows, rowCount_); ++r)
+        for (int c = 0; c < std::min(cols, colCount_); ++c)
+            cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)] =
+                std::move(cells_[Index(c, r)]);
+    cells_ = std::move(cells);
+    colWidths_.resize(static_cast<std::size_t>(cols), defaultColWidth_);
+    colCount_ = cols;
+    rowCount_ = rows;
+    Changed();
+}
+
+void TStringGrid::SetColCount(int n) {
+    if (n != colCount_) Resize(n, rowCount_);
+}
+
+void TStringGrid::SetRowCount(int n) {
+    if (n != rowCount_) Resize(colCount_, n);
+}
+
+void TStringGrid::SetFixedCols(int n) {
+    if (n == fixedCols_) return;
+    fixedCols_ = n;
+    Changed();
+}
+
+void TStringGrid::SetFixedRows(int n) {
+    if (n == fixedRows_) return;
+    fixedRows_ = n;
+    Changed();
+}
+
+int TStringGrid::ColWidths(int col) const {
+    if (col < 0 || col >= colCount_) throw std::out_of_range("grid column out of range");
+    return colWidths_[static_cast<std::size_t>(col)];
+}
+
+void TStringGrid::SetColWidths(int col, int width) {
+    if (col < 0 || col >= colCount_) throw std::out_of_range("grid column out of range");
+    auto& w = colWidths_[static_cast<std::size_t>(col)];
+    if (w == width) return;
+    w = width;
+    Changed();
+}
+
+std::size_t TStringGrid::Index(int col, int row) const {
+    if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_) throw std::out_of_range("grid cell out of range");
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_) + static_cast<std::size_t>(col);
+}
+
+const std::string& TStringGrid::Cells(int col, int row) const { return cells_[Index(col, row)]; }
+
+void TStringGrid::SetCells(int col, int row, std::string text) {
+    auto& cell = cells_[Index(col, row)];
+    if (cell == text) return;
+    cell = std::move(text);
+    Changed();
+}
+
+}  // namespace controls

@@ -1,0 +1,49 @@
+#pragma once
+// A grid of texts: column and row counts, column widths, and cells addressed by column and
+// row, both from 0. Fixed rows and columns are the headings.
+
+#include <string>
+#include <vector>
+
+#include "Control.h"
+
+namespace controls {
+
+class TStringGrid : public TWinControl {
+public:
+    explicit TStringGrid(std::string name);
+
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return rowCount_; }
+    // Setting a count to its current value does nothing; cells outside the new counts go.
+    void SetColCount(int n);
+    void SetRowCount(int n);
+
+    int FixedCols() const { return fixedCols_; }
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedCols(int n);
+    void SetFixedRows(int n);
+
+    int DefaultColWidth() const { return defaultColWidth_; }
+    int ColWidths(int col) const;
+    // A column index not below ColCount is an error (std::out_of_range).
+    void SetColWidths(int col, int width);
+
+    // Cells outside the counts are an error (std::out_of_range).
+    const std::string& Cells(int col, int row) const;
+    void SetCells(int col, int row, std::string text);
+
+private:
+    std::size_t Index(int col, int row) const;
+    void Resize(int cols, int rows);
+
+    int colCount_ = 0;
+    int rowCount_ = 0;
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+    int defaultColWidth_ = 64;
+    std::vector<int> colWidths_;
+    std::vector<std::string> cells_;  // row by row
+};
+
+}  // namespace controls

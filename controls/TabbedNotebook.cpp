@@ -1,0 +1,43 @@
+#include "TabbedNotebook.h"
+
+#include <stdexcept>
+
+namespace controls {
+
+TTabPage& TTabbedNotebook::AddPage(std::string name, std::string caption) {
+    auto& page = Add<TTabPage>(std::move(name), std::move(caption));
+    page.SetAlign(TAlign::alClient);
+    page.SetVisible(PageCount() - 1 == pageIndex_);
+    Realign();
+    return page;
+}
+
+TTabPage& TTabbedNotebook::Page(int index) const {
+    if (index < 0 || index >= PageCount()) throw std::out_of_range("page index out of range");
+    return static_cast<TTabPage&>(*Controls()[static_cast<std::size_t>(index)]);
+}
+
+void TTabbedNotebook::SetPageIndex(int n) {
+    if (n == pageIndex_ || n < 0 || n >= PageCount()) return;
+    bool allow = true;
+    if (OnChange) OnChange(*this, n, allow);
+    if (!allow) return;
+    // Pages are all alClient: the hidden one needs no room, so only visibility changes.
+    if (pageIndex_ < PageCount()) Page(pageIndex_).SetVisible(false);
+    pageIndex_ = n;
+    Page(n).SetVisible(true);
+    Realign();
+    Changed();
+}
+
+void TTabbedNotebook::StepPage(int direction) {
+    const int count = PageCount();
+    if (count == 0) return;
+    SetPageIndex(((pageIndex_ + direction) % count + count) % count);
+}
+
+TRect TTabbedNotebook::ClientRect() const {
+    return {kFrame, kTabRowHeight, Width() - 2 * kFrame, Height() - kTabRowHeight - kFrame};
+}
+
+}  // namespace controls
