@@ -1,13 +1,17 @@
 #include "Control.h"
 
+#include <algorithm>
+
 namespace controls {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     const TRect r{left, top, width, height};
     if (r == bounds_) return;
+    const bool resized = width != bounds_.Width || height != bounds_.Height;
     bounds_ = r;
     BoundsChanged();
     Changed();
+    if (resized) Resized();
 }
 
 void TControl::SetAlign(TAlign a) {
@@ -55,6 +59,7 @@ void TControl::SetFont(const TFont& f) {
     if (font_ == f) return;
     font_ = f;
     Changed();
+    FontChanged();
 }
 
 void TControl::SetHint(std::string h) {
@@ -65,8 +70,14 @@ void TControl::SetHint(std::string h) {
 
 void TWinControl::Realign() {
     TRect free = ClientRect();
+    // Controls of one alignment stack in the order of their current places, as designed.
+    std::vector<TControl*> order;
+    for (auto& c : children_) order.push_back(c.get());
+    std::stable_sort(order.begin(), order.end(), [](const TControl* a, const TControl* b) {
+        return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+    });
     auto place = [&](TAlign which) {
-        for (auto& c : children_) {
+        for (TControl* c : order) {
             if (c->Align() != which || !c->Visible()) continue;
             switch (which) {
             case TAlign::alTop:

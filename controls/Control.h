@@ -67,6 +67,10 @@ protected:
         if (view_) view_();
     }
     virtual void BoundsChanged() {}
+    // After a change of width or height, once the view has been told.
+    virtual void Resized() {}
+    // After a font of the control's own was set.
+    virtual void FontChanged() {}
 
 private:
     friend class TWinControl;
@@ -97,8 +101,8 @@ public:
 
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return children_; }
 
-    // Lays out the aligned children within the client area, VCL fashion: top, bottom, left,
-    // right, then the client-aligned one takes what is left.
+    // Lays out the aligned children within the client area: top, bottom, left, right, then
+    // the client-aligned one takes what is left.
     void Realign();
     virtual TRect ClientRect() const { return {0, 0, Width(), Height()}; }
 

@@ -15,7 +15,7 @@ struct TShape {
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // a box, or a line's two ends; Text is centred in the box
     TColor Color = clBlack;
     int PenWidth = 0;                    // 0: a filled shape
-    std::string Text;
+    std::string Text;  // drawn bold, three quarters of the box high
 };
 
 struct TPicture {

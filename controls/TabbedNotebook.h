@@ -32,6 +32,13 @@ public:
     // The arrow keys: the previous or next page, wrapping around.
     void StepPage(int direction);
 
+    // The tabs have a font of their own; the pages take the notebook's.
+    const TFont& TabFont() const { return tabFont_; }
+    void SetTabFont(const TFont& f) {
+        tabFont_ = f;
+        Changed();
+    }
+
     TPageChangeEvent OnChange;
 
     // The pages fill the notebook but for the tab row along the top and a thin frame.
@@ -41,6 +48,7 @@ public:
 
 private:
     int pageIndex_ = 0;
+    TFont tabFont_;
 };
 
 }  // namespace controls

@@ -1,0 +1,85 @@
+#include "About.h"
+
+#include "Pictures.h"
+
+using namespace controls;
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+const TFont kSmallBold{.Name = "MS Sans Serif", .Height = -11, .Bold = true, .Color = clBlack};
+
+TLabel* AddLabel(TWinControl& parent, const char* name, TRect r, const char* caption) {
+    auto& label = parent.Add<TLabel>(name);
+    label.SetBounds(r.Left, r.Top, r.Width, r.Height);
+    label.SetFont(kSmallBold);
+    label.SetCaption(caption);
+    return &label;
+}
+
+// What the program is, in the yellow panel: the first line flush left, the others indented.
+constexpr const char* kLines[5] = {
+    "Classful IPv4 subnetting, step by step:",
+    "the class and the subnet mask,",
+    "the counts of subnets and hosts,",
+    "the network and host portions,",
+    "and every address of one subnet.",
+};
+
+}  // namespace
+
+TAboutBox::TAboutBox(TApplication& application) : TForm("AboutBox", application) {
+    SetCaption("About");
+    SetClientSize(304, 225);
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetPosition(TPosition::poScreenCenter);
+    SetColor(clAqua);
+    SetFont({.Name = "System", .Height = -13});
+    SetIcon(ProgramIconPicture());
+
+    Panel1 = &Add<TPanel>("Panel1");
+    Panel1->SetBounds(0, 0, 304, 197);
+    Panel1->SetBevel(TBevelCut::bvRaised, TBevelCut::bvLowered, 2);
+    Panel1->SetAlign(TAlign::alTop);
+
+    ProgramIcon = &Panel1->Add<TImage>("ProgramIcon");
+    ProgramIcon->SetBounds(8, 8, 65, 57);
+    ProgramIcon->SetStretch(true);
+    ProgramIcon->SetPicture(ProgramIconPicture());
+    ProductName = AddLabel(*Panel1, "ProductName", {88, 16, 200, 13}, "Product Name");
+    Version = AddLabel(*Panel1, "Version", {88, 40, 140, 13}, "Version: ");
+    Licence = AddLabel(*Panel1, "Licence", {8, 72, 104, 13}, "MIT licence");
+    Purpose = AddLabel(*Panel1, "Purpose", {120, 72, 176, 13}, "Free software to learn with");
+    Purpose->SetWordWrap(true);
+    Image1 = &Panel1->Add<TImage>("Image1");
+    Image1->SetBounds(237, 8, 60, 57);
+    Image1->SetPicture(SubnetsPicture());
+
+    Panel2 = &Panel1->Add<TPanel>("Panel2");
+    Panel2->SetBounds(24, 96, 261, 81);
+    Panel2->SetBevel(TBevelCut::bvLowered, TBevelCut::bvRaised, 3);
+    Panel2->SetColor(clYellow);
+    const int tops[5] = {8, 20, 32, 48, 60};
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "ContactLine" + std::to_string(i + 1);
+        ContactLines[i] = AddLabel(*Panel2, name.c_str(), {i == 0 ? 8 : 16, tops[i], 237, 13}, kLines[i]);
+    }
+
+    OKButton = &Add<TBitBtn>("OKButton");
+    OKButton->SetBounds(111, 198, 77, 27);
+    OKButton->SetFont(kSmallBold);
+    OKButton->SetKind(TBitBtnKind::bkOK);
+    SetActiveControl(OKButton);
+
+    OnShow = [this](TObject& sender) { FormShow(sender); };
+    OKButton->OnClick = [this](TObject& sender) { OKButtonClick(sender); };
+}
+
+void TAboutBox::FormShow(TObject&) {
+    SetCaption("About " + Application().Title());
+    ProductName->SetCaption(Application().Title());
+    Version->SetCaption("Version 1.0.5");
+}
+
+void TAboutBox::OKButtonClick(TObject&) { Close(); }

@@ -1,0 +1,204 @@
+// The main window as designed: every control with its place, size, font, colour and
+// design-time value. Handlers are attached only after everything is loaded, so loading
+// raises none of them.
+
+#include "Main.h"
+#include "Pictures.h"
+
+using namespace controls;
+
+namespace {
+
+const TFont kSans13{.Name = "MS Sans Serif", .Height = -13};
+const TFont kSans16{.Name = "MS Sans Serif", .Height = -16};
+const TFont kSans32{.Name = "MS Sans Serif", .Height = -32};
+const TFont kDot{.Name = "MS Sans Serif", .Height = -32, .Bold = true};
+const TFont kCourier13{.Name = "Courier New", .Height = -13};
+
+TLabel* AddLabel(TWinControl& parent, const char* name, TRect r, const char* caption) {
+    auto& label = parent.Add<TLabel>(name);
+    label.SetBounds(r.Left, r.Top, r.Width, r.Height);
+    label.SetCaption(caption);
+    return &label;
+}
+
+// The dots between the octets of an address.
+TLabel* AddDot(TWinControl& parent, const char* name, int left, int top) {
+    TLabel* dot = AddLabel(parent, name, {left, top, 11, 37}, ".");
+    dot->SetTransparent(false);
+    dot->SetColor(clRed);
+    dot->SetFont(kDot);
+    return dot;
+}
+
+// A read-only output, showing its name until start-up writes it.
+TEdit* AddOutput(TWinControl& parent, const char* name, TRect r, const TFont* font = nullptr) {
+    auto& edit = parent.Add<TEdit>(name);
+    edit.SetBounds(r.Left, r.Top, r.Width, r.Height);
+    edit.SetReadOnly(true);
+    edit.SetColor(clSilver);
+    if (font) edit.SetFont(*font);
+    edit.SetText(name);
+    return &edit;
+}
+
+TSpinEdit* AddSpin(TWinControl& parent, const char* name, TRect r, int min, int max, int value) {
+    auto& spin = parent.Add<TSpinEdit>(name);
+    spin.SetBounds(r.Left, r.Top, r.Width, r.Height);
+    spin.SetFont(kSans16);
+    spin.SetMinValue(min);
+    spin.SetMaxValue(max);
+    spin.SetValue(value);
+    return &spin;
+}
+
+}  // namespace
+
+TSubnetForm* SubnetForm = nullptr;
+
+TSubnetForm::TSubnetForm(TApplication& application) : TForm("SubnetForm", application) {
+    LoadMainWindow();
+    AttachHandlers();
+}
+
+void TSubnetForm::LoadMainWindow() {
+    SetCaption("Subnet Calculator");
+    SetBounds(186, 166, 638, 470);
+    SetPosition(TPosition::poDesktopCenter);
+    SetColor(clAqua);
+    SetFont(kSans13);
+    SetIcon(ProgramIconPicture());
+
+    Panel1 = &Add<TPanel>("Panel1");
+    Panel1->SetBounds(0, 0, ClientWidth(), 49);
+    Panel1->SetColor(clYellow);
+    Panel1->SetBevel(TBevelCut::bvRaised, TBevelCut::bvRaised, 3);
+    Panel1->SetAlign(TAlign::alTop);
+    // Exit comes first in the focus order of the panel.
+    ExitButton = &Panel1->Add<TButton>("ExitButton");
+    ExitButton->SetBounds(540, 4, 87, 37);
+    ExitButton->SetCaption("Exit");
+    ExitButton->SetFont(kSans32);
+    AboutButton = &Panel1->Add<TButton>("AboutButton");
+    AboutButton->SetBounds(4, 4, 81, 33);
+    AboutButton->SetCaption("About");
+    AboutButton->SetFont(kSans16);
+
+    Splitter2 = &Add<TSplitter>("Splitter2");
+    Splitter2->SetBounds(0, 49, 3, 394);
+    Splitter2->SetAlign(TAlign::alLeft);
+
+    TabbedNotebook1 = &Add<TTabbedNotebook>("TabbedNotebook1");
+    TabbedNotebook1->SetBounds(3, 49, 627, 394);
+    TabbedNotebook1->SetTabFont({.Name = "MS Sans Serif", .Height = -11, .Color = clBtnText});
+    LoadMainPage(TabbedNotebook1->AddPage("MainPage", "Main"));
+    LoadDetailsPage(TabbedNotebook1->AddPage("DetailsPage", "Subnet Details"));
+    TabbedNotebook1->SetPageIndex(1);
+    TabbedNotebook1->SetAlign(TAlign::alClient);
+}
+
+void TSubnetForm::LoadMainPage(TTabPage& page) {
+    Panel2 = &page.Add<TPanel>("Panel2");
+    Panel2->SetBevel(TBevelCut::bvLowered, TBevelCut::bvRaised, 3);
+    Panel2->SetAlign(TAlign::alClient);
+    TPanel& p = *Panel2;
+
+    Label1 = AddLabel(p, "Label1", {16, 8, 130, 16}, "Network IP in Decimal");
+    Label2 = AddLabel(p, "Label2", {48, 80, 86, 16}, "Network Class");
+    Label3 = AddLabel(p, "Label3", {308, 16, 118, 16}, "Network IP in Binary");
+    Label7 = AddLabel(p, "Label7", {24, 112, 177, 16}, "Bits availabe for Subnet Mask");
+    Label8 = AddLabel(p, "Label8", {24, 140, 108, 16}, "Use this many bits");
+    Label10 = AddLabel(p, "Label10", {4, 228, 81, 16}, "Subnet Mask ");
+    Label9 = AddLabel(p, "Label9", {288, 224, 132, 16}, "Subnet Mask in Binary");
+    Label12 = AddLabel(p, "Label12", {288, 116, 103, 16}, "Hosts per Subnet");
+    Label11 = AddLabel(p, "Label11", {288, 72, 83, 16}, "Total Subnets");
+    Label14 = AddLabel(p, "Label14", {396, 56, 107, 16}, "Useable Subnets ");
+    Label15 = AddLabel(p, "Label15", {396, 116, 90, 16}, "Useable Hosts");
+    Label13 = AddLabel(p, "Label13", {396, 72, 128, 16}, "Can't use first and last");
+    Label4 = AddDot(p, "Label4", 64, 24);
+    Label5 = AddDot(p, "Label5", 132, 24);
+    Label6 = AddDot(p, "Label6", 200, 24);
+    Label16 = AddDot(p, "Label16", 60, 188);
+    Label17 = AddDot(p, "Label17", 128, 188);
+    Label18 = AddDot(p, "Label18", 196, 188);
+    Label19 = AddLabel(p, "Label19", {4, 176, 163, 16}, "Host IP Address to process");
+    Label21 = AddLabel(p, "Label21", {288, 184, 97, 16}, "Host IP in Binary");
+    Label20 = AddLabel(p, "Label20", {284, 264, 148, 16}, "Network Portion in Binary");
+    Label22 = AddLabel(p, "Label22", {284, 304, 127, 16}, "Host Portion in Binary");
+    Label23 = AddLabel(p, "Label23", {4, 268, 94, 16}, "Network Portion");
+    Label24 = AddLabel(p, "Label24", {4, 308, 73, 16}, "Host Portion");
+
+    // Inputs and outputs in the focus order of the page.
+    NetworkClassEdit = AddOutput(p, "NetworkClassEdit", {136, 68, 41, 45}, &kSans32);
+    NetworkIPInBinaryEdit = AddOutput(p, "NetworkIPInBinaryEdit", {308, 32, 300, 24}, &kCourier13);
+    SubnetBitsAvailableEdit = AddOutput(p, "SubnetBitsAvailableEdit", {204, 108, 37, 24});
+    SubnetBitsSpinEdit = AddSpin(p, "SubnetBitsSpinEdit", {136, 136, 57, 30}, 0, 32, 1);
+    SubnetMaskEdit = AddOutput(p, "SubnetMaskEdit", {4, 243, 205, 24}, &kCourier13);
+    SubnetMaskInBinaryEdit = AddOutput(p, "SubnetMaskInBinaryEdit", {284, 239, 300, 24}, &kCourier13);
+    NumberOfHostsPerSubnetEdit = AddOutput(p, "NumberOfHostsPerSubnetEdit", {288, 132, 93, 24});
+    NumberOfSubnetsEdit = AddOutput(p, "NumberOfSubnetsEdit", {288, 88, 93, 24});
+    UseableSubnetsEdit = AddOutput(p, "UseableSubnetsEdit", {396, 88, 105, 24});
+    UseableHostsEdit = AddOutput(p, "UseableHostsEdit", {396, 132, 93, 24});
+    IPSpinEdit1 = AddSpin(p, "IPSpinEdit1", {8, 28, 57, 30}, 1, 255, 1);
+    IPSpinEdit2 = AddSpin(p, "IPSpinEdit2", {76, 28, 57, 30}, 0, 255, 1);
+    IPSpinEdit3 = AddSpin(p, "IPSpinEdit3", {144, 28, 57, 30}, 0, 255, 1);
+    IPSpinEdit4 = AddSpin(p, "IPSpinEdit4", {208, 28, 57, 30}, 0, 255, 1);
+    HostSpinEdit1 = AddSpin(p, "HostSpinEdit1", {4, 192, 57, 30}, 1, 255, 1);
+    HostSpinEdit2 = AddSpin(p, "HostSpinEdit2", {72, 192, 57, 30}, 0, 255, 1);
+    HostSpinEdit3 = AddSpin(p, "HostSpinEdit3", {140, 192, 57, 30}, 0, 255, 1);
+    HostSpinEdit4 = AddSpin(p, "HostSpinEdit4", {204, 192, 57, 30}, 0, 255, 1);
+    HostIPinBinaryEdit = AddOutput(p, "HostIPinBinaryEdit", {284, 199, 300, 24}, &kCourier13);
+    HostNetworkPortionInBinaryEdit = AddOutput(p, "HostNetworkPortionInBinaryEdit", {284, 279, 300, 24}, &kCourier13);
+    HostHostPortionInBinaryEdit = AddOutput(p, "HostHostPortionInBinaryEdit", {284, 319, 300, 24}, &kCourier13);
+    HostNetworkPortionInDecimalEdit = AddOutput(p, "HostNetworkPortionInDecimalEdit", {4, 283, 173, 24}, &kCourier13);
+    HostHostPortionInDecimalEdit = AddOutput(p, "HostHostPortionInDecimalEdit", {4, 321, 173, 24}, &kCourier13);
+}
+
+void TSubnetForm::LoadDetailsPage(TTabPage& page) {
+    SubnetDetailsTopLabel = AddLabel(page, "SubnetDetailsTopLabel", {0, 0, 619, 16}, "SubnetDetailsTopLabel");
+    SubnetDetailsTopLabel->SetAlignment(TAlignment::taCenter);
+    SubnetDetailsTopLabel->SetTransparent(false);
+    SubnetDetailsTopLabel->SetColor(clRed);
+    SubnetDetailsTopLabel->SetAlign(TAlign::alTop);
+
+    // The grid comes first in the focus order of the page, the panel below the label second.
+    SubnetStringGrid = &page.Add<TStringGrid>("SubnetStringGrid");
+    SubnetStringGrid->SetBounds(0, 53, 619, 310);
+    SubnetStringGrid->SetFixedCols(0);
+    SubnetStringGrid->SetFont({.Name = "Courier New", .Height = -11});
+    SubnetStringGrid->SetAlign(TAlign::alClient);
+
+    Panel3 = &page.Add<TPanel>("Panel3");
+    Panel3->SetBounds(0, 16, 619, 37);
+    Panel3->SetColor(clRed);
+    Panel3->SetAlign(TAlign::alTop);
+    Label25 = AddLabel(*Panel3, "Label25", {8, 9, 81, 16}, "Select subnet");
+    // Equal limits at design: loading keeps the value 0 as it is.
+    SelectASubnetSpinEdit = AddSpin(*Panel3, "SelectASubnetSpinEdit", {92, 4, 85, 30}, 1, 1, 0);
+    Label26 = AddLabel(*Panel3, "Label26", {192, 8, 422, 16},
+                       "If the number of hosts is > 256, then only the first 256 hosts are displayed.");
+    Label26->SetTransparent(false);
+    Label26->SetColor(clGray);
+}
+
+void TSubnetForm::AttachHandlers() {
+    auto bind = [this](void (TSubnetForm::*handler)(TObject&)) {
+        return [this, handler](TObject& sender) { (this->*handler)(sender); };
+    };
+    OnShow = bind(&TSubnetForm::FormShow);
+    ExitButton->OnClick = bind(&TSubnetForm::ExitButtonClick);
+    AboutButton->OnClick = bind(&TSubnetForm::AboutButtonClick);
+    TabbedNotebook1->OnChange = [this](TObject& sender, int newTab, bool& allow) {
+        TabbedNotebook1Change(sender, newTab, allow);
+    };
+    IPSpinEdit1->OnChange = bind(&TSubnetForm::IPSpinEdit1Change);
+    IPSpinEdit2->OnChange = bind(&TSubnetForm::IPSpinEdit2Change);
+    IPSpinEdit3->OnChange = bind(&TSubnetForm::IPSpinEdit3Change);
+    IPSpinEdit4->OnChange = bind(&TSubnetForm::IPSpinEdit4Change);
+    SubnetBitsSpinEdit->OnChange = bind(&TSubnetForm::SubnetBitsSpinEditChange);
+    HostSpinEdit1->OnChange = bind(&TSubnetForm::HostSpinEdit1Change);
+    HostSpinEdit2->OnChange = bind(&TSubnetForm::HostSpinEdit2Change);
+    HostSpinEdit3->OnChange = bind(&TSubnetForm::HostSpinEdit3Change);
+    HostSpinEdit4->OnChange = bind(&TSubnetForm::HostSpinEdit4Change);
+    SelectASubnetSpinEdit->OnChange = bind(&TSubnetForm::SelectASubnetSpinEditChange);
+}

@@ -1,0 +1,118 @@
+#include <cstdio>
+
+#include "SubnetFixture.h"
+
+namespace {
+
+// The host is held inside the classful network of the address above it.
+TEST_F(SubnetTest, HostChainRaisesOctetsUpToTheNetwork) {
+    struct Case {
+        int network[4];
+        const char* before;  // staged without handlers
+        const char* after;
+    } cases[] = {
+        {{199, 0, 0, 0}, "200.0.0.5", "199.0.0.5"},
+        {{10, 5, 0, 0}, "10.3.9.1", "10.5.9.1"},
+        {{10, 5, 0, 0}, "10.7.0.0", "10.7.0.0"},
+        {{199, 0, 0, 64}, "199.0.0.10", "199.0.0.64"},
+        {{150, 10, 0, 0}, "150.99.99.0", "150.10.99.0"},
+    };
+    auto& f = form();
+    for (const auto& c : cases) {
+        SetNetwork(c.network[0], c.network[1], c.network[2], c.network[3]);
+        int o[4];
+        ASSERT_EQ(std::sscanf(c.before, "%d.%d.%d.%d", &o[0], &o[1], &o[2], &o[3]), 4);
+        TSpinEdit* host[] = {f.HostSpinEdit1, f.HostSpinEdit2, f.HostSpinEdit3, f.HostSpinEdit4};
+        for (int i = 0; i < 4; ++i) Stage(*host[i], std::to_string(o[i]));
+        f.MakeHostIPCorrespondToNetworkIP();
+        EXPECT_EQ(Host(), c.after) << c.before;
+        f.MakeHostIPCorrespondToNetworkIP();  // idempotent
+        EXPECT_EQ(Host(), c.after) << c.before;
+    }
+}
+
+TEST_F(SubnetTest, CopiedHostOctetsSnapBack) {
+    auto& f = form();
+    SetNetwork(199, 0, 0, 0);
+    f.HostSpinEdit4->SetValue(5);
+    f.HostSpinEdit1->Step(+1);
+    EXPECT_EQ(Host(), "199.0.0.5");
+    EXPECT_EQ(f.HostIPinBinaryEdit->Text(), "11000111 00000000 00000000 00000101 ");
+
+    SetNetwork(150, 10, 0, 0);
+    f.HostSpinEdit2->SetValue(99);
+    EXPECT_EQ(f.HostSpinEdit2->Text(), "10");
+    f.HostSpinEdit3->SetValue(99);
+    EXPECT_EQ(f.HostSpinEdit3->Text(), "99");
+}
+
+TEST_F(SubnetTest, HostOctetFourMayGoBelowTheNetworkUntilTheChainRuns) {
+    auto& f = form();
+    SetNetwork(199, 0, 0, 64);  // octet 4 set after the host: the host stays
+    EXPECT_EQ(Host(), "199.0.0.0");
+    f.HostSpinEdit4->SetValue(10);
+    EXPECT_EQ(Host(), "199.0.0.10");
+    f.HostSpinEdit3->SetValue(7);  // undone at once, and the chain raises octet 4
+    EXPECT_EQ(Host(), "199.0.0.64");
+}
+
+TEST_F(SubnetTest, HostOctetRepairs) {
+    auto& f = form();
+    f.HostSpinEdit4->SetText("");
+    EXPECT_EQ(f.HostSpinEdit4->Text(), "0");
+    EXPECT_EQ(f.HostHostPortionInDecimalEdit->Text(), "000.000.000.000");
+    f.HostSpinEdit4->SetText("300");
+    EXPECT_EQ(f.HostSpinEdit4->Text(), "255");
+    EXPECT_EQ(f.HostHostPortionInDecimalEdit->Text(), "000.000.000.255");
+}
+
+struct SplitCase {
+    int network[4];
+    int bits;
+    int host[4];
+    const char *networkBinary, *hostBinary, *networkDecimal, *hostDecimal;
+};
+
+TEST_F(SubnetTest, HostSplitsUnderTheMask) {
+    const SplitCase cases[] = {
+        {{199, 0, 0, 0}, 2, {199, 0, 0, 77}, "11000111 00000000 00000000 01------",
+         "-------- -------- -------- --001101", "199.000.000.064", "000.000.000.013"},
+        {{150, 10, 0, 0}, 4, {150, 10, 37, 200}, "10010110 00001010 0010---- --------",
+         "-------- -------- ----0101 11001000", "150.010.032.000", "000.000.005.200"},
+        {{199, 0, 0, 0}, 0, {199, 0, 0, 77}, "11000111 00000000 00000000 --------",
+         "-------- -------- -------- 01001101", "199.000.000.000", "000.000.000.077"},
+        {{10, 0, 0, 0}, 22, {10, 0, 0, 7}, "00001010 00000000 00000000 000001--",
+         "-------- -------- -------- ------11", "010.000.000.004", "000.000.000.003"},
+        {{230, 1, 2, 0}, 3, {230, 1, 2, 77}, "11100110 00000001 00000010 010-----",
+         "-------- -------- -------- ---01101", "230.001.002.064", "000.000.000.013"},
+    };
+    auto& f = form();
+    for (const auto& c : cases) {
+        SetNetwork(c.network[0], c.network[1], c.network[2], c.network[3]);
+        f.SubnetBitsSpinEdit->SetValue(c.bits);
+        SetHost(c.host[0], c.host[1], c.host[2], c.host[3]);
+        f.HostSpinEdit4->SetValue(c.host[3] + 1);  // make sure the split runs under the new mask
+        f.HostSpinEdit4->SetValue(c.host[3]);
+        EXPECT_EQ(f.HostNetworkPortionInBinaryEdit->Text(), c.networkBinary) << c.networkDecimal;
+        EXPECT_EQ(f.HostHostPortionInBinaryEdit->Text(), c.hostBinary) << c.networkDecimal;
+        EXPECT_EQ(f.HostNetworkPortionInDecimalEdit->Text(), c.networkDecimal);
+        EXPECT_EQ(f.HostHostPortionInDecimalEdit->Text(), c.hostDecimal);
+    }
+}
+
+// A typed bit count that disagrees with the mask uses the two other cells of the split.
+TEST_F(SubnetTest, HostSplitWhenTheBitsDisagreeWithTheMask) {
+    auto& f = form();
+    f.SubnetBitsSpinEdit->SetValue(2);
+    f.HostSpinEdit4->SetValue(77);
+    Stage(*f.SubnetBitsSpinEdit, "0");  // prefix 24, mask still has 26 ones
+    f.HostSpinEdit4->SetValue(78);
+    EXPECT_EQ(f.HostNetworkPortionInBinaryEdit->Text(), "11000111 00000000 00000000 --------");
+    EXPECT_EQ(f.HostHostPortionInBinaryEdit->Text(), "-------- -------- -------- 00001110");
+    Stage(*f.SubnetBitsSpinEdit, "4");  // prefix 28, mask has 26 ones
+    f.HostSpinEdit4->SetValue(79);
+    EXPECT_EQ(f.HostNetworkPortionInBinaryEdit->Text(), "11000111 00000000 00000000 0100----");
+    EXPECT_EQ(f.HostHostPortionInBinaryEdit->Text(), "-------- -------- -------- ----1111");
+}
+
+}  // namespace
