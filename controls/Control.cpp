@@ -78,7 +78,9 @@ void TWinControl::Realign() {
     });
     auto place = [&](TAlign which) {
         for (TControl* c : order) {
-            if (c->Align() != which || !c->Visible()) continue;
+            // Hidden controls take no room; a hidden client-aligned one (a notebook's page)
+            // still follows the free area, so that it fits when shown.
+            if (c->Align() != which || (!c->Visible() && which != TAlign::alClient)) continue;
             switch (which) {
             case TAlign::alTop:
                 c->SetBounds(free.Left, free.Top, free.Width, c->Height());
