@@ -20,6 +20,9 @@ public:
     virtual void Terminate() = 0;
     virtual void RunModal(TForm& form) = 0;        // returns when the form is hidden again
     virtual void ShowError(const std::string& message) = 0;
+    // Paints the form at once; a real window system paints through its own machinery, which
+    // ends in TForm::Paint.
+    virtual void Repaint(TForm& form) { form.Paint(); }
 };
 
 class TApplication : public TObject {

@@ -22,6 +22,10 @@ void TForm::Show() {
     if (OnShow) OnShow(*this);
 }
 
+void TForm::Repaint() {
+    if (Showing()) application_.Platform().Repaint(*this);
+}
+
 void TForm::ShowModal() {
     modal_ = true;
     Show();

@@ -2,7 +2,10 @@
 // A window. Its bounds are the outer size; the controls live in the client area inside the
 // frame and the title bar.
 
+#include <memory>
+
 #include "Control.h"
+#include "Menu.h"
 #include "Picture.h"
 
 namespace controls {
@@ -30,10 +33,11 @@ public:
     // What the frame and the title bar take from the outer size.
     static constexpr int kFrameWidth = 4;
     static constexpr int kTitleHeight = 23;
+    static constexpr int kMenuBarHeight = 20;  // taken only by a form with a menu
     int ClientWidth() const { return Width() - 2 * kFrameWidth; }
-    int ClientHeight() const { return Height() - kTitleHeight - kFrameWidth; }
+    int ClientHeight() const { return Height() - NonClientHeight(); }
     void SetClientSize(int width, int height) {
-        SetBounds(Left(), Top(), width + 2 * kFrameWidth, height + kTitleHeight + kFrameWidth);
+        SetBounds(Left(), Top(), width + 2 * kFrameWidth, height + NonClientHeight());
     }
     TRect ClientRect() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
 
@@ -45,6 +49,14 @@ public:
     void SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
     const TPicture& Icon() const { return icon_; }
     void SetIcon(TPicture icon) { icon_ = std::move(icon); }
+
+    // The form's menu bar, owned by the form; none until one is made.
+    TMainMenu* Menu() const { return menu_.get(); }
+    TMainMenu& CreateMenu(std::string name) {
+        menu_ = std::make_unique<TMainMenu>(std::move(name));
+        Changed();
+        return *menu_;
+    }
 
     // The control that has the focus when the form is shown.
     TControl* ActiveControl() const { return activeControl_; }
@@ -64,16 +76,34 @@ public:
         if (OnCreate) OnCreate(*this);
     }
 
+    // The client area is being painted: the platform calls this, headless tests stand in for it.
+    void Paint() {
+        if (OnPaint) OnPaint(*this);
+    }
+    // Paints the whole form before returning, which runs OnPaint; a hidden form paints nothing.
+    void Repaint();
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
+    // Runs for every new width or height, nested inside the call that set it.
+    TNotifyEvent OnResize;
+    TNotifyEvent OnPaint;
+
+protected:
+    void Resized() override {
+        if (OnResize) OnResize(*this);
+    }
 
 private:
+    int NonClientHeight() const { return kTitleHeight + kFrameWidth + (menu_ ? kMenuBarHeight : 0); }
+
     TApplication& application_;
     std::string caption_;
     TPosition position_ = TPosition::poDesigned;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     TPicture icon_;
+    std::unique_ptr<TMainMenu> menu_;
     TControl* activeControl_ = nullptr;
     bool modal_ = false;
 };

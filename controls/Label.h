@@ -1,5 +1,7 @@
 #pragma once
-// A static text.
+// A static text. A label with AutoSize takes the width of its caption in its font at once,
+// so code reading the width right after a write sees the new width; a right-justified one keeps
+// its right edge. Without AutoSize, or with WordWrap, the width is what it was set to.
 
 #include "Control.h"
 
@@ -15,6 +17,15 @@ public:
     void SetCaption(std::string c) {
         if (c == caption_) return;
         caption_ = std::move(c);
+        AdjustSize();
+        Changed();
+    }
+
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v) {
+        if (v == autoSize_) return;
+        autoSize_ = v;
+        AdjustSize();
         Changed();
     }
 
@@ -37,14 +48,21 @@ public:
     void SetWordWrap(bool v) {
         if (v == wordWrap_) return;
         wordWrap_ = v;
+        AdjustSize();
         Changed();
     }
 
+protected:
+    void FontChanged() override { AdjustSize(); }
+
 private:
+    void AdjustSize();
+
     std::string caption_;
     TAlignment alignment_ = TAlignment::taLeftJustify;
     bool transparent_ = true;
     bool wordWrap_ = false;
+    bool autoSize_ = false;
 };
 
 }  // namespace controls

@@ -1,0 +1,44 @@
+#pragma once
+// A check box with a caption. Its State changes raise OnClick, whether code or the user made them.
+
+#include "Control.h"
+
+namespace controls {
+
+enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+
+class TCheckBox : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string c) {
+        if (c == caption_) return;
+        caption_ = std::move(c);
+        Changed();
+    }
+
+    TCheckBoxState State() const { return state_; }
+    // The current state does nothing; another is stored, shown, and OnClick runs at once.
+    void SetState(TCheckBoxState s) {
+        if (s == state_) return;
+        state_ = s;
+        Changed();
+        if (OnClick) OnClick(*this);
+    }
+
+    // A click by the user: checked becomes unchecked, anything else checked. A disabled box
+    // ignores it.
+    void Click() {
+        if (!Enabled()) return;
+        SetState(state_ == TCheckBoxState::cbChecked ? TCheckBoxState::cbUnchecked : TCheckBoxState::cbChecked);
+    }
+
+    TNotifyEvent OnClick;
+
+private:
+    std::string caption_;
+    TCheckBoxState state_ = TCheckBoxState::cbUnchecked;
+};
+
+}  // namespace controls

@@ -1,0 +1,52 @@
+#pragma once
+// A framed group of radio buttons, one per item; ItemIndex is the selected item, -1 for none.
+
+#include <string>
+#include <vector>
+
+#include "Control.h"
+
+namespace controls {
+
+class TRadioGroup : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string c) {
+        if (c == caption_) return;
+        caption_ = std::move(c);
+        Changed();
+    }
+
+    const std::vector<std::string>& Items() const { return items_; }
+    int Count() const { return static_cast<int>(items_.size()); }
+    // A selection past the new items is dropped to -1, which raises nothing.
+    void SetItems(std::vector<std::string> items);
+
+    int Columns() const { return columns_; }
+    void SetColumns(int n) {
+        if (n == columns_) return;
+        columns_ = n;
+        Changed();
+    }
+
+    int ItemIndex() const { return itemIndex_; }
+    // Clamped to -1..Count()-1. An unchanged index does nothing; otherwise it is stored and,
+    // when it names an item, OnClick runs at once with ItemIndex already holding it.
+    void SetItemIndex(int index);
+
+    // A click by the user on an item; the selected item, an unknown index or a disabled group
+    // take it as nothing.
+    void ClickItem(int index);
+
+    TNotifyEvent OnClick;
+
+private:
+    std::string caption_;
+    std::vector<std::string> items_;
+    int columns_ = 1;
+    int itemIndex_ = -1;
+};
+
+}  // namespace controls

@@ -1,0 +1,63 @@
+#pragma once
+// A scroll bar: a position within Min..Max. Every setting, by code or by the user, passes the
+// new triple through one step that clamps the position and raises OnChange only when the
+// position really moved.
+
+#include <cstdint>
+
+#include "Control.h"
+
+namespace controls {
+
+enum class TScrollBarKind { sbHorizontal, sbVertical };
+
+class TScrollBar : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return position_; }
+    void SetMin(int v) { SetParams(position_, v, max_); }
+    void SetMax(int v) { SetParams(position_, min_, v); }
+    void SetPosition(int v) { SetParams(v, min_, max_); }
+    // The step every setting goes through. A min above max is refused (std::out_of_range) and
+    // changes nothing; otherwise the position is clamped into the range, all three are stored,
+    // and then, only if the position moved, OnChange runs at once, nested inside this call.
+    void SetParams(int position, int min, int max);
+
+    // How far one user step moves: an arrow, and a click in the trough or a page key.
+    int SmallChange() const { return smallChange_; }
+    void SetSmallChange(int v) { smallChange_ = v; }
+    int LargeChange() const { return largeChange_; }
+    void SetLargeChange(int v) { largeChange_ = v; }
+
+    TScrollBarKind Kind() const { return kind_; }
+    void SetKind(TScrollBarKind k) {
+        if (k == kind_) return;
+        kind_ = k;
+        Changed();
+    }
+
+    // User input, as the window binding hands it over. A disabled bar ignores all of it.
+    void LineStep(int direction);  // arrow button or arrow key: direction × SmallChange
+    void PageStep(int direction);  // click in the trough or page key: direction × LargeChange
+    void ScrollToMin();            // Home
+    void ScrollToMax();            // End
+    void Track(int position);      // the thumb dragged: once for every position it passes
+
+    TNotifyEvent OnChange;
+
+private:
+    // Moves by user input; positions beyond int are clamped like any other out of range.
+    void UserMoveTo(std::int64_t position);
+
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+    int smallChange_ = 1;
+    int largeChange_ = 1;
+    TScrollBarKind kind_ = TScrollBarKind::sbHorizontal;
+};
+
+}  // namespace controls

@@ -1,0 +1,96 @@
+#pragma once
+// The main window of the slider calculator, and the plain routines of its unit, which reach
+// the window through Snform.
+
+#include <cstdint>
+#include <string>
+
+#include "controls/Application.h"
+#include "controls/CheckBox.h"
+#include "controls/Label.h"
+#include "controls/Menu.h"
+#include "controls/Panel.h"
+#include "controls/RadioGroup.h"
+#include "controls/ScrollBar.h"
+
+using controls::TCheckBox;
+using controls::TLabel;
+using controls::TMainMenu;
+using controls::TMenuItem;
+using controls::TObject;
+using controls::TPanel;
+using controls::TRadioGroup;
+using controls::TScrollBar;
+
+class TSnform : public controls::TForm {
+public:
+    explicit TSnform(controls::TApplication& application);
+
+    // The window's own handlers.
+    void FormCreate(TObject& Sender);
+    void FormResize(TObject& Sender);
+    void FormPaint(TObject& Sender);
+
+    // The octets.
+    void FirstOctetChange(TObject& Sender);
+    void SecondOctetChange(TObject& Sender);
+    void thirdoctetChange(TObject& Sender);
+    void FourthOctetChange(TObject& Sender);
+
+    // Class, borrowed bits and subnetting.
+    void ClassSelectClick(TObject& Sender);
+    void BorrowedBitsChange(TObject& Sender);
+    void SubnettedClick(TObject& Sender);
+
+    // The menus.
+    void Exit1Click(TObject& Sender);
+    void SubnetCalculator1Click(TObject& Sender);
+    void About1Click(TObject& Sender);
+
+    // The controls, named and ordered as in the window description.
+    TScrollBar* FirstOctet{};
+    TRadioGroup* ClassSelect{};
+    TScrollBar *SecondOctet{}, *thirdoctet{}, *FourthOctet{}, *BorrowedBits{};
+    TLabel *oct1min{}, *oct1max{}, *oct2min{}, *oct2max{}, *oct3min{}, *oct3max{}, *oct4min{}, *oct4max{};
+    TCheckBox* Subnetted{};
+    TLabel *oct1dec{}, *oct1bin{}, *oct2dec{}, *oct2bin{}, *oct3dec{}, *oct3bin{}, *oct4dec{}, *oct4bin{};
+    TLabel *bmin{}, *bmax{}, *borrowed{};
+    TPanel* snpanel{};
+    TLabel *sn2{}, *sn3{}, *sn4{}, *masklabel{}, *hostportion{}, *subnetportion{};
+    TPanel* Status{};
+    TLabel *totalsubnets{}, *usablesubnets{}, *totalhosts{}, *usablehosts{}, *totalusablehosts{}, *thissubnet{},
+        *thishost{}, *totalsubnetsno{}, *useablesubnetsno{}, *totalhostsno{}, *usablehostsno{},
+        *totalusablehostsno{};
+    TMainMenu* MainMenu1{};
+    TMenuItem *File1{}, *Exit1{}, *Help1{}, *SubnetCalculator1{}, *About1{};
+    TLabel *sn4d{}, *sn3d{}, *sn2d{}, *sn1d{}, *sn1{};
+
+private:
+    void LoadWindow();
+    void LoadMaskPanel();
+    void LoadStatusPanel();
+    void LoadMenu();
+    void AttachHandlers();
+};
+
+extern TSnform* Snform;
+
+// Plain routines of the unit.
+
+// The lowest eight bits of value as eight binary digits, most significant first; a negative
+// value gives eight zeros.
+std::string DecToBin(int value);
+// The text read as binary digits, most significant first: every "1" is a one bit, anything
+// else a zero bit. Only the lowest 31 bits are kept, so no text can overflow the result.
+int BinToDec(const std::string& text);
+// Shows or hides what only matters while subnetting is on, and enables or disables the
+// borrowed-bits bar.
+void ShowSubnetControls(bool show);
+// The subnet and host portions of the address under the current class and borrowed bits.
+void ShowSubnetAndHost();
+// 2 to the power n; 1 for n of 0 or less; beyond 62 it stays at the largest 64-bit value.
+std::int64_t PowerOfTwo(int n);
+// The mask byte by byte, the counts, then the portions.
+void CalculateSubnet();
+// The octet columns, the mask panel and the borrowed-bits bar, laid out against ClassSelect.
+void ArrangeControls();

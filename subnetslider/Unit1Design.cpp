@@ -1,0 +1,185 @@
+// The main window as designed: every control with its place, size, caption, hint and limits.
+// Handlers are attached only after everything is loaded, so loading raises none of them.
+
+#include "Pictures.h"
+#include "Unit1.h"
+
+using namespace controls;
+
+namespace {
+
+constexpr int kLabelHeight = 13;
+
+struct LabelDesign {
+    const char* name;
+    int left, top, width;
+    TAlignment alignment;
+    const char* caption;
+};
+
+enum class Sizing { Auto, Fixed };
+
+// Labels size themselves to their caption unless made fixed.
+TLabel* AddLabel(TWinControl& parent, const LabelDesign& d, Sizing sizing = Sizing::Auto) {
+    auto& label = parent.Add<TLabel>(d.name);
+    label.SetBounds(d.left, d.top, d.width, kLabelHeight);
+    label.SetAlignment(d.alignment);
+    label.SetAutoSize(sizing == Sizing::Auto);
+    label.SetCaption(d.caption);
+    return &label;
+}
+
+// The octet limits are in black rather than the window's text colour.
+TLabel* AddLimitLabel(TWinControl& parent, const LabelDesign& d) {
+    TLabel* label = AddLabel(parent, d);
+    TFont black = label->Font();
+    black.Color = clBlack;
+    label->SetFont(black);
+    return label;
+}
+
+// A label whose colour is the background behind its text.
+TLabel* Opaque(TLabel* label) {
+    label->SetTransparent(false);
+    return label;
+}
+
+TLabel* OnButtonFace(TLabel* label) {
+    Opaque(label)->SetColor(clBtnFace);
+    return label;
+}
+
+TScrollBar* AddBar(TWinControl& parent, const char* name, TRect r, const char* hint) {
+    auto& bar = parent.Add<TScrollBar>(name);
+    bar.SetBounds(r.Left, r.Top, r.Width, r.Height);
+    bar.SetHint(hint);
+    return &bar;
+}
+
+constexpr TAlignment kLeft = TAlignment::taLeftJustify;
+constexpr TAlignment kRight = TAlignment::taRightJustify;
+
+}  // namespace
+
+TSnform* Snform = nullptr;
+
+TSnform::TSnform(TApplication& application) : TForm("Snform", application) {
+    LoadWindow();
+    AttachHandlers();
+}
+
+void TSnform::LoadWindow() {
+    SetCaption("Subnet Calculator");
+    SetBorderStyle(TFormBorderStyle::bsSingle);
+    SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = false});
+    SetColor(clWindow);
+    SetFont(TFont{.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText});
+    SetIcon(ProgramIconPicture());
+    LoadMenu();  // before the size, as the menu bar takes from the client area
+    SetBounds(211, 117, 0, 0);
+    SetClientSize(538, 388);
+
+    FirstOctet = AddBar(*this, "FirstOctet", {8, 24, 65, 9}, "Slide to change first octet value");
+    FirstOctet->SetParams(192, 192, 255);
+    ClassSelect = &Add<TRadioGroup>("ClassSelect");
+    ClassSelect->SetBounds(328, 32, 113, 129);
+    ClassSelect->SetCaption("Select network class");
+    ClassSelect->SetItems({"/8   ( class A)", "/16 ( class B)", "/24 ( class C)"});
+    SecondOctet = AddBar(*this, "SecondOctet", {72, 24, 65, 9}, "Slide to change second octet value");
+    thirdoctet = AddBar(*this, "thirdoctet", {136, 24, 89, 9}, "Slide to change third octet value");
+    FourthOctet = AddBar(*this, "FourthOctet", {232, 24, 73, 9}, "Slide to change value of fourth octet");
+    BorrowedBits = AddBar(*this, "BorrowedBits", {80, 200, 249, 8}, "Slide to control number of bits to borrow");
+
+    oct1min = AddLimitLabel(*this, {"oct1min", 0, 8, 37, kLeft, "oct1min"});
+    oct1max = AddLimitLabel(*this, {"oct1max", 48, 8, 40, kRight, "oct1max"});
+    oct2min = AddLimitLabel(*this, {"oct2min", 72, 8, 37, kLeft, "oct2min"});
+    oct2max = AddLimitLabel(*this, {"oct2max", 112, 8, 40, kRight, "oct2max"});
+    oct3min = AddLimitLabel(*this, {"oct3min", 144, 8, 37, kLeft, "oct3min"});
+    oct3max = AddLimitLabel(*this, {"oct3max", 192, 8, 40, kRight, "oct3max"});
+    oct4min = AddLimitLabel(*this, {"oct4min", 232, 8, 37, kLeft, "oct4min"});
+    oct4max = AddLimitLabel(*this, {"oct4max", 272, 8, 40, kRight, "oct4max"});
+
+    Subnetted = &Add<TCheckBox>("Subnetted");
+    Subnetted->SetBounds(336, 168, 81, 17);
+    Subnetted->SetCaption("Subnetted");
+    Subnetted->SetState(TCheckBoxState::cbChecked);
+    Subnetted->SetHint("Check to display subnet calculations");
+
+    oct1dec = AddLabel(*this, {"oct1dec", 16, 40, 55, kRight, "oct1dec"});
+    oct1bin = AddLabel(*this, {"oct1bin", 16, 55, 51, kRight, "oct1bin"});
+    oct2dec = AddLabel(*this, {"oct2dec", 90, 40, 39, kRight, "oct2dec"});
+    oct2bin = AddLabel(*this, {"oct2bin", 88, 55, 35, kRight, "oct2bin"});
+    oct3dec = AddLabel(*this, {"oct3dec", 176, 40, 39, kRight, "oct3dec"});
+    oct3bin = AddLabel(*this, {"oct3bin", 168, 55, 35, kLeft, "oct3bin"});
+    oct4dec = AddLabel(*this, {"oct4dec", 248, 40, 39, kRight, "oct4dec"});
+    oct4bin = AddLabel(*this, {"oct4bin", 240, 55, 35, kLeft, "oct4bin"});
+    bmin = AddLabel(*this, {"bmin", 304, 176, 22, kRight, "bmin"});
+    bmax = AddLabel(*this, {"bmax", 80, 176, 25, kLeft, "bmax"});
+    borrowed = AddLabel(*this, {"borrowed", 24, 192, 44, kRight, "borrowed"});
+
+    LoadMaskPanel();
+    hostportion = Opaque(AddLabel(*this, {"hostportion", 216, 87, 52, kLeft, "hostportion"}));
+    hostportion->SetHint("host portion");
+    subnetportion = Opaque(AddLabel(*this, {"subnetportion", 137, 87, 64, kRight, "subnetportion"}));
+    subnetportion->SetHint("subnet portion");
+    LoadStatusPanel();
+}
+
+void TSnform::LoadMaskPanel() {
+    snpanel = &Add<TPanel>("snpanel");
+    snpanel->SetBounds(16, 104, 305, 65);
+    sn2 = OnButtonFace(AddLabel(*snpanel, {"sn2", 88, 20, 50, kRight, "sn2"}));
+    sn3 = OnButtonFace(AddLabel(*snpanel, {"sn3", 152, 20, 50, kRight, "sn3"}));
+    sn4 = OnButtonFace(AddLabel(*snpanel, {"sn4", 240, 20, 50, kRight, "sn4"}));
+    masklabel = AddLabel(*snpanel, {"masklabel", 128, 2, 62, TAlignment::taCenter, "Subnet mask"});
+    sn4d = OnButtonFace(AddLabel(*snpanel, {"sn4d", 240, 40, 50, kRight, "sn4d"}, Sizing::Fixed));
+    sn3d = OnButtonFace(AddLabel(*snpanel, {"sn3d", 152, 40, 50, kRight, "sn3d"}, Sizing::Fixed));
+    sn2d = OnButtonFace(AddLabel(*snpanel, {"sn2d", 88, 40, 50, kRight, "sn2d"}, Sizing::Fixed));
+    sn1d = OnButtonFace(AddLabel(*snpanel, {"sn1d", 8, 40, 50, kRight, "sn1d"}, Sizing::Fixed));
+    sn1 = OnButtonFace(AddLabel(*snpanel, {"sn1", 8, 20, 50, kRight, "sn1"}, Sizing::Fixed));
+}
+
+void TSnform::LoadStatusPanel() {
+    Status = &Add<TPanel>("Status");
+    Status->SetBounds(16, 216, 321, 129);
+    totalsubnets = AddLabel(*Status, {"totalsubnets", 8, 8, 57, kLeft, "totalsubnets"});
+    usablesubnets = AddLabel(*Status, {"usablesubnets", 8, 24, 68, kLeft, "usablesubnets"});
+    totalhosts = AddLabel(*Status, {"totalhosts", 8, 40, 45, kLeft, "totalhosts"});
+    usablehosts = AddLabel(*Status, {"usablehosts", 8, 56, 56, kLeft, "usablehosts"});
+    totalusablehosts = AddLabel(*Status, {"totalusablehosts", 8, 72, 76, kLeft, "totalusablehosts"});
+    thissubnet = OnButtonFace(AddLabel(*Status, {"thissubnet", 8, 88, 48, kLeft, "thissubnet"}));
+    thishost = Opaque(AddLabel(*Status, {"thishost", 8, 104, 36, kLeft, "thishost"}));
+    totalsubnetsno = AddLabel(*Status, {"totalsubnetsno", 150, 8, 55, kRight, "xxxxxxxxxxx"});
+    useablesubnetsno = AddLabel(*Status, {"useablesubnetsno", 150, 24, 55, kRight, "xxxxxxxxxxx"});
+    totalhostsno = AddLabel(*Status, {"totalhostsno", 150, 40, 55, kRight, "xxxxxxxxxxx"});
+    usablehostsno = AddLabel(*Status, {"usablehostsno", 150, 56, 55, kRight, "xxxxxxxxxxx"});
+    totalusablehostsno = AddLabel(*Status, {"totalusablehostsno", 150, 72, 55, kRight, "xxxxxxxxxxx"});
+}
+
+void TSnform::LoadMenu() {
+    MainMenu1 = &CreateMenu("MainMenu1");
+    File1 = &MainMenu1->Items().Add("File1", "File");
+    Exit1 = &File1->Add("Exit1", "Exit");
+    Help1 = &MainMenu1->Items().Add("Help1", "Help");
+    SubnetCalculator1 = &Help1->Add("SubnetCalculator1", "Subnet Calculator");
+    About1 = &Help1->Add("About1", "About");
+}
+
+void TSnform::AttachHandlers() {
+    auto bind = [this](void (TSnform::*handler)(TObject&)) {
+        return [this, handler](TObject& sender) { (this->*handler)(sender); };
+    };
+    OnCreate = bind(&TSnform::FormCreate);
+    OnResize = bind(&TSnform::FormResize);
+    OnPaint = bind(&TSnform::FormPaint);
+    FirstOctet->OnChange = bind(&TSnform::FirstOctetChange);
+    SecondOctet->OnChange = bind(&TSnform::SecondOctetChange);
+    thirdoctet->OnChange = bind(&TSnform::thirdoctetChange);
+    FourthOctet->OnChange = bind(&TSnform::FourthOctetChange);
+    ClassSelect->OnClick = bind(&TSnform::ClassSelectClick);
+    BorrowedBits->OnChange = bind(&TSnform::BorrowedBitsChange);
+    Subnetted->OnClick = bind(&TSnform::SubnettedClick);
+    Exit1->OnClick = bind(&TSnform::Exit1Click);
+    SubnetCalculator1->OnClick = bind(&TSnform::SubnetCalculator1Click);
+    About1->OnClick = bind(&TSnform::About1Click);
+}

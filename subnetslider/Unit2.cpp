@@ -1,0 +1,51 @@
+#include "Unit2.h"
+
+#include "Pictures.h"
+#include "Unit1.h"
+
+using namespace controls;
+
+TBriefHelp* BriefHelp = nullptr;
+
+TBriefHelp::TBriefHelp(TApplication& application) : TForm("BriefHelp", application) {
+    SetCaption("Subnet Calculator Help");
+    SetBounds(200, 108, 435, 300);
+    SetFont(TFont{.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText});
+    SetIcon(ProgramIconPicture());
+
+    struct Line {
+        TLabel*& label;
+        const char* name;
+        int top;
+        const char* caption;
+    };
+    // The blank lines between the groups come from the larger gaps between the tops.
+    const Line lines[] = {
+        {Label1, "Label1", 8, "Along the top of the window are four sliders that allow you to change the IP address"},
+        {Label2, "Label2", 24, "that you wish to examine."},
+        {Label3, "Label3", 48, "The class of network is set by means of  the radio buttons to the right."},
+        {Label4, "Label4", 72, "The subnet calculation is enabled by the checkbox near the right of  the window."},
+        {Label5, "Label5", 96, "Notice that the division of the binary string just above the slider that determines"},
+        {Label6, "Label6", 112, "how many bits are 'borrowed' . This corresponds to the division between the"},
+        {Label7, "Label7", 128, "sub-net and host fields of the address."},
+        {Label8, "Label8", 152, "To highlight the special conditions when either of these fields are either all zeros"},
+        {Label9, "Label9", 168, "or all ones, they are highlighted, and additional commentary appears in the panel at"},
+        {Label10, "Label10", 184, "the bottom of the window."},
+    };
+    for (const Line& line : lines) {
+        line.label = &Add<TLabel>(line.name);
+        line.label->SetBounds(15, line.top, 0, 13);
+        line.label->SetAutoSize(true);
+        line.label->SetCaption(line.caption);
+    }
+
+    Button1 = &Add<TButton>("Button1");
+    Button1->SetBounds(328, 240, 73, 25);
+    Button1->SetCaption("Close");
+    Button1->OnClick = [this](TObject& sender) { Button1Click(sender); };
+}
+
+void TBriefHelp::Button1Click(TObject&) {
+    BriefHelp->Hide();
+    Snform->Show();
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "controls/RadioGroup.h"
+
+using controls::TObject;
+using controls::TRadioGroup;
+
+namespace {
+
+// A three-item group that records the ItemIndex every OnClick saw.
+struct Group {
+    TRadioGroup group{"Group"};
+    std::vector<int> clicks;
+
+    explicit Group(int index) {
+        group.SetItems({"/8", "/16", "/24"});
+        group.SetItemIndex(index);
+        group.OnClick = [this](TObject&) { clicks.push_back(group.ItemIndex()); };
+    }
+};
+
+TEST(RadioGroupItemIndex, ClampsAndRaisesOnlyForANewItem) {
+    struct Case {
+        int start, written, end;
+        std::vector<int> clicks;
+    } cases[] = {
+        {-1, 0, 0, {0}},   {0, 2, 2, {2}},    {0, 0, 0, {}},      // unchanged: nothing
+        {0, 7, 2, {2}},    {2, 7, 2, {}},                         // clamped to the last item
+        {1, -1, -1, {}},   {1, -9, -1, {}},   {-1, -5, -1, {}},   // none selected raises nothing
+    };
+    for (const auto& c : cases) {
+        Group g(c.start);
+        g.group.SetItemIndex(c.written);
+        EXPECT_EQ(g.group.ItemIndex(), c.end) << c.start << " := " << c.written;
+        EXPECT_EQ(g.clicks, c.clicks) << c.start << " := " << c.written;
+    }
+}
+
+TEST(RadioGroupItemIndex, UserClicksSelectOtherItemsOnly) {
+    Group g(0);
+    g.group.ClickItem(0);  // the selected item
+    g.group.ClickItem(3);  // no such item
+    g.group.ClickItem(-1);
+    g.group.ClickItem(1);
+    g.group.SetEnabled(false);
+    g.group.ClickItem(2);
+    EXPECT_EQ(g.group.ItemIndex(), 1);
+    EXPECT_EQ(g.clicks, std::vector<int>{1});
+}
+
+TEST(RadioGroupItemIndex, NoItemsMeansNoSelection) {
+    TRadioGroup empty{"Empty"};
+    int clicks = 0;
+    empty.OnClick = [&](TObject&) { ++clicks; };
+    empty.SetItemIndex(0);
+    EXPECT_EQ(empty.ItemIndex(), -1);
+    Group g(2);
+    g.group.SetItems({"only"});  // the selected item went away
+    EXPECT_EQ(g.group.ItemIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(g.clicks.empty());
+}
+
+}  // namespace

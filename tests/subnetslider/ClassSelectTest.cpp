@@ -1,0 +1,151 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SliderFixture.h"
+
+namespace {
+
+using ClassSelection = SliderTest;
+
+TEST_F(ClassSelection, TheFirstOctetMovesIntoTheNewClassRange) {
+    struct Case {
+        int fromClass, firstOctet, toClass, expected;
+        const char *min, *max;
+    } cases[] = {
+        {0, 10, 2, 192, "192", "223"}, {2, 200, 0, 126, "1", "126"},   {0, 10, 1, 128, "128", "191"},
+        {2, 200, 1, 191, "128", "191"}, {1, 150, 0, 126, "1", "126"},  {1, 150, 2, 192, "192", "223"},
+        {0, 126, 1, 128, "128", "191"}, {2, 192, 1, 191, "128", "191"},
+    };
+    for (const auto& c : cases) {
+        SelectClass(c.fromClass);
+        f().FirstOctet->SetPosition(c.firstOctet);
+        SelectClass(c.toClass);
+        const std::string where = std::to_string(c.fromClass) + "->" + std::to_string(c.toClass);
+        EXPECT_EQ(f().FirstOctet->Position(), c.expected) << where;
+        EXPECT_EQ(f().oct1dec->Caption(), std::to_string(c.expected)) << where;
+        EXPECT_EQ(f().oct1bin->Caption(), DecToBin(c.expected)) << where;
+        EXPECT_EQ(f().oct1min->Caption(), c.min) << where;
+        EXPECT_EQ(f().oct1max->Caption(), c.max) << where;
+    }
+}
+
+// Class, borrowed bits and subnetting in, mask and counts out.
+TEST_F(ClassSelection, MaskAndCountsFollowClassBorrowedBitsAndSubnetting) {
+    struct Case {
+        int itemIndex, borrowedBits;
+        bool subnetted;
+        std::vector<std::string> mask;  // sn1..sn4, then sn1d..sn4d
+        std::vector<std::string> counts;
+    } cases[] = {
+        {2, 2, true, {"11111111", "11111111", "11111111", "11000000", "    255", "255", "255", "192"},
+         {"4", "2", "64", "62", "124"}},
+        {2, 2, false, {"11111111", "11111111", "11111111", "00000000", "    255", "255", "255", "0"},
+         {"4", "2", "256", "254", "508"}},
+        {0, 22, true, {"11111111", "11111111", "11111111", "11111100", "    255", "255", "255", "252"},
+         {"4194304", "4194302", "4", "2", "8388604"}},
+        {1, 8, true, {"11111111", "11111111", "11111111", "00000000", "    255", "255", "255", "0"},
+         {"256", "254", "256", "254", "64516"}},
+        {0, 12, true, {"11111111", "11111111", "11110000", "00000000", "    255", "255", "240", "0"},
+         {"4096", "4094", "4096", "4094", "16760836"}},
+        {1, 14, true, {"11111111", "11111111", "11111111", "11111100", "    255", "255", "255", "252"},
+         {"16384", "16382", "4", "2", "32764"}},
+        {0, 2, false, {"11111111", "00000000", "00000000", "00000000", "    255", "0", "0", "0"},
+         {"4", "2", "16777216", "16777214", "33554428"}},
+        // Hidden counts past 32 bits come out exact.
+        {0, 7, false, {"11111111", "00000000", "00000000", "00000000", "    255", "0", "0", "0"},
+         {"128", "126", "16777216", "16777214", "2113928964"}},
+        {0, 8, false, {"11111111", "00000000", "00000000", "00000000", "    255", "0", "0", "0"},
+         {"256", "254", "16777216", "16777214", "4261412356"}},
+        {0, 22, false, {"11111111", "00000000", "00000000", "00000000", "    255", "0", "0", "0"},
+         {"4194304", "4194302", "16777216", "16777214", "70368702234628"}},
+    };
+    for (const auto& c : cases) {
+        SelectClass(c.itemIndex);
+        SetSubnetted(true);  // the bar takes no user input while subnetting is off
+        f().BorrowedBits->Track(c.borrowedBits);
+        SetSubnetted(c.subnetted);
+        const std::string where = "class " + std::to_string(c.itemIndex) + ", " + std::to_string(c.borrowedBits) +
+                                  (c.subnetted ? " bits, checked" : " bits, unchecked");
+        std::vector<std::string> mask;
+        for (TLabel* l : {f().sn1, f().sn2, f().sn3, f().sn4, f().sn1d, f().sn2d, f().sn3d, f().sn4d})
+            mask.push_back(l->Caption());
+        EXPECT_EQ(mask, c.mask) << where;
+        std::vector<std::string> counts;
+        for (TLabel* l : {f().totalsubnetsno, f().useablesubnetsno, f().totalhostsno, f().usablehostsno,
+                          f().totalusablehostsno})
+            counts.push_back(l->Caption());
+        EXPECT_EQ(counts, c.counts) << where;
+        EXPECT_EQ(f().borrowed->Caption(), " Bits Borrowed = " + std::to_string(c.borrowedBits)) << where;
+        for (controls::TControl* shown : std::initializer_list<controls::TControl*>{
+                 f().bmin, f().bmax, f().borrowed, f().subnetportion, f().hostportion, f().Status})
+            EXPECT_EQ(shown->Visible(), c.subnetted) << where << ": " << shown->Name();
+        EXPECT_EQ(f().BorrowedBits->Enabled(), c.subnetted) << where;
+    }
+}
+
+TEST_F(ClassSelection, WorkedExampleWithAllItsLabels) {
+    SetSubnetted(true);
+    SelectClass(2);
+    SetOctets(192, 0, 0, 0);
+    SetBorrowed(2);
+    const std::pair<TLabel*, std::string> captions[] = {
+        {f().oct1min, "192"},
+        {f().oct1max, "223"},
+        {f().bmin, "2"},
+        {f().bmax, "6"},
+        {f().totalsubnets, "Total number of subnets"},
+        {f().usablesubnets, "Usable subnets" + std::string(20, ' ')},
+        {f().totalhosts, "Number of hosts per network"},
+        {f().usablehosts, "Useable hosts per network"},
+        {f().totalusablehosts, "Total Usable hosts "},
+        {f().subnetportion, "00"},
+        {f().hostportion, "000000"},
+        {f().thissubnet, "Subnet number 0 not a useable subnet "},
+        {f().thishost, "Network address "},
+    };
+    for (const auto& [label, caption] : captions) EXPECT_EQ(label->Caption(), caption) << label->Name();
+}
+
+TEST_F(ClassSelection, ANewClassLowersTheBorrowedBitsOnlyWhenAboveItsMaximum) {
+    SetSubnetted(true);
+    SelectClass(0);
+    SetBorrowed(20);
+    SelectClass(2);
+    EXPECT_EQ(f().BorrowedBits->Position(), 6);
+    EXPECT_EQ(f().borrowed->Caption(), " Bits Borrowed = 6");
+    EXPECT_EQ(f().bmax->Caption(), "6");
+    EXPECT_EQ(f().sn4->Caption(), "11111100");
+    SelectClass(0);
+    EXPECT_EQ(f().BorrowedBits->Position(), 6);
+    EXPECT_EQ(f().bmax->Caption(), "22");
+    EXPECT_EQ(f().borrowed->Caption(), " Bits Borrowed = 6");
+    EXPECT_EQ(f().sn2->Caption(), "11111100");
+}
+
+TEST_F(ClassSelection, TurningSubnettingOffKeepsTheBarWhereTheUserLeftIt) {
+    SetSubnetted(true);
+    SelectClass(0);
+    f().BorrowedBits->Track(10);
+    f().Subnetted->Click();
+    EXPECT_EQ(f().Subnetted->State(), controls::TCheckBoxState::cbUnchecked);
+    EXPECT_EQ(f().sn2d->Caption(), "0");
+    f().BorrowedBits->LineStep(+1);  // disabled: the user cannot move it
+    EXPECT_EQ(f().BorrowedBits->Position(), 10);
+    f().Subnetted->Click();
+    EXPECT_EQ(f().sn2d->Caption(), "255");
+    EXPECT_EQ(f().sn3d->Caption(), "192");
+}
+
+TEST_F(ClassSelection, WithoutAClassTheMaskIsEmptyAndNothingOverflows) {
+    f().ClassSelect->SetItemIndex(-1);  // raises nothing
+    f().BorrowedBits->SetMax(100);
+    f().BorrowedBits->SetPosition(100);  // beyond any class, as only code can put it
+    CalculateSubnet();
+    EXPECT_EQ(f().sn1->Caption(), "00000000");
+    EXPECT_EQ(f().sn1d->Caption(), "    0");
+    EXPECT_EQ(f().usablehostsno->Caption(), "-1");
+    EXPECT_EQ(f().totalsubnetsno->Caption(), std::to_string(INT64_MAX));
+}
+
+}  // namespace
