@@ -25,6 +25,8 @@ public:
     void SetFixedRows(int n);
 
     int DefaultColWidth() const { return defaultColWidth_; }
+    // The height of every row.
+    int DefaultRowHeight() const { return defaultRowHeight_; }
     int ColWidths(int col) const;
     // A column index not below ColCount is an error (std::out_of_range).
     void SetColWidths(int col, int width);
@@ -42,6 +44,7 @@ private:
     int fixedCols_ = 1;
     int fixedRows_ = 1;
     int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 24;
     std::vector<int> colWidths_;
     std::vector<std::string> cells_;  // row by row
 };

@@ -1,0 +1,36 @@
+#include "QtControl.h"
+
+#include <algorithm>
+
+#include "QtColor.h"
+#include "QtFont.h"
+
+namespace controls::qt {
+
+ViewLink::ViewLink(TControl& control, std::function<void()> view) : control_(control) {
+    control_.SetView(std::move(view));
+}
+
+ViewLink::~ViewLink() { control_.SetView(nullptr); }
+
+void ShowPlacement(QWidget& widget, const TControl& control) {
+    widget.setObjectName(QString::fromStdString(control.Name()));
+    // Aligning in a window made very small can leave a control a negative size.
+    widget.setGeometry(control.Left(), control.Top(), std::max(control.Width(), 0), std::max(control.Height(), 0));
+    widget.setVisible(control.Visible());
+    widget.setEnabled(control.Enabled());
+    widget.setToolTip(QString::fromStdString(control.Hint()));
+}
+
+void ShowFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole) {
+    widget.setFont(ToQFont(font));
+    ShowColor(widget, textRole, font.Color);
+}
+
+void ShowColor(QWidget& widget, QPalette::ColorRole role, TColor color) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, ToQColor(color));
+    widget.setPalette(palette);
+}
+
+}  // namespace controls::qt

@@ -1,0 +1,34 @@
+#pragma once
+// What every bound widget shares: the link to its control's one view, and the place,
+// visibility, font and colours that every control shows alike.
+
+#include <QPalette>
+#include <QWidget>
+#include <functional>
+
+#include "controls/Control.h"
+
+namespace controls::qt {
+
+// Attaches a widget's update to its control for the widget's life. The widgets are destroyed
+// before the model, so the control never calls a widget that is gone.
+class ViewLink {
+public:
+    ViewLink(TControl& control, std::function<void()> view);
+    ~ViewLink();
+    ViewLink(const ViewLink&) = delete;
+    ViewLink& operator=(const ViewLink&) = delete;
+
+private:
+    TControl& control_;
+};
+
+// Name, place in the parent, visibility, enabled state and hint.
+void ShowPlacement(QWidget& widget, const TControl& control);
+// The control's font, and its colour in the given text role.
+void ShowFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole);
+// A colour in one role of the widget's palette: Window for what fills its background
+// (with autoFillBackground), Base for the inside of edits and grids.
+void ShowColor(QWidget& widget, QPalette::ColorRole role, TColor color);
+
+}  // namespace controls::qt

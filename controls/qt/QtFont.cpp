@@ -1,0 +1,34 @@
+#include "QtFont.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace controls::qt {
+
+namespace {
+
+// Keeps absurd heights from asking the font engine for glyphs larger than any screen.
+constexpr long long kLargestPixelSize = 1024;
+
+}  // namespace
+
+void InstallFontSubstitutes() {
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("System", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont result(QString::fromStdString(font.Name));
+    // Wide arithmetic: the magnitude of the lowest int does not fit an int.
+    const long long height = font.Height;
+    if (height != 0) result.setPixelSize(static_cast<int>(std::min(height < 0 ? -height : height, kLargestPixelSize)));
+    result.setBold(font.Bold);
+    return result;
+}
+
+int MeasureText(const std::string& text, const TFont& font) {
+    return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+}  // namespace controls::qt

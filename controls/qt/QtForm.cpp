@@ -1,0 +1,126 @@
+#include "QtForm.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "QtPicture.h"
+
+namespace controls::qt {
+
+namespace {
+
+Qt::WindowFlags FlagsFor(TFormBorderStyle style) {
+    if (style != TFormBorderStyle::bsDialog) return Qt::Window;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+}  // namespace
+
+QtForm::QtForm(TForm& form) : QWidget(nullptr, FlagsFor(form.BorderStyle())), form_(form), link_(form, [this] { ShowModel(); }) {
+    setAutoFillBackground(true);
+    ShowModel();
+}
+
+QSize QtForm::ClientSize() const { return {std::max(form_.ClientWidth(), 0), std::max(form_.ClientHeight(), 0)}; }
+
+void QtForm::ShowModel() {
+    setObjectName(QString::fromStdString(form_.Name()));
+    setWindowTitle(QString::fromStdString(form_.Caption()));
+    setWindowIcon(ToQIcon(form_.Icon()));
+    ShowFont(*this, form_.Font(), QPalette::WindowText);
+    ShowColor(*this, QPalette::Window, form_.Color());
+    ShowSize();
+    ShowVisibility();
+}
+
+void QtForm::ShowSize() {
+    if (form_.BorderStyle() == TFormBorderStyle::bsSizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (size() != ClientSize()) resize(ClientSize());
+    } else {
+        setFixedSize(ClientSize());
+    }
+}
+
+void QtForm::ShowVisibility() {
+    // Qt fixes a window's modality when it is shown, so a change takes hiding it first.
+    const Qt::WindowModality modality = form_.Modal() ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modality) {
+        hide();
+        setWindowModality(modality);
+    }
+    if (!form_.Visible()) {
+        hide();
+        emit modelHidden();
+        return;
+    }
+    if (isVisible()) return;
+    PlaceOnScreen();
+    QWidget::show();
+    activateWindow();
+    FocusActiveControl();
+}
+
+// The model's Left and Top are the outer position, as move() takes it for a window.
+void QtForm::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (form_.Position() == TPosition::poDesigned || !screen) {
+        move(form_.Left(), form_.Top());
+        return;
+    }
+    const QPoint centre = screen->availableGeometry().center();
+    move(centre.x() - form_.Width() / 2, centre.y() - form_.Height() / 2);
+}
+
+void QtForm::FocusActiveControl() {
+    const TControl* active = form_.ActiveControl();
+    if (!active) return;
+    if (auto* widget = findChild<QWidget*>(QString::fromStdString(active->Name()))) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void QtForm::closeEvent(QCloseEvent* event) {
+    TApplication& application = form_.Application();
+    application.Dispatch([this] { form_.Close(); });
+    // The window goes only if the model let it: closing the main form ends the program,
+    // closing any other hides it.
+    if (application.Terminated() || !form_.Visible())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void QtForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (size() == ClientSize()) return;
+    const QSize client = size();
+    form_.Application().Dispatch([&] { form_.SetClientSize(client.width(), client.height()); });
+}
+
+// The model's paint may place controls, as a program that lays out its window when painted does.
+void QtForm::paintEvent(QPaintEvent*) {
+    form_.Application().Dispatch([this] { form_.Paint(); });
+}
+
+// Enter anywhere on the form presses its default button, as in a dialog.
+bool QtForm::PressDefaultButton() {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void QtForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && PressDefaultButton()) return;
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace controls::qt

@@ -1,0 +1,33 @@
+#include "QtLabel.h"
+
+namespace controls::qt {
+
+namespace {
+
+Qt::Alignment ToQtAlignment(TAlignment alignment) {
+    switch (alignment) {
+    case TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignTop;
+    case TAlignment::taCenter: return Qt::AlignHCenter | Qt::AlignTop;
+    case TAlignment::taLeftJustify: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+}  // namespace
+
+QtLabel::QtLabel(TLabel& label, QWidget* parent) : QLabel(parent), label_(label), link_(label, [this] { ShowModel(); }) {
+    setTextFormat(Qt::PlainText);
+    ShowModel();
+}
+
+void QtLabel::ShowModel() {
+    ShowPlacement(*this, label_);
+    ShowFont(*this, label_.Font(), QPalette::WindowText);
+    ShowColor(*this, QPalette::Window, label_.Color());
+    setAutoFillBackground(!label_.Transparent());
+    setAlignment(ToQtAlignment(label_.Alignment()));
+    setWordWrap(label_.WordWrap());
+    setText(QString::fromStdString(label_.Caption()));
+}
+
+}  // namespace controls::qt

@@ -1,0 +1,17 @@
+#pragma once
+// Paints a model picture (a list of shapes) with QPainter, for images and window icons.
+
+#include <QIcon>
+#include <QPainter>
+#include <QRect>
+
+#include "controls/Picture.h"
+
+namespace controls::qt {
+
+// Stretched, the picture's Width x Height fills the target; otherwise it keeps its own size at
+// the target's top left corner.
+void PaintPicture(QPainter& painter, const TPicture& picture, const QRect& target, bool stretch);
+QIcon ToQIcon(const TPicture& picture);
+
+}  // namespace controls::qt

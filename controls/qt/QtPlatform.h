@@ -1,0 +1,28 @@
+#pragma once
+// The window system for the application: Qt's event loop, modal loops, and message boxes.
+// Needs a QApplication, made before it.
+
+#include "controls/Application.h"
+#include "controls/TextMeasurer.h"
+
+namespace controls::qt {
+
+class QtPlatform : public TPlatform {
+public:
+    // Maps the designs' fonts, measures texts in the real fonts, and leaves the end of the
+    // program to the model.
+    QtPlatform();
+
+    void Run() override;
+    void Terminate() override;
+    // Runs a local event loop, the window application-modal, until the model hides the form.
+    void RunModal(TForm& form) override;
+    void ShowError(const std::string& message) override;
+    // Paints the form's window at once, which runs the form's Paint.
+    void Repaint(TForm& form) override;
+
+private:
+    TScopedTextMeasurer measurer_;
+};
+
+}  // namespace controls::qt

@@ -1,0 +1,38 @@
+#pragma once
+// A spin edit as a QAbstractSpinBox whose text is the model's: typed keys are filtered by the
+// model's rule, every edit of the text and every step goes to the model, and the widget shows
+// whatever text the model then holds. Qt's own value handling is left out.
+
+#include <QAbstractSpinBox>
+
+#include "QtControl.h"
+#include "controls/Application.h"
+#include "controls/SpinEdit.h"
+
+namespace controls::qt {
+
+class QtSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+
+public:
+    QtSpinEdit(TSpinEdit& spin, TApplication& application, QWidget* parent);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void ShowModel();
+    void TextEdited(const QString& text);
+    bool Refuses(const QKeyEvent& event) const;
+
+    TSpinEdit& spin_;
+    TApplication& application_;
+    ViewLink link_;
+};
+
+}  // namespace controls::qt

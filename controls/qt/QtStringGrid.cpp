@@ -1,0 +1,38 @@
+#include "QtStringGrid.h"
+
+#include <QHeaderView>
+
+namespace controls::qt {
+
+QtStringGrid::QtStringGrid(TStringGrid& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(grid), link_(grid, [this] { ShowModel(); }) {
+    setModel(&model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ShowModel();
+}
+
+void QtStringGrid::ShowModel() {
+    ShowPlacement(*this, grid_);
+    ShowFont(*this, grid_.Font(), QPalette::Text);
+    // The heading row is a row of the grid, in the grid's font (Qt gives headers their own).
+    horizontalHeader()->setFont(font());
+    ShowColor(*this, QPalette::Base, grid_.Color());
+    model_.Refresh();
+    horizontalHeader()->setVisible(grid_.FixedRows() > 0);
+    verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight());
+    horizontalHeader()->setFixedHeight(grid_.DefaultRowHeight());
+    for (int col = 0; col < grid_.ColCount(); ++col)
+        if (columnWidth(col) != grid_.ColWidths(col)) setColumnWidth(col, grid_.ColWidths(col));
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+}  // namespace controls::qt
