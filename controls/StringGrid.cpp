@@ -5,7 +5,11 @@
 
 namespace controls {
 
-TStringGrid::TStringGrid(std::string name) : TWinControl(std::move(name)) { Resize(5, 5); }
+// A grid shows its cells on the window colour, not its parent's.
+TStringGrid::TStringGrid(std::string name) : TWinControl(std::move(name)) {
+    SetColor(clWindow);
+    Resize(5, 5);
+}
 
 void TStringGrid::Resize(int cols, int rows) {
     cols = std::max(cols, 0);

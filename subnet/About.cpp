@@ -15,6 +15,7 @@ TLabel* AddLabel(TWinControl& parent, const char* name, TRect r, const char* cap
     label.SetBounds(r.Left, r.Top, r.Width, r.Height);
     label.SetFont(kSmallBold);
     label.SetCaption(caption);
+    label.SetAutoSize(true);
     return &label;
 }
 
@@ -51,6 +52,7 @@ TAboutBox::TAboutBox(TApplication& application) : TForm("AboutBox", application)
     Version = AddLabel(*Panel1, "Version", {88, 40, 140, 13}, "Version: ");
     Licence = AddLabel(*Panel1, "Licence", {8, 72, 104, 13}, "MIT licence");
     Purpose = AddLabel(*Panel1, "Purpose", {120, 72, 176, 13}, "Free software to learn with");
+    Purpose->SetAutoSize(false);
     Purpose->SetWordWrap(true);
     Image1 = &Panel1->Add<TImage>("Image1");
     Image1->SetBounds(237, 8, 60, 57);

@@ -15,16 +15,18 @@ const TFont kSans32{.Name = "MS Sans Serif", .Height = -32};
 const TFont kDot{.Name = "MS Sans Serif", .Height = -32, .Bold = true};
 const TFont kCourier13{.Name = "Courier New", .Height = -13};
 
-TLabel* AddLabel(TWinControl& parent, const char* name, TRect r, const char* caption) {
+TLabel* AddLabel(TWinControl& parent, const char* name, TRect r, const char* caption, bool autoSize = true) {
     auto& label = parent.Add<TLabel>(name);
     label.SetBounds(r.Left, r.Top, r.Width, r.Height);
     label.SetCaption(caption);
+    // Sized to the caption in the font at hand, as designed, so no text is cut off.
+    label.SetAutoSize(autoSize);
     return &label;
 }
 
-// The dots between the octets of an address.
+// The dots between the octets of an address: red bars of a fixed size.
 TLabel* AddDot(TWinControl& parent, const char* name, int left, int top) {
-    TLabel* dot = AddLabel(parent, name, {left, top, 11, 37}, ".");
+    TLabel* dot = AddLabel(parent, name, {left, top, 11, 37}, ".", false);
     dot->SetTransparent(false);
     dot->SetColor(clRed);
     dot->SetFont(kDot);
@@ -155,7 +157,7 @@ void TSubnetForm::LoadMainPage(TTabPage& page) {
 }
 
 void TSubnetForm::LoadDetailsPage(TTabPage& page) {
-    SubnetDetailsTopLabel = AddLabel(page, "SubnetDetailsTopLabel", {0, 0, 619, 16}, "SubnetDetailsTopLabel");
+    SubnetDetailsTopLabel = AddLabel(page, "SubnetDetailsTopLabel", {0, 0, 619, 16}, "SubnetDetailsTopLabel", false);
     SubnetDetailsTopLabel->SetAlignment(TAlignment::taCenter);
     SubnetDetailsTopLabel->SetTransparent(false);
     SubnetDetailsTopLabel->SetColor(clRed);
