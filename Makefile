@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run run-slider test clean
+.PHONY: setup configure build run run-slider test screenshots clean
 
 setup:
 	bash scripts/setup.sh
@@ -18,6 +18,10 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The README's pictures, drawn by the real widgets without a display.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/qt/subnet/subnet_screenshots docs
 
 clean:
 	rm -rf $(BUILD)
