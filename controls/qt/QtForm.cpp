@@ -6,26 +6,37 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "QtFont.h"
+#include "QtMenu.h"
 #include "QtPicture.h"
 
 namespace controls::qt {
 
 namespace {
 
-Qt::WindowFlags FlagsFor(TFormBorderStyle style) {
-    if (style != TFormBorderStyle::bsDialog) return Qt::Window;
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint;
+// A dialog has no minimise or maximise box; only a sizeable window can be maximised.
+Qt::WindowFlags FlagsFor(const TForm& form) {
+    const TFormBorderStyle style = form.BorderStyle();
+    const TBorderIcons& icons = form.BorderIcons();
+    Qt::WindowFlags flags = style == TFormBorderStyle::bsDialog ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons.SystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons.Minimize && style != TFormBorderStyle::bsDialog) flags |= Qt::WindowMinimizeButtonHint;
+    if (icons.Maximize && style == TFormBorderStyle::bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
 }
 
 }  // namespace
 
-QtForm::QtForm(TForm& form) : QWidget(nullptr, FlagsFor(form.BorderStyle())), form_(form), link_(form, [this] { ShowModel(); }) {
+QtForm::QtForm(TForm& form)
+    : QWidget(nullptr, FlagsFor(form)), form_(form), client_(new QWidget(this)), link_(form, [this] { ShowModel(); }) {
     setAutoFillBackground(true);
     ShowModel();
 }
 
 QSize QtForm::ClientSize() const { return {std::max(form_.ClientWidth(), 0), std::max(form_.ClientHeight(), 0)}; }
+
+int QtForm::MenuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
 void QtForm::ShowModel() {
     setObjectName(QString::fromStdString(form_.Name()));
@@ -33,18 +44,38 @@ void QtForm::ShowModel() {
     setWindowIcon(ToQIcon(form_.Icon()));
     ShowFont(*this, form_.Font(), QPalette::WindowText);
     ShowColor(*this, QPalette::Window, form_.Color());
+    ShowMenu();
     ShowSize();
     ShowVisibility();
 }
 
+void QtForm::ShowMenu() {
+    if (form_.Menu() == shownMenu_) return;
+    delete menuBar_;
+    menuBar_ = nullptr;
+    shownMenu_ = form_.Menu();
+    if (!shownMenu_) return;
+    menuBar_ = BuildMenuBar(*form_.Menu(), form_.Application(), this);
+    menuBar_->setFont(ToQFont(form_.Font()));
+    menuBar_->show();
+}
+
+// The window is the client area with the menu bar above it.
 void QtForm::ShowSize() {
+    const QSize window = ClientSize() + QSize(0, MenuBarHeight());
     if (form_.BorderStyle() == TFormBorderStyle::bsSizeable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (size() != ClientSize()) resize(ClientSize());
+        if (size() != window) resize(window);
     } else {
-        setFixedSize(ClientSize());
+        setFixedSize(window);
     }
+    PlaceClient();
+}
+
+void QtForm::PlaceClient() {
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), MenuBarHeight());
+    client_->setGeometry(0, MenuBarHeight(), width(), height() - MenuBarHeight());
 }
 
 void QtForm::ShowVisibility() {
@@ -96,8 +127,9 @@ void QtForm::closeEvent(QCloseEvent* event) {
 
 void QtForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (size() == ClientSize()) return;
-    const QSize client = size();
+    PlaceClient();
+    const QSize client = size() - QSize(0, MenuBarHeight());
+    if (client == ClientSize()) return;
     form_.Application().Dispatch([&] { form_.SetClientSize(client.width(), client.height()); });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// A form as a top-level window whose client area is the model's client area. The model decides
-// when it shows, hides and closes; the user's resizing and close box go to the model.
+// A form as a top-level window: its menu bar, if any, and below it the client area, which is the
+// model's client area and holds the controls' widgets. The model decides when the window shows,
+// hides and closes; the user's resizing and close box go to the model.
 
+#include <QMenuBar>
 #include <QWidget>
 
 #include "QtControl.h"
@@ -17,6 +19,8 @@ public:
     explicit QtForm(TForm& form);
 
     const TForm& Model() const { return form_; }
+    // Where the controls' widgets go.
+    QWidget& Client() const { return *client_; }
     // Shows the model's state; the form's view.
     void ShowModel();
 
@@ -32,13 +36,19 @@ protected:
 
 private:
     QSize ClientSize() const;
+    int MenuBarHeight() const;
+    void ShowMenu();
     void ShowSize();
+    void PlaceClient();
     void ShowVisibility();
     void PlaceOnScreen();
     void FocusActiveControl();
     bool PressDefaultButton();
 
     TForm& form_;
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    const TMainMenu* shownMenu_ = nullptr;  // the menu menuBar_ was built from
     ViewLink link_;
 };
 

@@ -3,10 +3,13 @@
 #include <QDebug>
 
 #include "QtButton.h"
+#include "QtCheckBox.h"
 #include "QtEdit.h"
 #include "QtImage.h"
 #include "QtLabel.h"
 #include "QtPanel.h"
+#include "QtRadioGroup.h"
+#include "QtScrollBar.h"
 #include "QtSpinEdit.h"
 #include "QtSplitter.h"
 #include "QtStringGrid.h"
@@ -28,6 +31,9 @@ QWidget* CreateWidget(TControl& control, TApplication& application, QWidget* par
     if (auto* notebook = dynamic_cast<TTabbedNotebook*>(&control)) return new QtTabbedNotebook(*notebook, application, parent);
     if (auto* page = dynamic_cast<TTabPage*>(&control)) return new QtTabPage(*page, parent);
     if (auto* grid = dynamic_cast<TStringGrid*>(&control)) return new QtStringGrid(*grid, parent);
+    if (auto* bar = dynamic_cast<TScrollBar*>(&control)) return new QtScrollBar(*bar, application, parent);
+    if (auto* group = dynamic_cast<TRadioGroup*>(&control)) return new QtRadioGroup(*group, application, parent);
+    if (auto* box = dynamic_cast<TCheckBox*>(&control)) return new QtCheckBox(*box, application, parent);
     qWarning("No widget for control %s", control.Name().c_str());
     return nullptr;
 }
@@ -43,15 +49,21 @@ void BuildChildren(const TWinControl& container, TApplication& application, QWid
     }
 }
 
-// A widget that hands its focus on (the notebook to its tabs) is chained through that widget:
-// given the container, Qt would file all the container's children behind it.
+// Where Tab stops for a control's widget. Qt files everything inside a widget whose focus goes to
+// a child of it right behind that widget, which keeps a radio group's buttons together; a
+// notebook's pages hold controls of their own, so the notebook is chained through its tabs.
+QWidget* TabStop(QWidget* widget) {
+    auto* notebook = qobject_cast<QtTabbedNotebook*>(widget);
+    return notebook ? notebook->focusProxy() : widget;
+}
+
 void SetTabOrder(const std::vector<QWidget*>& widgets) {
     QWidget* previous = nullptr;
     for (QWidget* widget : widgets) {
-        QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
-        if (!(target->focusPolicy() & Qt::TabFocus)) continue;
-        if (previous) QWidget::setTabOrder(previous, target);
-        previous = target;
+        QWidget* stop = TabStop(widget);
+        if (!(stop->focusPolicy() & Qt::TabFocus)) continue;
+        if (previous) QWidget::setTabOrder(previous, stop);
+        previous = stop;
     }
 }
 
@@ -60,7 +72,7 @@ void SetTabOrder(const std::vector<QWidget*>& widgets) {
 std::unique_ptr<QtForm> BuildWindow(TForm& form) {
     auto window = std::make_unique<QtForm>(form);
     std::vector<QWidget*> built;
-    BuildChildren(form, form.Application(), window.get(), built);
+    BuildChildren(form, form.Application(), &window->Client(), built);
     SetTabOrder(built);
     return window;
 }

@@ -82,7 +82,7 @@ TestBed::TestBed() {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-std::string TestBed::FocusedControl() {
+std::string FocusedControl() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
         if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName().toStdString();
     return {};

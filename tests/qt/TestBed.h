@@ -60,6 +60,9 @@ public:
     std::vector<std::string> errors;
 };
 
+// The name of the control whose widget has the keyboard focus.
+std::string FocusedControl();
+
 class TestBed : public ::testing::Test {
 protected:
     TestBed();
@@ -73,8 +76,6 @@ protected:
             if (auto* widget = window->findChild<W*>(QString::fromStdString(name))) return *widget;
         throw std::logic_error("no widget named " + name);
     }
-    // The name of the control whose widget has the keyboard focus.
-    static std::string FocusedControl();
     // Selects all of a spin edit's text and types over it.
     void TypeInto(const std::string& spinName, const QString& text);
     void ClickSpinButton(const std::string& spinName, bool up);

@@ -1,0 +1,27 @@
+#pragma once
+// A check box as a QCheckBox: a click goes to the model's Click, and the box shows the model's
+// state, whatever Qt made of the click.
+
+#include <QCheckBox>
+
+#include "QtControl.h"
+#include "controls/Application.h"
+#include "controls/CheckBox.h"
+
+namespace controls::qt {
+
+class QtCheckBox : public QCheckBox {
+    Q_OBJECT
+
+public:
+    QtCheckBox(TCheckBox& box, TApplication& application, QWidget* parent);
+
+private:
+    void ShowModel();
+
+    TCheckBox& box_;
+    TApplication& application_;
+    ViewLink link_;
+};
+
+}  // namespace controls::qt

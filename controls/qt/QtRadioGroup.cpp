@@ -1,0 +1,67 @@
+#include "QtRadioGroup.h"
+
+#include <QAbstractButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace controls::qt {
+
+QtRadioGroup::QtRadioGroup(TRadioGroup& group, TApplication& application, QWidget* parent)
+    : QGroupBox(parent), group_(group), application_(application), link_(group, [this] { ShowModel(); }) {
+    connect(&buttons_, &QButtonGroup::idClicked, this, &QtRadioGroup::ItemClicked);
+    setFocusPolicy(Qt::StrongFocus);  // its buttons take the focus, as its focus proxy
+    ShowModel();
+}
+
+void QtRadioGroup::ShowModel() {
+    ShowPlacement(*this, group_);
+    ShowFont(*this, group_.Font(), QPalette::WindowText);
+    setTitle(QString::fromStdString(group_.Caption()));
+    ShowItems();
+    PlaceItems();
+}
+
+void QtRadioGroup::ShowItems() {
+    const QSignalBlocker blocker(buttons_);
+    while (buttons_.buttons().size() > group_.Count()) delete buttons_.buttons().back();
+    for (int i = 0; i < group_.Count(); ++i) {
+        QAbstractButton* button = buttons_.button(i);
+        if (!button) {
+            button = new QRadioButton(this);
+            buttons_.addButton(button, i);
+            button->show();
+        }
+        button->setText(QString::fromStdString(group_.Items()[static_cast<std::size_t>(i)]));
+        button->setFont(font());
+    }
+    setFocusProxy(buttons_.button(0));
+    // No item selected leaves every button clear, which an exclusive group does not allow.
+    buttons_.setExclusive(false);
+    for (QAbstractButton* button : buttons_.buttons()) button->setChecked(buttons_.id(button) == group_.ItemIndex());
+    buttons_.setExclusive(true);
+}
+
+// The items share the room below the caption evenly, column by column.
+void QtRadioGroup::PlaceItems() {
+    const int count = group_.Count();
+    if (count == 0) return;
+    const int columns = std::clamp(group_.Columns(), 1, count);
+    const int rows = (count + columns - 1) / columns;
+    const int top = fontMetrics().height();
+    const int columnWidth = (width() - 8) / columns;
+    const int rowHeight = std::max((height() - top - 4) / rows, 1);
+    for (int i = 0; i < count; ++i)
+        buttons_.button(i)->setGeometry(8 + i / rows * columnWidth, top + i % rows * rowHeight, columnWidth - 4, rowHeight);
+}
+
+void QtRadioGroup::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    PlaceItems();
+}
+
+void QtRadioGroup::ItemClicked(int index) {
+    application_.Dispatch([&] { group_.ClickItem(index); });
+    ShowItems();  // a refused click leaves the old item, whatever Qt checked
+}
+
+}  // namespace controls::qt

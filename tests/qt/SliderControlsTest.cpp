@@ -1,0 +1,172 @@
+// The second program's controls in real widgets: a scroll bar, a radio group, a check box and a
+// menu bar, each taking the user's input through the model and showing what the model holds.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include "TestBed.h"
+#include "controls/CheckBox.h"
+#include "controls/RadioGroup.h"
+#include "controls/ScrollBar.h"
+
+namespace testbed {
+namespace {
+
+class SliderForm : public TForm {
+public:
+    explicit SliderForm(TApplication& application) : TForm("Slider", application) {
+        TMainMenu& menu = CreateMenu("Menu");
+        TMenuItem& file = menu.Items().Add("File1", "File");
+        file.Add("Exit1", "Exit").OnClick = [this](TObject&) { ++exits; };
+        menu.Items().Add("Help1", "Help").Add("About1", "About");
+        SetBorderStyle(TFormBorderStyle::bsSingle);
+        SetClientSize(400, 200);
+        Octet.SetBounds(8, 8, 200, 17);
+        Octet.OnChange = [this](TObject&) { positions.push_back(Octet.Position()); };
+        Class.SetBounds(220, 8, 113, 129);
+        Class.SetCaption("Select network class");
+        Class.SetItems({"/8", "/16", "/24"});
+        Class.OnClick = [this](TObject&) { indexes.push_back(Class.ItemIndex()); };
+        Subnetted.SetBounds(8, 40, 81, 17);
+        Subnetted.SetCaption("Subnetted");
+        Subnetted.OnClick = [this](TObject&) { ++clicks; };
+    }
+
+    TScrollBar& Octet = Add<TScrollBar>("Octet");
+    TRadioGroup& Class = Add<TRadioGroup>("Class");
+    TCheckBox& Subnetted = Add<TCheckBox>("Subnetted");
+    std::vector<int> positions;  // seen by Octet's handler
+    std::vector<int> indexes;    // seen by Class's handler
+    int clicks = 0;
+    int exits = 0;
+};
+
+class SliderControls : public ::testing::Test {
+protected:
+    SliderControls() {
+        application.CreateForm(form);
+        windows = qt::BuildWindows(application);
+        form->Show();
+        window().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+    QWidget& window() const { return *windows[0]; }
+    QScrollBar& Bar() const { return *window().findChild<QScrollBar*>("Octet"); }
+    QAbstractButton& Item(int index) const {
+        return *window().findChild<QGroupBox*>("Class")->findChildren<QAbstractButton*>()[index];
+    }
+    QCheckBox& Box() const { return *window().findChild<QCheckBox*>("Subnetted"); }
+    QPoint ThumbCentre() const {
+        QStyleOptionSlider option;
+        option.initFrom(&Bar());
+        option.orientation = Bar().orientation();
+        option.minimum = Bar().minimum();
+        option.maximum = Bar().maximum();
+        option.sliderPosition = Bar().sliderPosition();
+        option.sliderValue = Bar().value();
+        option.pageStep = Bar().pageStep();
+        option.singleStep = Bar().singleStep();
+        return Bar().style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &Bar()).center();
+    }
+
+    RecordingPlatform platform;
+    TApplication application{platform};
+    SliderForm* form = nullptr;
+    std::vector<std::unique_ptr<qt::QtForm>> windows;
+};
+
+TEST_F(SliderControls, ScrollBarKeysStepThroughTheModel) {
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Right, Qt::Key_Home, Qt::Key_Left}) {
+        QTest::keyClick(&Bar(), key);
+        EXPECT_EQ(Bar().value(), form->Octet.Position());
+    }
+    EXPECT_EQ(form->positions, (std::vector<int>{1, 100, 0}));
+}
+
+TEST_F(SliderControls, DraggingTheThumbRaisesOnChangeForEveryPosition) {
+    const QPoint start = ThumbCentre();
+    QTest::mousePress(&Bar(), Qt::LeftButton, {}, start);
+    for (int dx = 4; dx <= 40; dx += 4) QTest::mouseMove(&Bar(), start + QPoint(dx, 0));
+    QTest::mouseRelease(&Bar(), Qt::LeftButton, {}, start + QPoint(40, 0));
+    ASSERT_GE(form->positions.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(form->positions.begin(), form->positions.end()));
+    EXPECT_EQ(Bar().value(), form->Octet.Position());
+    EXPECT_EQ(form->positions.back(), form->Octet.Position());
+}
+
+TEST_F(SliderControls, AScrollBarStandsWhereTheHandlerPutIt) {
+    form->Octet.OnChange = [this](TObject&) {
+        if (form->Octet.Position() == 1) form->Octet.SetPosition(50);
+    };
+    QTest::keyClick(&Bar(), Qt::Key_Right);
+    EXPECT_EQ(form->Octet.Position(), 50);
+    EXPECT_EQ(Bar().value(), 50);
+    EXPECT_EQ(Bar().sliderPosition(), 50);
+}
+
+TEST_F(SliderControls, RadioGroupClicksSelectThroughTheModel) {
+    ASSERT_EQ(window().findChild<QGroupBox*>("Class")->findChildren<QAbstractButton*>().size(), 3);
+    EXPECT_EQ(Item(2).text(), "/24");
+    const QPoint indicator(8, Item(1).height() / 2);  // a radio button takes clicks on itself and its text
+    QTest::mouseClick(&Item(1), Qt::LeftButton, {}, indicator);
+    QTest::mouseClick(&Item(1), Qt::LeftButton, {}, indicator);
+    EXPECT_EQ(form->indexes, std::vector<int>{1});
+    EXPECT_TRUE(Item(1).isChecked());
+
+    form->Class.SetItemIndex(-1);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Item(i).isChecked()) << i;
+    form->Class.SetItemIndex(2);
+    EXPECT_TRUE(Item(2).isChecked());
+    EXPECT_EQ(form->indexes, (std::vector<int>{1, 2}));
+}
+
+TEST_F(SliderControls, TheCheckBoxShowsTheModelsState) {
+    QTest::mouseClick(&Box(), Qt::LeftButton);
+    EXPECT_EQ(form->Subnetted.State(), TCheckBoxState::cbChecked);
+    EXPECT_TRUE(Box().isChecked());
+    // A handler that will not have the box checked: the box shows it clear again at once.
+    form->Subnetted.OnClick = [this](TObject&) { form->Subnetted.SetState(TCheckBoxState::cbUnchecked); };
+    form->Subnetted.SetState(TCheckBoxState::cbUnchecked);
+    QTest::mouseClick(&Box(), Qt::LeftButton);
+    EXPECT_EQ(form->Subnetted.State(), TCheckBoxState::cbUnchecked);
+    EXPECT_FALSE(Box().isChecked());
+    EXPECT_EQ(form->clicks, 1);
+}
+
+TEST_F(SliderControls, TheMenuBarStandsAboveTheClientArea) {
+    auto* bar = window().findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> menus = bar->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "File");
+    EXPECT_EQ(menus[1]->text(), "Help");
+    EXPECT_EQ(window().size(), QSize(400, 200 + bar->height()));
+    EXPECT_EQ(Bar().mapTo(&window(), QPoint(0, 0)), QPoint(8, 8 + bar->height()));
+
+    QAction* exit = menus[0]->menu()->actions().value(0);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), "Exit");
+    exit->trigger();
+    EXPECT_EQ(form->exits, 1);
+}
+
+TEST_F(SliderControls, TabGoesThroughBarRadioGroupAndCheckBox) {
+    Bar().setFocus(Qt::OtherFocusReason);
+    std::vector<std::string> order{FocusedControl()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.push_back(FocusedControl());
+    }
+    // An exclusive group is one stop, at its checked button.
+    EXPECT_EQ(order, (std::vector<std::string>{"Octet", "Class", "Subnetted", "Octet", "Class"}));
+}
+
+}  // namespace
+}  // namespace testbed
