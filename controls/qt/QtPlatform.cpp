@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 #include "QtFont.h"
 #include "QtForm.h"
@@ -39,6 +40,11 @@ void QtPlatform::RunModal(TForm& form) {
 }
 
 void QtPlatform::ShowError(const std::string& message) {
+    if (showingError_) {
+        qWarning("%s", message.c_str());
+        return;
+    }
+    const QScopedValueRollback<bool> showing(showingError_, true);
     QWidget* parent = QApplication::activeWindow();
     const QString title = parent ? parent->windowTitle() : QApplication::applicationDisplayName();
     QMessageBox::critical(parent, title, QString::fromStdString(message));

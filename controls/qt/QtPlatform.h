@@ -17,12 +17,15 @@ public:
     void Terminate() override;
     // Runs a local event loop, the window application-modal, until the model hides the form.
     void RunModal(TForm& form) override;
+    // One message box at a time: an error while one is open (a paint that fails again as the
+    // box uncovers the window) would otherwise open boxes without end. Such errors are logged.
     void ShowError(const std::string& message) override;
     // Paints the form's window at once, which runs the form's Paint.
     void Repaint(TForm& form) override;
 
 private:
     TScopedTextMeasurer measurer_;
+    bool showingError_ = false;
 };
 
 }  // namespace controls::qt

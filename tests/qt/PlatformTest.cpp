@@ -23,4 +23,23 @@ TEST(QtPlatform, ShowErrorShowsTheMessageAndReturnsWhenClosed) {
     EXPECT_EQ(shown, "Range check error");
 }
 
+TEST(QtPlatform, AnErrorWhileTheBoxIsOpenOpensNoOther) {
+    controls::qt::QtPlatform platform;
+    int boxes = 0;
+    // Counts and closes every box open, so that a second box cannot hang the test.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    QTimer::singleShot(0, [&] {
+        closer.start(10);
+        platform.ShowError("second");  // returns at once while the first box is open
+    });
+    platform.ShowError("first");
+    EXPECT_EQ(boxes, 1);
+}
+
 }  // namespace
