@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev libgl-dev
+  qt6-base-dev
   googletest libgtest-dev libgmock-dev
   fonts-liberation2
 )
