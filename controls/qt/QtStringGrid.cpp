@@ -25,6 +25,8 @@ void QtStringGrid::ShowModel() {
     // The heading row is a row of the grid, in the grid's font (Qt gives headers their own).
     horizontalHeader()->setFont(font());
     ShowColor(*this, QPalette::Base, grid_.Color());
+    // Grid lines and the corners around the cells take the button face, not the parent's colour.
+    ShowColor(*this, QPalette::Window, clBtnFace);
     model_.Refresh();
     horizontalHeader()->setVisible(grid_.FixedRows() > 0);
     verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight());

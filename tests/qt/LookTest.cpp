@@ -66,5 +66,12 @@ TEST_F(Look, BackgroundsAreTheModelsColours) {
     EXPECT_EQ(at(form->Output, 190, 12), QColor(192, 192, 192));  // a read-only edit
 }
 
+TEST_F(Look, GridCellsShowTheGridsColour) {
+    form->Grid.SetColor(clYellow);
+    form->Book.SetPageIndex(1);
+    const QImage shot = Widget("Grid").grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 30), QColor(255, 255, 0));
+}
+
 }  // namespace
 }  // namespace testbed
