@@ -33,7 +33,7 @@ void PaintShape(QPainter& painter, const TShape& shape) {
         const QRectF box = Box(shape);
         QFont font("Liberation Sans");
         font.setBold(true);
-        font.setPixelSize(std::clamp(static_cast<int>(box.height() * 0.7), 1, 1024));
+        font.setPixelSize(std::clamp(static_cast<int>(box.height() * 3 / 4), 1, 1024));  // three quarters of the box
         painter.setFont(font);
         painter.setPen(color);
         painter.drawText(box, Qt::AlignCenter, QString::fromStdString(shape.Text));
