@@ -7,7 +7,8 @@ namespace controls {
 
 class TCustomEdit : public TWinControl {
 public:
-    using TWinControl::TWinControl;
+    // Edits show their text on the window colour, not their parent's.
+    explicit TCustomEdit(std::string name) : TWinControl(std::move(name)) { SetColor(clWindow); }
 
     const std::string& Text() const { return text_; }
     // Writing the text it already has does nothing at all; any other text is stored and the
