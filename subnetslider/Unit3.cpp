@@ -25,13 +25,12 @@ Taboutform::Taboutform(TApplication& application) : TForm("aboutform", applicati
 
     Label1 = AddLine(*this, "Label1", 16,
                      "Lashed together to try and provide an insight into how subnet calculations work ...");
-    Label2 = AddLine(*this, "Label2", 40, "Free software, released under the MIT licence. ");
+    Label2 = AddLine(*this, "Label2", 40, " ");
     // This line wraps at word boundaries within its own width instead of sizing itself.
     Label2->SetWordWrap(true);
     Label2->SetWidth(369);
-    Label3 = AddLine(*this, "Label3", 56, "You may use, copy, change and pass it on, keeping the licence with it.");
-    Label4 = AddLine(*this, "Label4", 72,
-                     "It comes without warranty of any kind: check what matters before you rely on it.");
+    Label3 = AddLine(*this, "Label3", 56, "");
+    Label4 = AddLine(*this, "Label4", 72, "");
 
     Button1 = &Add<TButton>("Button1");
     Button1->SetBounds(336, 240, 75, 25);

@@ -24,10 +24,46 @@ TEST_F(Windows, StartUpMakesThreeWindowsTheMainOneFirstAndShowsOnlyIt) {
     EXPECT_EQ(Snform->Caption(), "Subnet Calculator");
     EXPECT_EQ(BriefHelp->Caption(), "Subnet Calculator Help");
     EXPECT_EQ(aboutform->Caption(), "About this Subnet Calculator");
-    EXPECT_EQ(BriefHelp->Label3->Caption(), "The class of network is set by means of  the radio buttons to the right.");
-    EXPECT_EQ(BriefHelp->Label6->Caption(),
-              "how many bits are 'borrowed' . This corresponds to the division between the");
-    EXPECT_EQ(aboutform->Label2->Width(), 369);  // wraps within its width rather than sizing itself
+}
+
+// Every line of both windows, its place and its text exactly, double spaces and all.
+TEST_F(Windows, TheHelpAndAboutLinesAsDesigned) {
+    const struct {
+        TLabel* label;
+        int top;
+        const char* caption;
+    } lines[] = {
+        {BriefHelp->Label1, 8, "Along the top of the window are four sliders that allow you to change the IP address"},
+        {BriefHelp->Label2, 24, "that you wish to examine."},
+        {BriefHelp->Label3, 48, "The class of network is set by means of  the radio buttons to the right."},
+        {BriefHelp->Label4, 72, "The subnet calculation is enabled by the checkbox near the right of  the window."},
+        {BriefHelp->Label5, 96, "Notice that the division of the binary string just above the slider that determines"},
+        {BriefHelp->Label6, 112, "how many bits are 'borrowed' . This corresponds to the division between the"},
+        {BriefHelp->Label7, 128, "sub-net and host fields of the address."},
+        {BriefHelp->Label8, 152, "To highlight the special conditions when either of these fields are either all zeros"},
+        {BriefHelp->Label9, 168, "or all ones, they are highlighted, and additional commentary appears in the panel at"},
+        {BriefHelp->Label10, 184, "the bottom of the window."},
+        {aboutform->Label1, 16, "Lashed together to try and provide an insight into how subnet calculations work ..."},
+        {aboutform->Label2, 40, " "},
+        {aboutform->Label3, 56, ""},
+        {aboutform->Label4, 72, ""},
+    };
+    for (const auto& l : lines) {
+        const std::string where = l.label->Parent()->Name() + "." + l.label->Name();
+        EXPECT_EQ(l.label->Caption(), l.caption) << where;
+        EXPECT_EQ(l.label->Left(), 15) << where;
+        EXPECT_EQ(l.label->Top(), l.top) << where;
+        EXPECT_EQ(l.label->Height(), 13) << where;
+        // Sized to the text, except the about window's second line, which wraps within 369.
+        const int width = l.label == aboutform->Label2 ? 369 : SevenPerChar(l.caption, {});
+        EXPECT_EQ(l.label->Width(), width) << where;
+    }
+    for (controls::TForm* window : {static_cast<controls::TForm*>(BriefHelp), static_cast<controls::TForm*>(aboutform)})
+        EXPECT_EQ(window->BoundsRect(), (controls::TRect{200, 108, 435, 300})) << window->Name();
+    EXPECT_EQ(BriefHelp->Button1->BoundsRect(), (controls::TRect{328, 240, 73, 25}));
+    EXPECT_EQ(aboutform->Button1->BoundsRect(), (controls::TRect{336, 240, 75, 25}));
+    EXPECT_EQ(BriefHelp->Button1->Caption(), "Close");
+    EXPECT_EQ(aboutform->Button1->Caption(), "Close");
 }
 
 TEST_F(Windows, TheMenuShowsEachWindowOnceAndCloseHidesOnlyItsOwn) {
