@@ -28,9 +28,17 @@ public:
 
     // How far one user step moves: an arrow, and a click in the trough or a page key.
     int SmallChange() const { return smallChange_; }
-    void SetSmallChange(int v) { smallChange_ = v; }
+    void SetSmallChange(int v) {
+        if (v == smallChange_) return;
+        smallChange_ = v;
+        Changed();
+    }
     int LargeChange() const { return largeChange_; }
-    void SetLargeChange(int v) { largeChange_ = v; }
+    void SetLargeChange(int v) {
+        if (v == largeChange_) return;
+        largeChange_ = v;
+        Changed();
+    }
 
     TScrollBarKind Kind() const { return kind_; }
     void SetKind(TScrollBarKind k) {

@@ -89,6 +89,18 @@ TEST(ScrollBarSettings, NothingAtAllForAnUnchangedTriple) {
     EXPECT_TRUE(b.changes.empty());
 }
 
+// The window shows the step sizes too, so a new one must reach it; an unchanged one need not.
+TEST(ScrollBarSettings, NewStepSizesAreShown) {
+    Bar b(0, 255, 0);
+    b.bar.SetSmallChange(1);
+    b.bar.SetLargeChange(1);
+    EXPECT_EQ(b.viewUpdates, 0);
+    b.bar.SetSmallChange(2);
+    b.bar.SetLargeChange(16);
+    EXPECT_EQ(b.viewUpdates, 2);
+    EXPECT_TRUE(b.changes.empty());
+}
+
 TEST(ScrollBarSettings, HandlerSettingsNestInsideTheCall) {
     Bar b(0, 100, 0);
     TScrollBar other{"Other"};
