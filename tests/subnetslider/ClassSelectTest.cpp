@@ -8,26 +8,53 @@ namespace {
 
 using ClassSelection = SliderTest;
 
-TEST_F(ClassSelection, TheFirstOctetMovesIntoTheNewClassRange) {
+// From every class to every other: the first octet moves to the nearer end of the new range,
+// the borrowed bits come down only when above the new maximum, and the limits show the new range.
+TEST_F(ClassSelection, ANewClassMovesTheFirstOctetAndTheBorrowedBitsIntoItsRanges) {
     struct Case {
-        int fromClass, firstOctet, toClass, expected;
-        const char *min, *max;
+        int fromClass, firstOctet, bits, toClass, expectedOctet, expectedBits;
+        const char *min, *max, *bmax;
     } cases[] = {
-        {0, 10, 2, 192, "192", "223"}, {2, 200, 0, 126, "1", "126"},   {0, 10, 1, 128, "128", "191"},
-        {2, 200, 1, 191, "128", "191"}, {1, 150, 0, 126, "1", "126"},  {1, 150, 2, 192, "192", "223"},
-        {0, 126, 1, 128, "128", "191"}, {2, 192, 1, 191, "128", "191"},
+        {0, 10, 20, 2, 192, 6, "192", "223", "6"},   {2, 200, 6, 0, 126, 6, "1", "126", "22"},
+        {0, 10, 20, 1, 128, 14, "128", "191", "14"}, {2, 200, 5, 1, 191, 5, "128", "191", "14"},
+        {1, 150, 14, 0, 126, 14, "1", "126", "22"},  {1, 150, 14, 2, 192, 6, "192", "223", "6"},
+        {0, 126, 2, 1, 128, 2, "128", "191", "14"},  {2, 192, 3, 1, 191, 3, "128", "191", "14"},
     };
     for (const auto& c : cases) {
         SelectClass(c.fromClass);
         f().FirstOctet->SetPosition(c.firstOctet);
+        SetBorrowed(c.bits);
         SelectClass(c.toClass);
         const std::string where = std::to_string(c.fromClass) + "->" + std::to_string(c.toClass);
-        EXPECT_EQ(f().FirstOctet->Position(), c.expected) << where;
-        EXPECT_EQ(f().oct1dec->Caption(), std::to_string(c.expected)) << where;
-        EXPECT_EQ(f().oct1bin->Caption(), DecToBin(c.expected)) << where;
+        EXPECT_EQ(f().FirstOctet->Position(), c.expectedOctet) << where;
+        EXPECT_EQ(f().oct1dec->Caption(), std::to_string(c.expectedOctet)) << where;
+        EXPECT_EQ(f().oct1bin->Caption(), DecToBin(c.expectedOctet)) << where;
         EXPECT_EQ(f().oct1min->Caption(), c.min) << where;
         EXPECT_EQ(f().oct1max->Caption(), c.max) << where;
+        EXPECT_EQ(f().BorrowedBits->Position(), c.expectedBits) << where;
+        EXPECT_EQ(f().borrowed->Caption(), " Bits Borrowed = " + std::to_string(c.expectedBits)) << where;
+        EXPECT_EQ(f().bmin->Caption(), "2") << where;
+        EXPECT_EQ(f().bmax->Caption(), c.bmax) << where;
     }
+}
+
+// The first octet settles before the borrowed bits, so its handler sees the new class with the
+// former borrowed bits; whatever that shows, the rest of the click puts right.
+TEST_F(ClassSelection, TheBarsHandlersRunNestedInTheClickFirstOctetFirst) {
+    SetSubnetted(true);
+    f().FirstOctet->SetPosition(10);
+    SetBorrowed(20);
+    std::vector<std::string> runs;
+    RecordHandlerRuns(f(), runs);
+    SelectClass(2);
+    EXPECT_EQ(runs, (std::vector<std::string>{"ClassSelectClick class 2 bits 20", "FirstOctetChange 192 class 2 bits 20",
+                                              "BorrowedBitsChange 6"}));
+    EXPECT_EQ(f().hostportion->Caption(), "00");
+    EXPECT_EQ(f().thishost->Caption(), "Network address ");
+
+    runs.clear();
+    SelectClass(0);  // 192 falls to 126; 6 bits are within /8's limits
+    EXPECT_EQ(runs, (std::vector<std::string>{"ClassSelectClick class 0 bits 6", "FirstOctetChange 126 class 0 bits 6"}));
 }
 
 // Class, borrowed bits and subnetting in, mask and counts out.

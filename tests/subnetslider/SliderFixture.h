@@ -21,6 +21,36 @@ inline int SevenPerChar(const std::string& text, const controls::TFont&) {
     return 7 * static_cast<int>(text.size());
 }
 
+// Wraps every handler of the main window so that each run is written down, with what it sees
+// as it starts, before the handler itself runs. Nested runs follow the run they are nested in.
+inline void RecordHandlerRuns(TSnform& form, std::vector<std::string>& runs) {
+    auto record = [&runs](controls::TNotifyEvent& event, const std::string& name,
+                          std::function<std::string()> detail) {
+        event = [&runs, name, detail = std::move(detail), handler = event](controls::TObject& sender) {
+            runs.push_back(name + detail());
+            handler(sender);
+        };
+    };
+    auto position = [](const TScrollBar* bar) { return [bar] { return " " + std::to_string(bar->Position()); }; };
+    auto nothing = [] { return std::string(); };
+    TSnform* w = &form;
+    auto classAndBits = [w] {
+        return " class " + std::to_string(w->ClassSelect->ItemIndex()) + " bits " +
+               std::to_string(w->BorrowedBits->Position());
+    };
+    record(w->FirstOctet->OnChange, "FirstOctetChange",
+           [w, classAndBits] { return " " + std::to_string(w->FirstOctet->Position()) + classAndBits(); });
+    record(w->SecondOctet->OnChange, "SecondOctetChange", position(w->SecondOctet));
+    record(w->thirdoctet->OnChange, "thirdoctetChange", position(w->thirdoctet));
+    record(w->FourthOctet->OnChange, "FourthOctetChange", position(w->FourthOctet));
+    record(w->BorrowedBits->OnChange, "BorrowedBitsChange", position(w->BorrowedBits));
+    record(w->ClassSelect->OnClick, "ClassSelectClick", classAndBits);
+    // The mask's second byte tells what the last CalculateSubnet before the click made of it.
+    record(w->Subnetted->OnClick, "SubnettedClick", [w] { return " sn2 " + w->sn2->Caption(); });
+    record(w->OnResize, "FormResize", nothing);
+    record(w->OnPaint, "FormPaint", nothing);
+}
+
 class SliderTest : public ::testing::Test {
 protected:
     void SetUp() override { StartUp(app); }

@@ -65,7 +65,7 @@ TEST_F(StartUpState, ControlsHoldTheirStartUpValuesBeforeTheWindowShows) {
     EXPECT_EQ(f().ClassSelect->Left(), 328);  // no paint has moved it yet
 }
 
-// Builds the main window as CreateForm does, but with every handler wrapped so the test sees
+// Builds the main window as CreateForm does, but with every handler recorded, so the test sees
 // the order they run in.
 TEST(StartUpCascade, FirstOctetChangeRunsTwiceAndTheOtherOctetsNever) {
     controls::TScopedTextMeasurer measurer(SevenPerChar);
@@ -74,30 +74,16 @@ TEST(StartUpCascade, FirstOctetChangeRunsTwiceAndTheOtherOctetsNever) {
     auto form = std::make_unique<TSnform>(app);
     Snform = form.get();
     std::vector<std::string> runs;
-    auto record = [&](controls::TNotifyEvent& event, std::string name, std::function<std::string()> detail) {
-        event = [&runs, name, detail, handler = event](TObject& sender) {
-            runs.push_back(name + detail());
-            handler(sender);
-        };
-    };
-    auto position = [](TScrollBar* bar) { return [bar] { return " " + std::to_string(bar->Position()); }; };
-    auto classIndex = [&] { return " class " + std::to_string(form->ClassSelect->ItemIndex()); };
-    record(form->FirstOctet->OnChange, "FirstOctetChange", [&] { return position(form->FirstOctet)() + classIndex(); });
-    record(form->SecondOctet->OnChange, "SecondOctetChange", position(form->SecondOctet));
-    record(form->thirdoctet->OnChange, "thirdoctetChange", position(form->thirdoctet));
-    record(form->FourthOctet->OnChange, "FourthOctetChange", position(form->FourthOctet));
-    record(form->BorrowedBits->OnChange, "BorrowedBitsChange", position(form->BorrowedBits));
-    record(form->ClassSelect->OnClick, "ClassSelectClick", classIndex);
-    record(form->Subnetted->OnClick, "SubnettedClick", [] { return std::string(); });
-    record(form->OnResize, "FormResize", [] { return std::string(); });
-    record(form->OnPaint, "FormPaint", [] { return std::string(); });
+    RecordHandlerRuns(*form, runs);
 
     form->Created();
 
     EXPECT_EQ(runs, (std::vector<std::string>{
                         "FormResize", "FormResize",  // the new width and height: no paint while hidden
-                        "FirstOctetChange 126 class -1", "FirstOctetChange 1 class -1", "ClassSelectClick class 0",
-                        "BorrowedBitsChange 2", "SubnettedClick"}));
+                        "FirstOctetChange 126 class -1 bits 0", "FirstOctetChange 1 class -1 bits 0",
+                        "ClassSelectClick class 0 bits 0", "BorrowedBitsChange 2",
+                        // Still checked from the description until now: the /10 mask.
+                        "SubnettedClick sn2 11000000"}));
     Snform = nullptr;
 }
 
