@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Label.h"
+
 namespace controls {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -23,6 +25,14 @@ void TControl::SetAlign(TAlign a) {
 void TControl::SetVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
+    Changed();
+}
+
+std::string TControl::AccessibleName() const { return describedBy_ ? describedBy_->Caption() : accessibleName_; }
+
+void TControl::SetAccessibleName(std::string name) {
+    if (name == accessibleName_) return;
+    accessibleName_ = std::move(name);
     Changed();
 }
 

@@ -21,6 +21,7 @@ struct TRect {
 };
 
 class TWinControl;
+class TLabel;
 
 class TControl : public TObject {
 public:
@@ -59,6 +60,11 @@ public:
     const std::string& Hint() const { return hint_; }
     void SetHint(std::string h);
 
+    // What a screen reader calls the control: the caption of the label that describes it
+    // (TLabel::Describe), or else a name of its own, for a control that no label describes.
+    std::string AccessibleName() const;
+    void SetAccessibleName(std::string name);
+
     // The binding's one observer: called after every change of what the control shows.
     void SetView(std::function<void()> view) { view_ = std::move(view); }
 
@@ -74,6 +80,7 @@ protected:
 
 private:
     friend class TWinControl;
+    friend class TLabel;  // links itself to the controls it describes and tells them of its caption
     TWinControl* parent_ = nullptr;
     TRect bounds_;
     TAlign align_ = TAlign::alNone;
@@ -82,6 +89,8 @@ private:
     std::optional<TColor> color_;
     std::optional<TFont> font_;
     std::string hint_;
+    const TLabel* describedBy_ = nullptr;
+    std::string accessibleName_;
     std::function<void()> view_;
 };
 

@@ -3,6 +3,8 @@
 // so code reading the width right after a write sees the new width; a right-justified one keeps
 // its right edge. Without AutoSize, or with WordWrap, the width is what it was set to.
 
+#include <vector>
+
 #include "Control.h"
 
 namespace controls {
@@ -19,6 +21,16 @@ public:
         caption_ = std::move(c);
         AdjustSize();
         Changed();
+        for (const TControl* control : described_) control->Changed();
+    }
+
+    // The label names the control for a screen reader, as it does beside it for the eye: the
+    // caption, now and after every change, is the control's accessible name. One label may
+    // describe several controls, as one caption does the four octets of an address.
+    void Describe(TControl& control) {
+        control.describedBy_ = this;
+        described_.push_back(&control);
+        control.Changed();
     }
 
     bool AutoSize() const { return autoSize_; }
@@ -63,6 +75,7 @@ private:
     bool transparent_ = true;
     bool wordWrap_ = false;
     bool autoSize_ = false;
+    std::vector<const TControl*> described_;
 };
 
 }  // namespace controls

@@ -154,6 +154,26 @@ void TSubnetForm::LoadMainPage(TTabPage& page) {
     HostHostPortionInBinaryEdit = AddOutput(p, "HostHostPortionInBinaryEdit", {284, 319, 300, 24}, &kCourier13);
     HostNetworkPortionInDecimalEdit = AddOutput(p, "HostNetworkPortionInDecimalEdit", {4, 283, 173, 24}, &kCourier13);
     HostHostPortionInDecimalEdit = AddOutput(p, "HostHostPortionInDecimalEdit", {4, 321, 173, 24}, &kCourier13);
+
+    // The label beside each input and output names it for a screen reader too; one label
+    // names all four octets of an address.
+    Label2->Describe(*NetworkClassEdit);
+    Label3->Describe(*NetworkIPInBinaryEdit);
+    Label7->Describe(*SubnetBitsAvailableEdit);
+    Label8->Describe(*SubnetBitsSpinEdit);
+    Label10->Describe(*SubnetMaskEdit);
+    Label9->Describe(*SubnetMaskInBinaryEdit);
+    Label12->Describe(*NumberOfHostsPerSubnetEdit);
+    Label11->Describe(*NumberOfSubnetsEdit);
+    Label14->Describe(*UseableSubnetsEdit);
+    Label15->Describe(*UseableHostsEdit);
+    for (TSpinEdit* octet : {IPSpinEdit1, IPSpinEdit2, IPSpinEdit3, IPSpinEdit4}) Label1->Describe(*octet);
+    for (TSpinEdit* octet : {HostSpinEdit1, HostSpinEdit2, HostSpinEdit3, HostSpinEdit4}) Label19->Describe(*octet);
+    Label21->Describe(*HostIPinBinaryEdit);
+    Label20->Describe(*HostNetworkPortionInBinaryEdit);
+    Label22->Describe(*HostHostPortionInBinaryEdit);
+    Label23->Describe(*HostNetworkPortionInDecimalEdit);
+    Label24->Describe(*HostHostPortionInDecimalEdit);
 }
 
 void TSubnetForm::LoadDetailsPage(TTabPage& page) {
@@ -181,6 +201,10 @@ void TSubnetForm::LoadDetailsPage(TTabPage& page) {
                        "If the number of hosts is > 256, then only the first 256 hosts are displayed.");
     Label26->SetTransparent(false);
     Label26->SetColor(clGray);
+
+    // For a screen reader: the red heading names the grid, whatever start-up writes into it.
+    SubnetDetailsTopLabel->Describe(*SubnetStringGrid);
+    Label25->Describe(*SelectASubnetSpinEdit);
 }
 
 void TSubnetForm::AttachHandlers() {

@@ -123,6 +123,13 @@ void TSnform::LoadWindow() {
     subnetportion = Opaque(AddLabel(*this, {"subnetportion", 137, 87, 64, kRight, "subnetportion"}));
     subnetportion->SetHint("subnet portion");
     LoadStatusPanel();
+
+    // Names for a screen reader: no label names the octet bars; the borrowed bits have one.
+    FirstOctet->SetAccessibleName("First octet");
+    SecondOctet->SetAccessibleName("Second octet");
+    thirdoctet->SetAccessibleName("Third octet");
+    FourthOctet->SetAccessibleName("Fourth octet");
+    borrowed->Describe(*BorrowedBits);
 }
 
 void TSnform::LoadMaskPanel() {

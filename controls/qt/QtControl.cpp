@@ -20,6 +20,9 @@ void ShowPlacement(QWidget& widget, const TControl& control) {
     widget.setVisible(control.Visible());
     widget.setEnabled(control.Enabled());
     widget.setToolTip(QString::fromStdString(control.Hint()));
+    // Qt tells screen readers of every setting, so only a new name is set.
+    const QString name = QString::fromStdString(control.AccessibleName());
+    if (widget.accessibleName() != name) widget.setAccessibleName(name);
 }
 
 void ShowFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole) {

@@ -23,7 +23,8 @@ private:
     TControl& control_;
 };
 
-// Name, place in the parent, visibility, enabled state and hint.
+// Name, place in the parent, visibility, enabled state, hint, and the name a screen reader
+// reads (none for a label, whose own text is its name).
 void ShowPlacement(QWidget& widget, const TControl& control);
 // The control's font, and its colour in the given text role.
 void ShowFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole);

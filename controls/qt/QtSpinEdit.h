@@ -13,9 +13,17 @@ namespace controls::qt {
 
 class QtSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // What Qt's accessibility reads as the spin box's current, lowest and highest value.
+    Q_PROPERTY(int value READ value)
+    Q_PROPERTY(int minimum READ minimum)
+    Q_PROPERTY(int maximum READ maximum)
 
 public:
     QtSpinEdit(TSpinEdit& spin, TApplication& application, QWidget* parent);
+
+    int value() const { return spin_.Value(); }
+    int minimum() const { return spin_.MinValue(); }
+    int maximum() const { return spin_.MaxValue(); }
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
@@ -29,6 +37,8 @@ private:
     void ShowModel();
     void TextEdited(const QString& text);
     bool Refuses(const QKeyEvent& event) const;
+    // Tells a screen reader of the new value, as Qt's own spin boxes do.
+    void AnnounceValue();
 
     TSpinEdit& spin_;
     TApplication& application_;
