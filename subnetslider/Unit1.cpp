@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 
@@ -14,18 +15,22 @@ using namespace controls;
 
 namespace {
 
-// What each item of ClassSelect stands for.
+// What each item of ClassSelect stands for. The rest follows from the network bits: the host
+// part is what they leave of 32 bits, and borrowing stops where two host bits are left.
 struct NetworkClass {
     int firstOctetMin, firstOctetMax;
-    int mostBorrowedBits;
     int networkBits;
-    int hostBits;  // without subnetting
+
+    int HostBits() const { return 32 - networkBits; }  // without subnetting
+    int MostBorrowedBits() const { return 30 - networkBits; }
+    // The octet, counted from 0, at which the host part and so the borrowing starts.
+    int FirstHostOctet() const { return networkBits / 8; }
 };
 
 constexpr NetworkClass kClasses[] = {
-    {1, 126, 22, 8, 24},
-    {128, 191, 14, 16, 16},
-    {192, 223, 6, 24, 8},
+    {1, 126, 8},
+    {128, 191, 16},
+    {192, 223, 24},
 };
 
 // The colour of a subnet portion of all zeros or all ones: light red.
@@ -44,6 +49,35 @@ void ShowOctet(const TScrollBar& bar, TLabel& dec, TLabel& bin) {
     ShowSubnetAndHost();
 }
 
+// One octet's column: its bar, the labels over and under it, and its byte of the mask.
+struct OctetColumn {
+    TScrollBar* bar;
+    TLabel *min, *max, *dec, *bin, *mask, *maskDecimal;
+};
+
+std::array<OctetColumn, 4> OctetColumns() {
+    const TSnform& f = *Snform;
+    return {{
+        {f.FirstOctet, f.oct1min, f.oct1max, f.oct1dec, f.oct1bin, f.sn1, f.sn1d},
+        {f.SecondOctet, f.oct2min, f.oct2max, f.oct2dec, f.oct2bin, f.sn2, f.sn2d},
+        {f.thirdoctet, f.oct3min, f.oct3max, f.oct3dec, f.oct3bin, f.sn3, f.sn3d},
+        {f.FourthOctet, f.oct4min, f.oct4max, f.oct4dec, f.oct4bin, f.sn4, f.sn4d},
+    }};
+}
+
+// The mask of the prefix, byte by byte: each decimal label from its binary label's caption.
+void ShowMask(int prefix) {
+    const auto ones = static_cast<std::size_t>(std::clamp(prefix, 0, 32));
+    const std::string mask = std::string(ones, '1') + std::string(32 - ones, '0');
+    const auto columns = OctetColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) columns[i].mask->SetCaption(mask.substr(8 * i, 8));
+    // The leading spaces do not show in the right-justified label of fixed width.
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::string value = std::to_string(BinToDec(columns[i].mask->Caption()));
+        columns[i].maskDecimal->SetCaption(i == 0 ? "    " + value : value);
+    }
+}
+
 // The counts reach 2^46 at most; the product of two 64-bit counts saturates rather than wraps.
 std::int64_t CountProduct(std::int64_t a, std::int64_t b) {
     std::int64_t product = 0;
@@ -52,21 +86,84 @@ std::int64_t CountProduct(std::int64_t a, std::int64_t b) {
     return (a < 0) != (b < 0) ? Limits::min() : Limits::max();
 }
 
+// The numbers of subnets and hosts. The subnet counts use the bar whether or not subnetting is
+// on; the host bits include the borrowed ones only while it is.
+void ShowCounts(int borrowedBits, int hostBits) {
+    TSnform& f = *Snform;
+    const std::int64_t subnets = PowerOfTwo(borrowedBits);
+    f.totalsubnets->SetCaption("Total number of subnets");
+    f.totalsubnetsno->SetCaption(std::to_string(subnets));
+    f.usablesubnets->SetCaption("Usable subnets" + std::string(20, ' '));
+    f.useablesubnetsno->SetCaption(std::to_string(subnets - 2));
+
+    const std::int64_t hosts = PowerOfTwo(hostBits);
+    f.totalhosts->SetCaption("Number of hosts per network");
+    f.totalhostsno->SetCaption(std::to_string(hosts));
+    f.usablehosts->SetCaption("Useable hosts per network");
+    f.usablehostsno->SetCaption(std::to_string(hosts - 2));
+
+    f.totalusablehosts->SetCaption("Total Usable hosts ");
+    f.totalusablehostsno->SetCaption(std::to_string(CountProduct(subnets - 2, hosts - 2)));
+}
+
+// The bits the class leaves to the local network, from the binary labels; none without a class.
+std::string AddressBits() {
+    std::string bits;
+    if (const NetworkClass* c = SelectedClass()) {
+        const auto columns = OctetColumns();
+        for (auto i = static_cast<std::size_t>(c->FirstHostOctet()); i < columns.size(); ++i)
+            bits += columns[i].bin->Caption();
+    }
+    return bits;
+}
+
 bool HasBothDigits(const std::string& bits) {
     return bits.find('0') != std::string::npos && bits.find('1') != std::string::npos;
+}
+
+// All zeros and all ones are not usable subnets.
+void ShowSubnetLine(const std::string& subnet, int number) {
+    TSnform& f = *Snform;
+    const bool usable = HasBothDigits(subnet);
+    f.thissubnet->SetCaption("Subnet number " + std::to_string(number) + (usable ? "" : " not a useable subnet "));
+    const TColor color = usable ? f.Color() : kUnusableSubnet;
+    f.thissubnet->SetColor(color);
+    f.subnetportion->SetColor(color);
+}
+
+// All zeros is the network address, all ones (or nothing) the broadcast address.
+void ShowHostLine(const std::string& host, int number) {
+    TSnform& f = *Snform;
+    TColor color = f.Color();
+    if (HasBothDigits(host)) {
+        f.thishost->SetCaption("Host number " + std::to_string(number));
+    } else if (host.find('0') != std::string::npos) {
+        f.thishost->SetCaption("Network address ");
+        color = clAqua;
+    } else {
+        f.thishost->SetCaption("Broadcast address ");
+        color = clYellow;
+    }
+    f.thishost->SetColor(color);
+    f.hostportion->SetColor(color);
+}
+
+// The host portion ends at ClassSelect, the subnet portion 15 pixels before it.
+void PlacePortions() {
+    TSnform& f = *Snform;
+    f.hostportion->SetLeft(f.ClassSelect->Left() - f.hostportion->Width());
+    f.subnetportion->SetLeft(f.hostportion->Left() - f.subnetportion->Width() - 15);
 }
 
 // The right end of label lies 8 pixels left of the right end of bar.
 void RightAlign(TLabel& label, const TScrollBar& bar) { label.SetLeft(bar.Left() + bar.Width() - label.Width() - 8); }
 
-// One octet column: its bar, the labels over and under it, its byte of the mask.
-void ArrangeOctet(TScrollBar& bar, int left, int width, TLabel& min, int minOffset, TLabel& max, TLabel& dec,
-                  TLabel& bin, TLabel& mask, TLabel& maskDecimal) {
-    bar.SetLeft(left);
-    bar.SetWidth(width);
-    min.SetLeft(bar.Left() + minOffset);
-    for (TLabel* label : {&max, &dec, &bin, &mask}) RightAlign(*label, bar);
-    maskDecimal.SetLeft(mask.Left());
+void ArrangeOctet(const OctetColumn& column, int left, int width, int minOffset) {
+    column.bar->SetLeft(left);
+    column.bar->SetWidth(width);
+    column.min->SetLeft(column.bar->Left() + minOffset);
+    for (TLabel* label : {column.max, column.dec, column.bin, column.mask}) RightAlign(*label, *column.bar);
+    column.maskDecimal->SetLeft(column.mask->Left());
 }
 
 }  // namespace
@@ -158,7 +255,7 @@ void TSnform::ClassSelectClick(TObject&) {
         FirstOctet->SetMin(c->firstOctetMin);
         FirstOctet->SetMax(c->firstOctetMax);
         BorrowedBits->SetMin(2);
-        BorrowedBits->SetMax(c->mostBorrowedBits);
+        BorrowedBits->SetMax(c->MostBorrowedBits());
     }
     CalculateSubnet();
     bmin->SetCaption(std::to_string(BorrowedBits->Min()));
@@ -205,36 +302,8 @@ void CalculateSubnet() {
     const int s = f.Subnetted->State() != TCheckBoxState::cbUnchecked ? borrowedBits : 0;
     // Without a class (only before start-up selects one) the mask and the host part are empty.
     const NetworkClass* c = SelectedClass();
-    const int hostBits = c ? c->hostBits - s : 0;
-    const int prefix = c ? c->networkBits + s : 0;
-
-    const auto ones = static_cast<std::size_t>(std::clamp(prefix, 0, 32));
-    const std::string mask = std::string(ones, '1') + std::string(32 - ones, '0');
-    f.sn1->SetCaption(mask.substr(0, 8));
-    f.sn2->SetCaption(mask.substr(8, 8));
-    f.sn3->SetCaption(mask.substr(16, 8));
-    f.sn4->SetCaption(mask.substr(24, 8));
-    f.sn1d->SetCaption("    " + std::to_string(BinToDec(f.sn1->Caption())));
-    f.sn2d->SetCaption(std::to_string(BinToDec(f.sn2->Caption())));
-    f.sn3d->SetCaption(std::to_string(BinToDec(f.sn3->Caption())));
-    f.sn4d->SetCaption(std::to_string(BinToDec(f.sn4->Caption())));
-
-    // The subnet counts use the bar whether or not subnetting is on.
-    const std::int64_t subnets = PowerOfTwo(borrowedBits);
-    f.totalsubnets->SetCaption("Total number of subnets");
-    f.totalsubnetsno->SetCaption(std::to_string(subnets));
-    f.usablesubnets->SetCaption("Usable subnets" + std::string(20, ' '));
-    f.useablesubnetsno->SetCaption(std::to_string(subnets - 2));
-
-    const std::int64_t hosts = PowerOfTwo(hostBits);
-    f.totalhosts->SetCaption("Number of hosts per network");
-    f.totalhostsno->SetCaption(std::to_string(hosts));
-    f.usablehosts->SetCaption("Useable hosts per network");
-    f.usablehostsno->SetCaption(std::to_string(hosts - 2));
-
-    f.totalusablehosts->SetCaption("Total Usable hosts ");
-    f.totalusablehostsno->SetCaption(std::to_string(CountProduct(subnets - 2, hosts - 2)));
-
+    ShowMask(c ? c->networkBits + s : 0);
+    ShowCounts(borrowedBits, c ? c->HostBits() - s : 0);
     ShowSubnetAndHost();
 }
 
@@ -242,44 +311,16 @@ void CalculateSubnet() {
 
 void ShowSubnetAndHost() {
     TSnform& f = *Snform;
-    std::string address;
-    switch (f.ClassSelect->ItemIndex()) {
-    case 0: address = f.oct2bin->Caption() + f.oct3bin->Caption() + f.oct4bin->Caption(); break;
-    case 1: address = f.oct3bin->Caption() + f.oct4bin->Caption(); break;
-    case 2: address = f.oct4bin->Caption(); break;
-    default: break;
-    }
+    const std::string address = AddressBits();
     const int length = static_cast<int>(address.size());
     const auto cut = static_cast<std::size_t>(std::clamp(f.BorrowedBits->Position(), 0, length));
     const std::string subnet = address.substr(0, cut);
     const std::string host = address.substr(cut);
     f.subnetportion->SetCaption(subnet);
     f.hostportion->SetCaption(host);
-    const int subnetNumber = BinToDec(subnet);
-    const int hostNumber = BinToDec(host);
-
-    const bool usableSubnet = HasBothDigits(subnet);
-    f.thissubnet->SetCaption("Subnet number " + std::to_string(subnetNumber) +
-                             (usableSubnet ? "" : " not a useable subnet "));
-    const TColor subnetColor = usableSubnet ? f.Color() : kUnusableSubnet;
-    f.thissubnet->SetColor(subnetColor);
-    f.subnetportion->SetColor(subnetColor);
-
-    TColor hostColor = f.Color();
-    if (HasBothDigits(host)) {
-        f.thishost->SetCaption("Host number " + std::to_string(hostNumber));
-    } else if (host.find('0') != std::string::npos) {
-        f.thishost->SetCaption("Network address ");
-        hostColor = clAqua;
-    } else {
-        f.thishost->SetCaption("Broadcast address ");
-        hostColor = clYellow;
-    }
-    f.thishost->SetColor(hostColor);
-    f.hostportion->SetColor(hostColor);
-
-    f.hostportion->SetLeft(f.ClassSelect->Left() - f.hostportion->Width());
-    f.subnetportion->SetLeft(f.hostportion->Left() - f.subnetportion->Width() - 15);
+    ShowSubnetLine(subnet, BinToDec(subnet));
+    ShowHostLine(host, BinToDec(host));
+    PlacePortions();
 }
 
 // The layout.
@@ -289,11 +330,11 @@ void ArrangeControls() {
     const int l = f.ClassSelect->Left();
     const int h = l / 2;
     const int q = h / 2;
-    ArrangeOctet(*f.FirstOctet, 1, q, *f.oct1min, 3, *f.oct1max, *f.oct1dec, *f.oct1bin, *f.sn1, *f.sn1d);
-    ArrangeOctet(*f.SecondOctet, q + 3, h - q, *f.oct2min, 5, *f.oct2max, *f.oct2dec, *f.oct2bin, *f.sn2, *f.sn2d);
-    ArrangeOctet(*f.thirdoctet, h + 5, h - q - 4, *f.oct3min, 5, *f.oct3max, *f.oct3dec, *f.oct3bin, *f.sn3, *f.sn3d);
-    ArrangeOctet(*f.FourthOctet, h + q + 5, h - q - 5, *f.oct4min, 5, *f.oct4max, *f.oct4dec, *f.oct4bin, *f.sn4,
-                 *f.sn4d);
+    const auto columns = OctetColumns();
+    ArrangeOctet(columns[0], 1, q, 3);
+    ArrangeOctet(columns[1], q + 3, h - q, 5);
+    ArrangeOctet(columns[2], h + 5, h - q - 4, 5);
+    ArrangeOctet(columns[3], h + q + 5, h - q - 5, 5);
     f.BorrowedBits->SetTop(f.Subnetted->Top() + 25);
     // The mask caption's left edge goes to the middle of the panel as it was before this layout.
     f.masklabel->SetLeft(f.snpanel->Width() / 2);
@@ -301,16 +342,10 @@ void ArrangeControls() {
     f.snpanel->SetWidth(l);
 
     // The borrowed-bits bar starts under the octet where borrowing starts.
-    const TScrollBar* start = nullptr;
-    switch (f.ClassSelect->ItemIndex()) {
-    case 0: start = f.SecondOctet; break;
-    case 1: start = f.thirdoctet; break;
-    case 2: start = f.FourthOctet; break;
-    default: break;
-    }
-    if (start) {
-        f.BorrowedBits->SetLeft(start->Left());
-        f.BorrowedBits->SetWidth(l - start->Left());
+    if (const NetworkClass* c = SelectedClass()) {
+        const TScrollBar& start = *columns[static_cast<std::size_t>(c->FirstHostOctet())].bar;
+        f.BorrowedBits->SetLeft(start.Left());
+        f.BorrowedBits->SetWidth(l - start.Left());
     }
     f.bmin->SetLeft(f.BorrowedBits->Left());
     f.bmax->SetLeft(l - f.bmax->Width() - 3);
