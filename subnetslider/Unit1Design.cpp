@@ -3,6 +3,7 @@
 
 #include "Pictures.h"
 #include "Unit1.h"
+#include "WindowFont.h"
 
 using namespace controls;
 
@@ -73,7 +74,7 @@ void TSnform::LoadWindow() {
     SetBorderStyle(TFormBorderStyle::bsSingle);
     SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = false});
     SetColor(clWindow);
-    SetFont(TFont{.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText});
+    SetFont(WindowFont());
     SetIcon(ProgramIconPicture());
     LoadMenu();  // before the size, as the menu bar takes from the client area
     SetBounds(211, 117, 0, 0);

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "Pictures.h"
+#include "TextWindow.h"
 #include "Unit1.h"
 
 using namespace controls;
@@ -8,9 +9,7 @@ using namespace controls;
 TBriefHelp* BriefHelp = nullptr;
 
 TBriefHelp::TBriefHelp(TApplication& application) : TForm("BriefHelp", application) {
-    SetCaption("Subnet Calculator Help");
-    SetBounds(200, 108, 435, 300);
-    SetFont(TFont{.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText});
+    LoadTextWindow(*this, "Subnet Calculator Help");
     SetIcon(ProgramIconPicture());
 
     struct Line {
@@ -32,17 +31,9 @@ TBriefHelp::TBriefHelp(TApplication& application) : TForm("BriefHelp", applicati
         {Label9, "Label9", 168, "or all ones, they are highlighted, and additional commentary appears in the panel at"},
         {Label10, "Label10", 184, "the bottom of the window."},
     };
-    for (const Line& line : lines) {
-        line.label = &Add<TLabel>(line.name);
-        line.label->SetBounds(15, line.top, 0, 13);
-        line.label->SetAutoSize(true);
-        line.label->SetCaption(line.caption);
-    }
+    for (const Line& line : lines) line.label = AddTextLine(*this, line.name, line.top, line.caption);
 
-    Button1 = &Add<TButton>("Button1");
-    Button1->SetBounds(328, 240, 73, 25);
-    Button1->SetCaption("Close");
-    Button1->OnClick = [this](TObject& sender) { Button1Click(sender); };
+    Button1 = AddCloseButton(*this, 328, 73, [this](TObject& sender) { Button1Click(sender); });
 }
 
 void TBriefHelp::Button1Click(TObject&) {
