@@ -16,12 +16,16 @@ build: configure
 run: build
 	./$(BUILD)/subnet/subnet
 
+run-slider: build
+	./$(BUILD)/subnetslider/subnetslider
+
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The README's pictures, drawn by the real widgets without a display.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/qt/subnet/subnet_screenshots docs
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/qt/subnetslider/subnetslider_screenshots docs
 
 clean:
 	rm -rf $(BUILD)

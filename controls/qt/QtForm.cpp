@@ -125,6 +125,13 @@ void QtForm::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+// Where the user put the window is where it shows again after being hidden.
+void QtForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!isVisible() || isMinimized() || pos() == QPoint(form_.Left(), form_.Top())) return;
+    form_.Application().Dispatch([this] { form_.SetBounds(x(), y(), form_.Width(), form_.Height()); });
+}
+
 void QtForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     PlaceClient();

@@ -1,7 +1,8 @@
 #pragma once
 // A form as a top-level window: its menu bar, if any, and below it the client area, which is the
 // model's client area and holds the controls' widgets. The model decides when the window shows,
-// hides and closes; the user's resizing and close box go to the model.
+// hides and closes; the user's moving, resizing and close box go to the model, so a window
+// shown again comes back where and as large as it was left.
 
 #include <QMenuBar>
 #include <QWidget>
@@ -30,6 +31,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
