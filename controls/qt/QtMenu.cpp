@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QShortcut>
 
 namespace controls::qt {
 
@@ -30,6 +31,12 @@ QMenuBar* BuildMenuBar(TMainMenu& menu, TApplication& application, QWidget* pare
     auto* bar = new QMenuBar(parent);
     bar->setNativeMenuBar(false);  // the window's client area is measured below it
     AddItems(*bar, menu.Items(), application);
+    // The captions have no accelerators, so F10 opens the first menu, as on Linux desktops; the
+    // arrow keys and Enter go on from there. The shortcut goes with the bar it opens.
+    auto* open = new QShortcut(QKeySequence(Qt::Key_F10), bar);
+    QObject::connect(open, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().front());
+    });
     return bar;
 }
 

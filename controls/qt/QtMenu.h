@@ -1,6 +1,7 @@
 #pragma once
 // A form's main menu as a QMenuBar: an item with items of its own becomes a menu, any other an
 // action whose choice goes to the item's Click. The menus hold no state; captions are fixed.
+// F10 opens the first menu from the keyboard.
 
 #include <QMenuBar>
 

@@ -1,6 +1,5 @@
 #include "QtSpinEdit.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,17 +27,10 @@ void QtSpinEdit::ShowModel() {
     const QSignalBlocker blocker(edit);
     edit.setText(text);
     edit.setCursorPosition(static_cast<int>(text.size()));
-    AnnounceValue();
 }
 
 void QtSpinEdit::TextEdited(const QString& text) {
     application_.Dispatch([&] { spin_.SetText(text.toStdString()); });
-    AnnounceValue();
-}
-
-void QtSpinEdit::AnnounceValue() {
-    QAccessibleValueChangeEvent event(this, spin_.Value());
-    QAccessible::updateAccessibility(&event);
 }
 
 void QtSpinEdit::stepBy(int steps) {

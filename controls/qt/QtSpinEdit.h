@@ -37,8 +37,6 @@ private:
     void ShowModel();
     void TextEdited(const QString& text);
     bool Refuses(const QKeyEvent& event) const;
-    // Tells a screen reader of the new value, as Qt's own spin boxes do.
-    void AnnounceValue();
 
     TSpinEdit& spin_;
     TApplication& application_;

@@ -22,7 +22,9 @@ QtTabbedNotebook::QtTabbedNotebook(TTabbedNotebook& notebook, TApplication& appl
     tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
     tabs_->setFocusPolicy(Qt::StrongFocus);
-    setFocusPolicy(Qt::StrongFocus);
+    // The tabs are the notebook's one stop. The notebook itself is none: Tab would come back
+    // to it, and so to the tabs, from the end of a page instead of going on to the next control.
+    setFocusPolicy(Qt::NoFocus);
     setFocusProxy(tabs_);
     setAutoFillBackground(true);
     connect(tabs_, &QTabBar::currentChanged, this, &QtTabbedNotebook::TabChosen);

@@ -1,0 +1,143 @@
+// `subnetslider` as a screen reader and a keyboard user meet it: the names and values that Qt's
+// accessibility interfaces report, the Tab order, and the menus, help and about windows.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "controls/qt/QtPlatform.h"
+#include "controls/qt/QtWindows.h"
+#include "subnetslider/Startup.h"
+#include "subnetslider/Unit1.h"
+
+namespace {
+
+// The name of the control whose widget has the focus: a radio button counts as its group.
+std::string FocusedControl() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName().toStdString();
+    return {};
+}
+
+class SliderAccessibility : public ::testing::Test {
+protected:
+    SliderAccessibility() {
+        StartUp(application);
+        windows = controls::qt::BuildWindows(application);
+        Snform->Show();
+        main().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
+    }
+
+    QWidget& main() const { return *windows[0]; }
+    QWidget& help() const { return *windows[1]; }
+    QWidget& about() const { return *windows[2]; }
+    QWidget& Widget(const QWidget& window, const char* name) const {
+        if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name))) return *w;
+        throw std::logic_error(std::string("no widget named ") + name);
+    }
+    QAccessibleInterface& Accessible(QWidget& widget) const {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
+        if (!iface) throw std::logic_error("no accessible interface");
+        return *iface;
+    }
+    QAccessibleInterface& Accessible(const char* name) const { return Accessible(Widget(main(), name)); }
+    void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    // The controls Tab visits from the first octet on, until it comes back to it.
+    std::vector<std::string> TabRound() {
+        Widget(main(), "FirstOctet").setFocus(Qt::TabFocusReason);
+        std::vector<std::string> visited{FocusedControl()};
+        for (int i = 0; i < 20; ++i) {
+            Press(Qt::Key_Tab);
+            if (FocusedControl() == visited.front()) break;
+            visited.push_back(FocusedControl());
+        }
+        return visited;
+    }
+    // Opens the menu bar with F10, walks right to a menu and down to an item, and chooses it.
+    void ChooseWithKeys(int menusRight, int itemsDown) {
+        Press(Qt::Key_F10);
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+        for (int i = 0; i < menusRight; ++i) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        for (int i = 0; i < itemsDown; ++i) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    }
+
+    controls::qt::QtPlatform platform;
+    controls::TApplication application{platform};
+    std::vector<std::unique_ptr<controls::qt::QtForm>> windows;
+};
+
+TEST_F(SliderAccessibility, TheInputsAreNamedAndReadTheirValues) {
+    const std::pair<const char*, const char*> bars[] = {
+        {"FirstOctet", "First octet"}, {"SecondOctet", "Second octet"},
+        {"thirdoctet", "Third octet"}, {"FourthOctet", "Fourth octet"},
+    };
+    for (const auto& [bar, name] : bars) {
+        EXPECT_EQ(Accessible(bar).text(QAccessible::Name), name) << bar;
+        EXPECT_EQ(Accessible(bar).text(QAccessible::Value), QString::number(qobject_cast<QScrollBar*>(&Widget(main(), bar))->value())) << bar;
+    }
+    EXPECT_EQ(Accessible("FirstOctet").valueInterface()->maximumValue().toInt(), 126);
+    QAccessibleInterface& group = Accessible("ClassSelect");
+    EXPECT_EQ(group.text(QAccessible::Name), "Select network class");
+    ASSERT_EQ(group.childCount(), 3);
+    EXPECT_EQ(group.child(0)->text(QAccessible::Name), "/8   ( class A)");
+    EXPECT_TRUE(group.child(0)->state().checked);
+    EXPECT_EQ(group.child(2)->text(QAccessible::Name), "/24 ( class C)");
+    EXPECT_FALSE(group.child(2)->state().checked);
+    EXPECT_EQ(Accessible("Subnetted").text(QAccessible::Name), "Subnetted");
+    EXPECT_FALSE(Accessible("Subnetted").state().checked);
+}
+
+TEST_F(SliderAccessibility, TheKeyboardMovesValuesAndTheBorrowedBitsAreNamedByTheirLine) {
+    Widget(main(), "FourthOctet").setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_End);
+    EXPECT_EQ(Accessible("FourthOctet").text(QAccessible::Value), "255");
+
+    Widget(main(), "Subnetted").setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(Accessible("Subnetted").state().checked);
+    EXPECT_EQ(Accessible("BorrowedBits").text(QAccessible::Name), " Bits Borrowed = 2");
+    Widget(main(), "BorrowedBits").setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Accessible("BorrowedBits").text(QAccessible::Value), "3");
+    EXPECT_EQ(Accessible("BorrowedBits").text(QAccessible::Name), " Bits Borrowed = 3");
+}
+
+TEST_F(SliderAccessibility, TabVisitsTheInputsInTheDesignOrder) {
+    const std::vector<std::string> unchecked{"FirstOctet", "ClassSelect", "SecondOctet", "thirdoctet", "FourthOctet",
+                                             "Subnetted"};
+    EXPECT_EQ(TabRound(), unchecked);  // the borrowed-bits bar is disabled
+    Snform->Subnetted->SetState(controls::TCheckBoxState::cbChecked);
+    const std::vector<std::string> checked{"FirstOctet", "ClassSelect", "SecondOctet", "thirdoctet", "FourthOctet",
+                                           "BorrowedBits", "Subnetted"};
+    EXPECT_EQ(TabRound(), checked);
+}
+
+TEST_F(SliderAccessibility, HelpAndAboutOpenFromTheMenuKeysAndCloseFromTheirButton) {
+    struct Case {
+        int itemsDown;
+        QWidget& window;
+        const char* title;
+    } cases[] = {{0, help(), "Subnet Calculator Help"}, {1, about(), "About this Subnet Calculator"}};
+    for (const Case& c : cases) {
+        Widget(main(), "FirstOctet").setFocus();
+        ChooseWithKeys(1, c.itemsDown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&c.window)) << c.title;
+        EXPECT_EQ(Accessible(c.window).text(QAccessible::Name), c.title);
+        EXPECT_EQ(FocusedControl(), "Button1") << c.title;
+        EXPECT_EQ(Accessible(*QApplication::focusWidget()).text(QAccessible::Name), "Close");
+        Press(Qt::Key_Space);
+        EXPECT_FALSE(c.window.isVisible()) << c.title;
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    }
+}
+
+}  // namespace
