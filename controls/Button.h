@@ -9,12 +9,6 @@ class TButton : public TWinControl {
 public:
     using TWinControl::TWinControl;
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string c) {
-        if (c == caption_) return;
-        caption_ = std::move(c);
-        Changed();
-    }
 
     // The default button of a dialog is pressed by Enter.
     bool Default() const { return default_; }
@@ -32,7 +26,6 @@ public:
     TNotifyEvent OnClick;
 
 private:
-    std::string caption_;
     bool default_ = false;
 };
 

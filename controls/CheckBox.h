@@ -11,12 +11,6 @@ class TCheckBox : public TWinControl {
 public:
     using TWinControl::TWinControl;
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string c) {
-        if (c == caption_) return;
-        caption_ = std::move(c);
-        Changed();
-    }
 
     TCheckBoxState State() const { return state_; }
     // The current state does nothing; another is stored, shown, and OnClick runs at once.
@@ -37,7 +31,6 @@ public:
     TNotifyEvent OnClick;
 
 private:
-    std::string caption_;
     TCheckBoxState state_ = TCheckBoxState::cbUnchecked;
 };
 

@@ -72,6 +72,13 @@ void TControl::SetFont(const TFont& f) {
     FontChanged();
 }
 
+void TControl::SetCaption(std::string c) {
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    CaptionChanged();
+    Changed();
+}
+
 void TControl::SetHint(std::string h) {
     if (h == hint_) return;
     hint_ = std::move(h);

@@ -57,6 +57,11 @@ public:
     const TFont& Font() const;
     void SetFont(const TFont& f);
 
+    // The text a control shows as its own: a label's, a button's or a form's caption.
+    const std::string& Caption() const { return caption_; }
+    // Writing the caption it already has does nothing.
+    void SetCaption(std::string c);
+
     const std::string& Hint() const { return hint_; }
     void SetHint(std::string h);
 
@@ -77,6 +82,8 @@ protected:
     virtual void Resized() {}
     // After a font of the control's own was set.
     virtual void FontChanged() {}
+    // After a new caption is stored, before the view is told.
+    virtual void CaptionChanged() {}
 
 private:
     friend class TWinControl;
@@ -88,6 +95,7 @@ private:
     bool enabled_ = true;
     std::optional<TColor> color_;
     std::optional<TFont> font_;
+    std::string caption_;
     std::string hint_;
     const TLabel* describedBy_ = nullptr;
     std::string accessibleName_;

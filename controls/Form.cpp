@@ -10,12 +10,6 @@ TForm::TForm(std::string name, TApplication& application)
     SetColor(clBtnFace);
 }
 
-void TForm::SetCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    Changed();
-}
-
 void TForm::Show() {
     if (Visible()) return;
     SetVisible(true);

@@ -27,8 +27,6 @@ public:
 
     TApplication& Application() const { return application_; }
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string c);
 
     // What the frame and the title bar take from the outer size.
     static constexpr int kFrameWidth = 4;
@@ -98,7 +96,6 @@ private:
     int NonClientHeight() const { return kTitleHeight + kFrameWidth + (menu_ ? kMenuBarHeight : 0); }
 
     TApplication& application_;
-    std::string caption_;
     TPosition position_ = TPosition::poDesigned;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;

@@ -10,7 +10,7 @@ namespace controls {
 
 void TLabel::AdjustSize() {
     if (!autoSize_ || wordWrap_) return;
-    const int width = TextWidth(caption_, Font());
+    const int width = TextWidth(Caption(), Font());
     std::int64_t left = Left();
     if (alignment_ == TAlignment::taRightJustify) left += std::int64_t{Width()} - width;
     const std::int64_t lowest = std::numeric_limits<int>::min();

@@ -15,15 +15,6 @@ class TLabel : public TControl {
 public:
     using TControl::TControl;
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string c) {
-        if (c == caption_) return;
-        caption_ = std::move(c);
-        AdjustSize();
-        Changed();
-        for (const TControl* control : described_) control->Changed();
-    }
-
     // The label names the control for a screen reader, as it does beside it for the eye: the
     // caption, now and after every change, is the control's accessible name. One label may
     // describe several controls, as one caption does the four octets of an address.
@@ -66,11 +57,15 @@ public:
 
 protected:
     void FontChanged() override { AdjustSize(); }
+    // A new caption: a new width, and a new name for the controls it describes.
+    void CaptionChanged() override {
+        AdjustSize();
+        for (const TControl* control : described_) control->Changed();
+    }
 
 private:
     void AdjustSize();
 
-    std::string caption_;
     TAlignment alignment_ = TAlignment::taLeftJustify;
     bool transparent_ = true;
     bool wordWrap_ = false;

@@ -21,18 +21,11 @@ public:
         Changed();
     }
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string c) {
-        if (c == caption_) return;
-        caption_ = std::move(c);
-        Changed();
-    }
 
 private:
     TBevelCut inner_ = TBevelCut::bvNone;
     TBevelCut outer_ = TBevelCut::bvRaised;
     int bevelWidth_ = 1;
-    std::string caption_;
 };
 
 }  // namespace controls

@@ -12,12 +12,6 @@ class TRadioGroup : public TWinControl {
 public:
     using TWinControl::TWinControl;
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string c) {
-        if (c == caption_) return;
-        caption_ = std::move(c);
-        Changed();
-    }
 
     const std::vector<std::string>& Items() const { return items_; }
     int Count() const { return static_cast<int>(items_.size()); }
@@ -43,7 +37,6 @@ public:
     TNotifyEvent OnClick;
 
 private:
-    std::string caption_;
     std::vector<std::string> items_;
     int columns_ = 1;
     int itemIndex_ = -1;

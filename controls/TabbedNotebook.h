@@ -8,11 +8,7 @@ namespace controls {
 
 class TTabPage : public TWinControl {
 public:
-    TTabPage(std::string name, std::string caption) : TWinControl(std::move(name)), caption_(std::move(caption)) {}
-    const std::string& Caption() const { return caption_; }
-
-private:
-    std::string caption_;
+    TTabPage(std::string name, std::string caption) : TWinControl(std::move(name)) { SetCaption(std::move(caption)); }
 };
 
 using TPageChangeEvent = std::function<void(TObject& Sender, int NewTab, bool& AllowChange)>;
