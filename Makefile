@@ -22,10 +22,19 @@ run-slider: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The Debian package of both programs, from a release build of its own:
+# build-pkg/subnet-calculator_VERSION_ARCH.deb.
+PKG_BUILD ?= build-pkg
+.PHONY: package
+package: setup
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(PKG_BUILD) -j $(JOBS) --target package
+
 # The README's pictures, drawn by the real widgets without a display.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/qt/subnet/subnet_screenshots docs
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/qt/subnetslider/subnetslider_screenshots docs
+	QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/qt/subnet/subnet_screenshots docs/scale2
 
 clean:
 	rm -rf $(BUILD)

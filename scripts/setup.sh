@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev
   googletest libgtest-dev libgmock-dev
   fonts-liberation2
+  desktop-file-utils appstream groff-base file dpkg-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #include "QtFont.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 namespace controls::qt {
 
@@ -27,8 +28,10 @@ QFont ToQFont(const TFont& font) {
     return result;
 }
 
+// Rounded up from the exact advance: a label a fraction of a pixel narrower than its text cuts
+// off the last letter, or wraps the last word, as it does at twice the scale.
 int MeasureText(const std::string& text, const TFont& font) {
-    return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromStdString(text));
+    return static_cast<int>(std::ceil(QFontMetricsF(ToQFont(font)).horizontalAdvance(QString::fromStdString(text))));
 }
 
 }  // namespace controls::qt

@@ -1,5 +1,6 @@
 #include "QtPicture.h"
 
+#include <QIconEngine>
 #include <QPixmap>
 
 #include <algorithm>
@@ -10,8 +11,6 @@ namespace controls::qt {
 
 namespace {
 
-// Icons are drawn at one size and left to Qt to scale.
-constexpr int kIconSize = 64;
 
 QRectF Box(const TShape& shape) {
     return QRectF(QPointF(shape.X1, shape.Y1), QPointF(shape.X2, shape.Y2)).normalized();
@@ -42,6 +41,32 @@ void PaintShape(QPainter& painter, const TShape& shape) {
     }
 }
 
+// Paints the picture afresh at whatever size is asked, device pixels included, so an icon is
+// as sharp in a title bar at twice the scale as in a task switcher.
+class PictureIconEngine : public QIconEngine {
+public:
+    explicit PictureIconEngine(TPicture picture) : picture_(std::move(picture)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        PaintPicture(*painter, picture_, rect, true);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
+    // What a window system that takes the icon as a set of pixmaps asks for.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+
+private:
+    TPicture picture_;
+};
+
 }  // namespace
 
 void PaintPicture(QPainter& painter, const TPicture& picture, const QRect& target, bool stretch) {
@@ -55,13 +80,17 @@ void PaintPicture(QPainter& painter, const TPicture& picture, const QRect& targe
     painter.restore();
 }
 
+QImage RenderPicture(const TPicture& picture, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintPicture(painter, picture, image.rect(), true);
+    return image;
+}
+
 QIcon ToQIcon(const TPicture& picture) {
     if (picture.Empty()) return {};
-    QPixmap pixmap(kIconSize, kIconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    PaintPicture(painter, picture, pixmap.rect(), true);
-    return QIcon(pixmap);
+    return QIcon(new PictureIconEngine(picture));
 }
 
 }  // namespace controls::qt

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs a build tree into a scratch root and checks it as a desktop does: the validators take
+# the desktop entries and the metainfo without a word, every icon is there at its size, and the
+# manual pages format without a warning.
+#   validate-install.sh BUILD_DIR ID...
+set -euo pipefail
+build=$1
+shift
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+share=$root/usr/share
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+for program in subnet subnetslider; do
+    [ -x "$root/usr/bin/$program" ] || fail "$program is not installed"
+    warnings=$(groff -man -Tutf8 -ww -z "$share/man/man1/$program.1" 2>&1)
+    [ -z "$warnings" ] || fail "$program.1: $warnings"
+done
+
+for id in "$@"; do
+    entry=$share/applications/$id.desktop
+    report=$(desktop-file-validate "$entry") || fail "$report"
+    [ -z "$report" ] || fail "$report"
+    appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
+    grep -q '</svg>' "$share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon for $id"
+    for size in 16 22 24 32 48 64 128 256; do
+        png=$share/icons/hicolor/${size}x${size}/apps/$id.png
+        file "$png" | grep -q "PNG image data, $size x $size," || fail "no ${size}px icon for $id"
+    done
+done
+# The metainfo, the desktop entries and the icons as one installed whole.
+appstreamcli validate-tree --no-net "$root"
