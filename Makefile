@@ -22,12 +22,12 @@ run-slider: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The Debian package of both programs, from a release build of its own:
+# The Debian package of both programs, from an optimised build of its own, stripped:
 # build-pkg/subnet-calculator_VERSION_ARCH.deb.
 PKG_BUILD ?= build-pkg
 .PHONY: package
 package: setup
-	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(PKG_BUILD) -j $(JOBS) --target package
 
 # The README's pictures, drawn by the real widgets without a display.

@@ -8,6 +8,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
+    // Names the desktop entry the windows belong to (desktop/CMakeLists.txt gives the id), so
+    // that a Wayland desktop shows them with the program's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
     controls::qt::QtPlatform platform;
     controls::TApplication application(platform);
     StartUp(application);

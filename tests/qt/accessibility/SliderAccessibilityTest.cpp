@@ -100,6 +100,12 @@ TEST_F(SliderAccessibility, TheKeyboardMovesValuesAndTheBorrowedBitsAreNamedByTh
     Press(Qt::Key_End);
     EXPECT_EQ(Accessible("FourthOctet").text(QAccessible::Value), "255");
 
+    Widget(main(), "ClassSelect").setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Snform->ClassSelect->ItemIndex(), 1);
+    EXPECT_TRUE(Accessible("ClassSelect").child(1)->state().checked);
+    EXPECT_EQ(Accessible("FirstOctet").valueInterface()->minimumValue().toInt(), 128);
+
     Widget(main(), "Subnetted").setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Space);
     EXPECT_TRUE(Accessible("Subnetted").state().checked);
