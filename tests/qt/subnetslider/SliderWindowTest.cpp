@@ -168,7 +168,7 @@ TEST_F(SliderWindow, ThePaintsSettleTheLayoutForTheClassSelectAtItsFinalPlace) {
     EXPECT_EQ(f().Subnetted->Left(), 380);
     EXPECT_EQ(Widget("ClassSelect").geometry(), QRect(377, 4, 113, 129));
     EXPECT_EQ(Widget("Subnetted").pos(), QPoint(380, 168));
-    // Laid out for 377 (Part 2.5's worked example), in the model and in the widgets.
+    // Laid out for ClassSelect at 377, in the model and in the widgets.
     EXPECT_EQ(Bar("FirstOctet").geometry(), QRect(1, 30, 94, 8));
     EXPECT_EQ(Bar("SecondOctet").geometry(), QRect(97, 30, 94, 8));
     EXPECT_EQ(Bar("thirdoctet").geometry(), QRect(193, 30, 90, 8));
