@@ -82,12 +82,6 @@ TestBed::TestBed() {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-std::string FocusedControl() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName().toStdString();
-    return {};
-}
-
 void TestBed::TypeInto(const std::string& spinName, const QString& text) {
     auto& spin = Widget<QAbstractSpinBox>(spinName);
     QTest::keyClick(&spin, Qt::Key_A, Qt::ControlModifier);

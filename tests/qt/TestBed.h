@@ -21,6 +21,7 @@
 #include "controls/TabbedNotebook.h"
 #include "controls/qt/QtPlatform.h"
 #include "controls/qt/QtWindows.h"
+#include "tests/qt/ProgramWindows.h"
 
 namespace testbed {
 
@@ -52,16 +53,6 @@ public:
     std::string throwOn;                  // Octet's handler fails on this text
     TForm* dialog = nullptr;              // what DialogButton shows modally
 };
-
-// Records messages instead of showing them, so that tests need not close message boxes.
-class RecordingPlatform : public qt::QtPlatform {
-public:
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-    std::vector<std::string> errors;
-};
-
-// The name of the control whose widget has the keyboard focus.
-std::string FocusedControl();
 
 class TestBed : public ::testing::Test {
 protected:

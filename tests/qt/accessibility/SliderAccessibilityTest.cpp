@@ -11,37 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "controls/qt/QtPlatform.h"
-#include "controls/qt/QtWindows.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
+#include "tests/qt/ProgramWindows.h"
 
 namespace {
 
-// The name of the control whose widget has the focus: a radio button counts as its group.
-std::string FocusedControl() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName().toStdString();
-    return {};
-}
-
-class SliderAccessibility : public ::testing::Test {
+class SliderAccessibility : public ::testing::Test, public ProgramWindows {
 protected:
-    SliderAccessibility() {
-        StartUp(application);
-        windows = controls::qt::BuildWindows(application);
+    SliderAccessibility() : ProgramWindows(StartUp) {
         Snform->Show();
         main().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
     }
 
-    QWidget& main() const { return *windows[0]; }
     QWidget& help() const { return *windows[1]; }
     QWidget& about() const { return *windows[2]; }
-    QWidget& Widget(const QWidget& window, const char* name) const {
-        if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name))) return *w;
-        throw std::logic_error(std::string("no widget named ") + name);
-    }
     QAccessibleInterface& Accessible(QWidget& widget) const {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
         if (!iface) throw std::logic_error("no accessible interface");
@@ -69,9 +54,6 @@ protected:
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
     }
 
-    controls::qt::QtPlatform platform;
-    controls::TApplication application{platform};
-    std::vector<std::unique_ptr<controls::qt::QtForm>> windows;
 };
 
 TEST_F(SliderAccessibility, TheInputsAreNamedAndReadTheirValues) {

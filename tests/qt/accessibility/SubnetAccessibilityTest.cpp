@@ -14,40 +14,22 @@
 #include <string>
 #include <vector>
 
-#include "controls/qt/QtPlatform.h"
-#include "controls/qt/QtWindows.h"
 #include "subnet/About.h"
 #include "subnet/Main.h"
 #include "subnet/Startup.h"
+#include "tests/qt/ProgramWindows.h"
 
 namespace {
 
-// The name of the control whose widget has the focus: a tab bar or a spin box's line edit
-// counts as the control it belongs to.
-std::string FocusedControl() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName().toStdString();
-    return {};
-}
-
-class SubnetAccessibility : public ::testing::Test {
+class SubnetAccessibility : public ::testing::Test, public ProgramWindows {
 protected:
-    SubnetAccessibility() {
-        StartUp(application);
-        windows = controls::qt::BuildWindows(application);
+    SubnetAccessibility() : ProgramWindows(StartUp) {
         SubnetForm->Show();
         main().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
     }
 
-    QWidget& main() const { return *windows[0]; }
     QWidget& about() const { return *windows[1]; }
-    template <class W = QWidget>
-    W& Widget(const QString& name) const {
-        for (const auto& window : windows)
-            if (auto* w = window->findChild<W*>(name)) return *w;
-        throw std::logic_error("no widget named " + name.toStdString());
-    }
     QAccessibleInterface& Accessible(const QString& name) const {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&Widget(name));
         if (!iface) throw std::logic_error("no accessible interface for " + name.toStdString());
@@ -66,9 +48,6 @@ protected:
         return visited;
     }
 
-    controls::qt::QtPlatform platform;
-    controls::TApplication application{platform};
-    std::vector<std::unique_ptr<controls::qt::QtForm>> windows;
 };
 
 // Each input and output with the label that describes it, in the focus order of the page.

@@ -12,38 +12,22 @@
 #include <QTest>
 #include <QTimer>
 
-#include "controls/qt/QtPlatform.h"
-#include "controls/qt/QtWindows.h"
 #include "subnet/About.h"
 #include "subnet/Main.h"
 #include "subnet/Startup.h"
+#include "tests/qt/ProgramWindows.h"
 
 namespace {
 
-class RecordingPlatform : public controls::qt::QtPlatform {
-public:
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-    std::vector<std::string> errors;
-};
-
-class SubnetWindow : public ::testing::Test {
+class SubnetWindow : public ::testing::Test, public ProgramWindows {
 protected:
-    SubnetWindow() {
-        StartUp(application);
-        windows = controls::qt::BuildWindows(application);
+    SubnetWindow() : ProgramWindows(StartUp) {
         SubnetForm->Show();
         main().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
     }
 
-    QWidget& main() const { return *windows[0]; }
     QWidget& about() const { return *windows[1]; }
-    template <class W = QWidget>
-    W& Widget(const char* name) const {
-        for (const auto& window : windows)
-            if (auto* w = window->findChild<W*>(QString::fromLatin1(name))) return *w;
-        throw std::logic_error(std::string("no widget named ") + name);
-    }
     QString Shown(const char* name) const {
         if (auto* spin = main().findChild<QAbstractSpinBox*>(name)) return spin->text();
         return Widget<QLineEdit>(name).text();
@@ -69,9 +53,6 @@ protected:
         QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(index).center());
     }
 
-    RecordingPlatform platform;
-    controls::TApplication application{platform};
-    std::vector<std::unique_ptr<controls::qt::QtForm>> windows;
     std::vector<std::unique_ptr<int>> runs;
 };
 

@@ -23,33 +23,24 @@
 #include <string>
 #include <vector>
 
-#include "controls/qt/QtPlatform.h"
-#include "controls/qt/QtWindows.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
 #include "subnetslider/Unit2.h"
 #include "subnetslider/Unit3.h"
+#include "tests/qt/ProgramWindows.h"
 
 namespace {
 
 using controls::TCheckBoxState;
-
-class RecordingPlatform : public controls::qt::QtPlatform {
-public:
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-    std::vector<std::string> errors;
-};
 
 // Long enough for the offscreen platform to deliver every paint that is due.
 constexpr int kIdleMs = 300;
 // How many such spells a settling layout may take, on a busy machine.
 constexpr int kMostSpells = 20;
 
-class SliderWindow : public ::testing::Test {
+class SliderWindow : public ::testing::Test, public ProgramWindows {
 protected:
-    SliderWindow() {
-        StartUp(application);
-        windows = controls::qt::BuildWindows(application);
+    SliderWindow() : ProgramWindows(StartUp) {
         // Counts the runs of the main window's paint handler, FormPaint.
         Snform->OnPaint = [this, inner = Snform->OnPaint](controls::TObject& sender) {
             ++paints;
@@ -63,20 +54,10 @@ protected:
     }
     ~SliderWindow() override { EXPECT_EQ(platform.errors, std::vector<std::string>{}); }
 
-    QWidget& main() const { return *windows[0]; }
     QWidget& help() const { return *windows[1]; }
     QWidget& about() const { return *windows[2]; }
     TSnform& f() const { return *Snform; }
 
-    template <class W = QWidget>
-    W& Widget(const QWidget& window, const char* name) const {
-        if (auto* w = window.findChild<W*>(QString::fromLatin1(name))) return *w;
-        throw std::logic_error(std::string("no widget named ") + name);
-    }
-    template <class W = QWidget>
-    W& Widget(const char* name) const {
-        return Widget<W>(main(), name);
-    }
     QString Text(const char* label) const { return Widget<QLabel>(label).text(); }
     QScrollBar& Bar(const char* name) const { return Widget<QScrollBar>(name); }
     QAbstractButton& ClassItem(int index) const {
@@ -135,9 +116,6 @@ protected:
         return QTest::qWaitFor([&] { return paints > before; }) && Settles();
     }
 
-    RecordingPlatform platform;
-    controls::TApplication application{platform};
-    std::vector<std::unique_ptr<controls::qt::QtForm>> windows;
     int paints = 0;
 };
 

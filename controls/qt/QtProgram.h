@@ -1,0 +1,13 @@
+#pragma once
+// A program's main(): Qt's application, the Qt window system under the model, the program's
+// forms from its start-up, their windows, and the event loop until the program ends.
+
+#include "controls/Application.h"
+
+namespace controls::qt {
+
+// desktopId names the desktop entry the windows belong to, so that a Wayland desktop shows
+// them with the program's name and icon.
+int RunProgram(int argc, char* argv[], const char* desktopId, void (*startUp)(TApplication&));
+
+}  // namespace controls::qt
