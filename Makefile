@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run run-slider test screenshots clean
+.PHONY: setup configure build run run-slider test screenshots clean fuzz bench
 
 setup:
 	bash scripts/setup.sh
@@ -19,8 +19,19 @@ run: build
 run-slider: build
 	./$(BUILD)/subnetslider/subnetslider
 
+# Then the suite again under the sanitizers, and each fuzz target for half a minute.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) bash scripts/test-sanitized.sh
+
+# Both fuzz targets at once, for FUZZ_TIME seconds.
+FUZZ_TIME ?= 600
+fuzz: setup
+	bash scripts/fuzz.sh $(FUZZ_TIME)
+
+# The benchmarks, optimised, each figure with its goal and the ratios of the pairs.
+bench: setup
+	bash scripts/bench.sh
 
 # The Debian package of both programs, from an optimised build of its own, stripped:
 # build-pkg/subnet-calculator_VERSION_ARCH.deb.

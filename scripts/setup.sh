@@ -6,6 +6,7 @@ packages=(
   build-essential cmake
   qt6-base-dev
   googletest libgtest-dev libgmock-dev
+  clang libclang-rt-14-dev libbenchmark-dev
   fonts-liberation2
   desktop-file-utils appstream groff-base file dpkg-dev
 )

@@ -1,0 +1,130 @@
+#include "SliderInvariants.h"
+
+#include <bitset>
+#include <cstdint>
+
+namespace fuzz {
+
+namespace {
+
+using controls::TCheckBoxState;
+using controls::TColor;
+
+struct ClassRule {
+    int firstOctetMin, firstOctetMax, mostBorrowed, networkBits;
+    int HostBits() const { return 32 - networkBits; }
+};
+constexpr ClassRule kRules[] = {{1, 126, 22, 8}, {128, 191, 14, 16}, {192, 223, 6, 24}};
+
+std::string Bits8(int v) { return std::bitset<8>(static_cast<unsigned>(v)).to_string(); }
+
+bool HasBothDigits(const std::string& bits) {
+    return bits.find('0') != std::string::npos && bits.find('1') != std::string::npos;
+}
+
+std::string Number(const std::string& bits) { return bits.empty() ? "0" : std::to_string(std::stoull(bits, nullptr, 2)); }
+
+class Checker {
+public:
+    void Expect(bool holds, const std::string& rule) {
+        if (!holds) violations.push_back(rule);
+    }
+    std::vector<std::string> violations;
+};
+
+void CheckOctets(const TSnform& f, Checker& check) {
+    const struct {
+        const TScrollBar* bar;
+        const TLabel *dec, *bin;
+    } octets[] = {{f.FirstOctet, f.oct1dec, f.oct1bin}, {f.SecondOctet, f.oct2dec, f.oct2bin},
+                  {f.thirdoctet, f.oct3dec, f.oct3bin}, {f.FourthOctet, f.oct4dec, f.oct4bin}};
+    for (const auto& o : octets) {
+        check.Expect(o.dec->Caption() == std::to_string(o.bar->Position()), o.dec->Name() + " shows its octet");
+        check.Expect(o.bin->Caption() == Bits8(o.bar->Position()), o.bin->Name() + " shows its octet in binary");
+    }
+}
+
+void CheckClass(const TSnform& f, const ClassRule& rule, Checker& check) {
+    check.Expect(f.FirstOctet->Min() == rule.firstOctetMin && f.FirstOctet->Max() == rule.firstOctetMax,
+                 "the first octet keeps to the class's range");
+    check.Expect(f.oct1min->Caption() == std::to_string(f.FirstOctet->Min()) &&
+                     f.oct1max->Caption() == std::to_string(f.FirstOctet->Max()),
+                 "oct1min and oct1max show the first octet's range");
+    check.Expect(f.BorrowedBits->Min() == 2 && f.BorrowedBits->Max() == rule.mostBorrowed,
+                 "the borrowed bits keep to the class's range");
+    check.Expect(f.bmin->Caption() == "2" && f.bmax->Caption() == std::to_string(rule.mostBorrowed),
+                 "bmin and bmax show the borrowed bits' range");
+    check.Expect(f.borrowed->Caption() == " Bits Borrowed = " + std::to_string(f.BorrowedBits->Position()),
+                 "borrowed shows the borrowed bits");
+}
+
+void CheckMaskAndCounts(const TSnform& f, const ClassRule& rule, Checker& check) {
+    const bool on = f.Subnetted->State() == TCheckBoxState::cbChecked;
+    const int borrowed = f.BorrowedBits->Position();
+    const auto ones = static_cast<std::size_t>(rule.networkBits + (on ? borrowed : 0));
+    const std::string mask = std::string(ones, '1') + std::string(32 - ones, '0');
+    const TLabel* bytes[] = {f.sn1, f.sn2, f.sn3, f.sn4};
+    const TLabel* decimals[] = {f.sn1d, f.sn2d, f.sn3d, f.sn4d};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string byte = mask.substr(8 * i, 8);
+        check.Expect(bytes[i]->Caption() == byte, bytes[i]->Name() + " matches the class, the borrowed bits and the check box");
+        check.Expect(decimals[i]->Caption() == (i == 0 ? "    " : "") + Number(byte), decimals[i]->Name() + " is its byte in decimal");
+    }
+    const std::int64_t subnets = std::int64_t{1} << borrowed;
+    const std::int64_t hosts = std::int64_t{1} << (rule.HostBits() - (on ? borrowed : 0));
+    check.Expect(f.totalsubnetsno->Caption() == std::to_string(subnets) &&
+                     f.useablesubnetsno->Caption() == std::to_string(subnets - 2) &&
+                     f.totalhostsno->Caption() == std::to_string(hosts) &&
+                     f.usablehostsno->Caption() == std::to_string(hosts - 2) &&
+                     f.totalusablehostsno->Caption() == std::to_string((subnets - 2) * (hosts - 2)),
+                 "the counts follow the borrowed bits and the host bits");
+    const controls::TControl* subnetting[] = {f.bmin, f.bmax, f.borrowed, f.subnetportion, f.hostportion, f.Status};
+    for (const controls::TControl* c : subnetting)
+        check.Expect(c->Visible() == on, c->Name() + " shows exactly while subnetting is on");
+    check.Expect(f.BorrowedBits->Enabled() == on, "the borrowed bits move only while subnetting is on");
+}
+
+void CheckPortions(const TSnform& f, const ClassRule& rule, Checker& check) {
+    const std::string octets = f.oct2bin->Caption() + f.oct3bin->Caption() + f.oct4bin->Caption();
+    const std::string address = octets.substr(octets.size() - static_cast<std::size_t>(rule.HostBits()));
+    const std::string& subnet = f.subnetportion->Caption();
+    const std::string& host = f.hostportion->Caption();
+    check.Expect(subnet + host == address, "the two portions together are the class's host bits");
+    check.Expect(subnet.size() == static_cast<std::size_t>(f.BorrowedBits->Position()),
+                 "the subnet portion is as long as the borrowed bits");
+
+    const bool usable = HasBothDigits(subnet);
+    const TColor subnetColour = usable ? f.Color() : TColor{0x8080FF};
+    check.Expect(f.thissubnet->Color() == subnetColour && f.subnetportion->Color() == subnetColour,
+                 "the subnet line is light red exactly for a subnet of all zeros or all ones");
+    check.Expect(f.thissubnet->Caption() == "Subnet number " + Number(subnet) + (usable ? "" : " not a useable subnet "),
+                 "thissubnet names the subnet");
+
+    const bool network = !HasBothDigits(host) && host.find('0') != std::string::npos;
+    const TColor hostColour = HasBothDigits(host) ? f.Color() : network ? controls::clAqua : controls::clYellow;
+    const std::string hostLine = HasBothDigits(host) ? "Host number " + Number(host)
+                                 : network           ? "Network address "
+                                                     : "Broadcast address ";
+    check.Expect(f.thishost->Color() == hostColour && f.hostportion->Color() == hostColour,
+                 "the host line is aqua for the network address, yellow for the broadcast address");
+    check.Expect(f.thishost->Caption() == hostLine, "thishost names the host");
+}
+
+}  // namespace
+
+std::vector<std::string> SliderViolations(const TSnform& form) {
+    Checker check;
+    CheckOctets(form, check);
+    const int index = form.ClassSelect->ItemIndex();
+    check.Expect(index >= 0 && index <= 2, "a class is selected");
+    if (index >= 0 && index <= 2) {
+        const ClassRule& rule = kRules[index];
+        CheckClass(form, rule, check);
+        CheckMaskAndCounts(form, rule, check);
+        CheckPortions(form, rule, check);
+    }
+    check.Expect(form.Width() >= 500 && form.Height() >= 350, "the window is at least 500 x 350");
+    return check.violations;
+}
+
+}  // namespace fuzz

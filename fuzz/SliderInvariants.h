@@ -1,0 +1,19 @@
+#pragma once
+// What must hold on the slider calculator's main window once a handler has finished, whatever
+// the user did before. Worked out here on their own, not with the program's routines.
+
+#include <string>
+#include <vector>
+
+#include "subnetslider/Unit1.h"
+
+namespace fuzz {
+
+// How deeply handlers may nest: a resize raised again by its own correction and the paint it
+// ends with; or a class change and the octet or borrowed-bits handler it raises.
+inline constexpr int kSliderMostNesting = 4;
+
+// One line for every rule the window breaks; none for a sound window.
+std::vector<std::string> SliderViolations(const TSnform& form);
+
+}  // namespace fuzz

@@ -1,0 +1,141 @@
+#include "SubnetInvariants.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+
+namespace fuzz {
+
+namespace {
+
+bool IsOctet(int v) { return v >= 0 && v <= 255; }
+
+char ClassOf(int octet1) {
+    if (octet1 >= 0 && octet1 <= 127) return 'A';
+    if (octet1 >= 128 && octet1 <= 191) return 'B';
+    if (octet1 >= 192 && octet1 <= 223) return 'C';
+    if (octet1 >= 224 && octet1 <= 239) return 'D';
+    return 'E';
+}
+
+int NetworkBits(char letter) { return letter == 'A' ? 8 : letter == 'B' ? 16 : 24; }
+
+std::string Binary(int o1, int o2, int o3, int o4) {
+    std::string text;
+    for (int o : {o1, o2, o3, o4}) text += std::bitset<8>(static_cast<unsigned>(o)).to_string() + " ";
+    return text;
+}
+
+std::string WithCommas(std::int64_t n) {
+    std::string digits = std::to_string(n);
+    for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    return digits;
+}
+
+// A mask or portion text: four groups of eight separated by single spaces.
+bool SpacedLikeAMask(const std::string& text) {
+    if (text.size() != 35) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((text[i] == ' ') != (i % 9 == 8)) return false;
+    return true;
+}
+
+std::string DottedOf(const std::string& mask) {
+    std::string bits = mask;
+    std::erase(bits, ' ');
+    std::string dotted;
+    for (std::size_t k = 0; k < 4; ++k) {
+        char group[4];
+        const auto value = std::bitset<8>(bits.substr(8 * k, 8)).to_ulong();
+        std::snprintf(group, sizeof group, "%03lu", value);
+        dotted += std::string(k ? "." : "") + group;
+    }
+    return dotted;
+}
+
+class Checker {
+public:
+    void Expect(bool holds, const std::string& rule) {
+        if (!holds) violations.push_back(rule);
+    }
+    std::vector<std::string> violations;
+};
+
+void CheckNetwork(const TSubnetForm& f, Checker& check) {
+    const char letter = ClassOf(f.IPSpinEdit1->Value());
+    const int most = letter == 'A' ? 22 : letter == 'B' ? 14 : 6;
+    check.Expect(f.NetworkClassEdit->Text() == std::string(1, letter), "NetworkClassEdit shows the class of IPSpinEdit1");
+    check.Expect(f.SubnetBitsSpinEdit->MaxValue() == most, "the subnet bits' maximum is the class's");
+    check.Expect(f.SubnetBitsAvailableEdit->Text() == std::to_string(f.SubnetBitsSpinEdit->MaxValue()),
+                 "SubnetBitsAvailableEdit shows the maximum of SubnetBitsSpinEdit");
+    const int o[] = {f.IPSpinEdit1->Value(), f.IPSpinEdit2->Value(), f.IPSpinEdit3->Value(), f.IPSpinEdit4->Value()};
+    if (std::all_of(std::begin(o), std::end(o), IsOctet))
+        check.Expect(f.NetworkIPInBinaryEdit->Text() == Binary(o[0], o[1], o[2], o[3]),
+                     "NetworkIPInBinaryEdit shows the network octets");
+}
+
+void CheckCountsAndMask(const TSubnetForm& f, Checker& check) {
+    const std::string& mask = f.SubnetMaskInBinaryEdit->Text();
+    check.Expect(SpacedLikeAMask(mask) && mask.find_first_not_of("01 ") == std::string::npos,
+                 "the mask text is 35 characters of 0, 1 and spaces between the groups");
+    if (!SpacedLikeAMask(mask)) return;
+    check.Expect(f.SubnetMaskEdit->Text() == DottedOf(mask), "SubnetMaskEdit is the mask text in dotted decimal");
+
+    const int bits = f.SubnetBitsSpinEdit->Value();
+    if (bits < 0 || bits > f.SubnetBitsSpinEdit->MaxValue()) return;
+    const auto ones = static_cast<std::size_t>(NetworkBits(ClassOf(f.IPSpinEdit1->Value())) + bits);
+    std::string expected = std::string(ones, '1') + std::string(32 - ones, '0');
+    for (std::size_t i : {8u, 17u, 26u}) expected.insert(i, " ");
+    check.Expect(mask == expected, "the mask has as many leading ones as the class bits and the subnet bits");
+    const std::int64_t subnets = bits == 0 ? 0 : std::int64_t{1} << bits;
+    check.Expect(f.NumberOfSubnetsEdit->Text() == WithCommas(subnets), "NumberOfSubnetsEdit counts the subnets");
+    check.Expect(f.SelectASubnetSpinEdit->MaxValue() == subnets, "the subnet choice goes up to the number of subnets");
+}
+
+void CheckHost(const TSubnetForm& f, Checker& check) {
+    const TSpinEdit* network[] = {f.IPSpinEdit1, f.IPSpinEdit2, f.IPSpinEdit3};
+    const TSpinEdit* host[] = {f.HostSpinEdit1, f.HostSpinEdit2, f.HostSpinEdit3};
+    const char letter = ClassOf(f.IPSpinEdit1->Value());
+    const int copied = letter == 'A' ? 1 : letter == 'B' ? 2 : 3;
+    for (int i = 0; i < copied; ++i) {
+        const int v = network[i]->Value();
+        if (v >= network[i]->MinValue() && v <= 255)
+            check.Expect(host[i]->Value() == v, "host octet " + std::to_string(i + 1) + " equals the network's");
+    }
+    const int o[] = {f.HostSpinEdit1->Value(), f.HostSpinEdit2->Value(), f.HostSpinEdit3->Value(),
+                     f.HostSpinEdit4->Value()};
+    // A negative octet being typed has a longer binary text, which puts other characters into
+    // the portions until it is repaired; only their layout holds then.
+    const bool octets = std::all_of(std::begin(o), std::end(o), IsOctet);
+    if (octets)
+        check.Expect(f.HostIPinBinaryEdit->Text() == Binary(o[0], o[1], o[2], o[3]),
+                     "HostIPinBinaryEdit shows the host octets");
+
+    const std::string& net = f.HostNetworkPortionInBinaryEdit->Text();
+    const std::string& own = f.HostHostPortionInBinaryEdit->Text();
+    check.Expect(SpacedLikeAMask(net) && SpacedLikeAMask(own), "both portions are laid out like the mask");
+    if (!SpacedLikeAMask(net) || !SpacedLikeAMask(own)) return;
+    for (std::size_t i = 0; i < net.size(); ++i) {
+        if (net[i] == ' ') continue;
+        const char bit = net[i] == '-' ? own[i] : net[i];
+        check.Expect((net[i] == '-') != (own[i] == '-'), "every bit is in exactly one portion");
+        if (octets) check.Expect(bit == '0' || bit == '1', "the portions hold the host's bits");
+    }
+    check.Expect(f.HostNetworkPortionInDecimalEdit->Text().size() == 15 && f.HostHostPortionInDecimalEdit->Text().size() == 15,
+                 "both portions in dotted decimal have 15 characters");
+}
+
+}  // namespace
+
+std::vector<std::string> SubnetViolations(const TSubnetForm& form) {
+    Checker check;
+    CheckNetwork(form, check);
+    CheckCountsAndMask(form, check);
+    CheckHost(form, check);
+    check.Expect(form.SubnetStringGrid->RowCount() <= 257, "the subnet list has at most 256 rows");
+    return check.violations;
+}
+
+}  // namespace fuzz

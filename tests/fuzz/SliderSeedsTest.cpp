@@ -1,0 +1,66 @@
+// The seed corpus says what it means: read by the fuzz target's own decoder, the worked examples
+// end where the examples do, and every action of every seed leaves the window sound.
+
+#include <gtest/gtest.h>
+
+#include "FuzzInput.h"
+#include "Seeds.h"
+#include "SliderActions.h"
+#include "SliderInvariants.h"
+#include "controls/HeadlessPlatform.h"
+#include "subnetslider/Startup.h"
+#include "subnetslider/Unit1.h"
+
+namespace {
+
+// A started program that has been through one seed, as the fuzz target runs it.
+class Played {
+public:
+    explicit Played(const fuzz::Seed& seed) {
+        StartUp(application);
+        application.Run();
+        fuzz::FuzzInput input(seed.data(), seed.size());
+        while (!input.Done()) {
+            fuzz::ApplySliderAction(input);
+            for (const auto& v : fuzz::SliderViolations(*Snform)) broken.push_back(v);
+        }
+    }
+    TSnform& f() const { return *Snform; }
+
+    controls::HeadlessPlatform platform;
+    controls::TApplication application{platform};
+    std::vector<std::string> broken;
+};
+
+TEST(SliderSeeds, EverySeedKeepsTheWindowSound) {
+    const auto seeds = fuzz::SliderSeeds();
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const Played played(seeds[i]);
+        EXPECT_EQ(played.broken, std::vector<std::string>{}) << "seed " << i;
+        EXPECT_EQ(played.platform.errors, std::vector<std::string>{}) << "seed " << i;
+    }
+}
+
+TEST(SliderSeeds, TheWorkedExamplesEndWhereTheyShould) {
+    const auto seeds = fuzz::SliderSeeds();
+    const Played example1(seeds[1]);  // /24, 2 bits borrowed, subnetted
+    EXPECT_EQ(example1.f().sn4->Caption(), "11000000");
+    EXPECT_EQ(example1.f().totalusablehostsno->Caption(), "124");
+    EXPECT_EQ(example1.f().thishost->Caption(), "Network address ");
+
+    const Played example2(seeds[2]);  // the same, not subnetted
+    EXPECT_EQ(example2.f().sn4->Caption(), "00000000");
+    EXPECT_FALSE(example2.f().BorrowedBits->Enabled());
+    EXPECT_EQ(example2.f().BorrowedBits->Position(), 2);
+
+    const Played classB(seeds[7]);  // /16, octets 10 and 200, 4 bits borrowed
+    EXPECT_EQ(classB.f().subnetportion->Caption(), "0000");
+    EXPECT_EQ(classB.f().hostportion->Caption(), "101011001000");
+    EXPECT_EQ(classB.f().thishost->Caption(), "Host number 2760");
+
+    const Played menus(seeds.back());  // help and about shown and closed again, then Exit
+    EXPECT_TRUE(menus.platform.terminated);
+    EXPECT_GE(menus.f().Width(), 500);
+}
+
+}  // namespace
