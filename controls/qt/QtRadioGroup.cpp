@@ -41,7 +41,9 @@ void QtRadioGroup::ShowItems() {
     buttons_.setExclusive(true);
 }
 
-// The items share the room below the caption evenly, column by column.
+// The items share the room below the caption evenly, column by column. A group built inside a
+// window that is already shown is resized before it has made its buttons: those are placed
+// when they are made.
 void QtRadioGroup::PlaceItems() {
     const int count = group_.Count();
     if (count == 0) return;
@@ -51,7 +53,8 @@ void QtRadioGroup::PlaceItems() {
     const int columnWidth = (width() - 8) / columns;
     const int rowHeight = std::max((height() - top - 4) / rows, 1);
     for (int i = 0; i < count; ++i)
-        buttons_.button(i)->setGeometry(8 + i / rows * columnWidth, top + i % rows * rowHeight, columnWidth - 4, rowHeight);
+        if (QAbstractButton* button = buttons_.button(i))
+            button->setGeometry(8 + i / rows * columnWidth, top + i % rows * rowHeight, columnWidth - 4, rowHeight);
 }
 
 void QtRadioGroup::resizeEvent(QResizeEvent* event) {

@@ -168,5 +168,19 @@ TEST_F(SliderControls, TabGoesThroughBarRadioGroupAndCheckBox) {
     EXPECT_EQ(order, (std::vector<std::string>{"Octet", "Class", "Subnetted", "Octet", "Class"}));
 }
 
+// A window built for a form that is already shown gets its geometry at once, before the radio
+// group has made its buttons.
+TEST(SliderControlsShownFirst, ARadioGroupBuiltInAShownWindowPlacesItsItems) {
+    RecordingPlatform platform;
+    TApplication application{platform};
+    SliderForm* form = nullptr;
+    application.CreateForm(form);
+    form->Show();
+    const auto windows = qt::BuildWindows(application);
+    const QList<QAbstractButton*> items = windows[0]->findChild<QGroupBox*>("Class")->findChildren<QAbstractButton*>();
+    ASSERT_EQ(items.size(), 3);
+    for (const QAbstractButton* item : items) EXPECT_FALSE(item->geometry().isEmpty()) << item->text().toStdString();
+}
+
 }  // namespace
 }  // namespace testbed
