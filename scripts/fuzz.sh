@@ -36,11 +36,11 @@ status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 for program in "${programs[@]}"; do
-    # Each worker's progress lines start with its number of executions so far.
+    # Each worker ends its log with "Done N runs in S second(s)".
     runs=0
     for log in "$dir/logs/$program"-*.log; do
-        last=$(grep -o '^#[0-9]*' "$log" | tail -n 1 | tr -d '#')
-        runs=$((runs + ${last:-0}))
+        done_runs=$(sed -n 's/^Done \([0-9][0-9]*\) runs.*/\1/p' "$log" | tail -n 1)
+        runs=$((runs + ${done_runs:-0}))
     done
     verdict="no finding"
     grep -l 'ERROR: libFuzzer\|ERROR: AddressSanitizer\|runtime error' "$dir/logs/$program"-*.log >/dev/null 2>&1 &&
