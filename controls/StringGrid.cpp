@@ -66,10 +66,10 @@ std::size_t TStringGrid::Index(int col, int row) const {
 
 const std::string& TStringGrid::Cells(int col, int row) const { return cells_[Index(col, row)]; }
 
-void TStringGrid::SetCells(int col, int row, std::string text) {
+void TStringGrid::SetCells(int col, int row, std::string_view text) {
     auto& cell = cells_[Index(col, row)];
     if (cell == text) return;
-    cell = std::move(text);
+    cell.assign(text);
     Changed();
 }
 

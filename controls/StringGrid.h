@@ -3,6 +3,7 @@
 // row, both from 0. Fixed rows and columns are the headings.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Control.h"
@@ -31,9 +32,10 @@ public:
     // A column index not below ColCount is an error (std::out_of_range).
     void SetColWidths(int col, int width);
 
-    // Cells outside the counts are an error (std::out_of_range).
+    // Cells outside the counts are an error (std::out_of_range). A cell keeps its storage, so
+    // emptying a grid and filling it again allocates nothing.
     const std::string& Cells(int col, int row) const;
-    void SetCells(int col, int row, std::string text);
+    void SetCells(int col, int row, std::string_view text);
 
 private:
     std::size_t Index(int col, int row) const;

@@ -49,10 +49,15 @@ std::string ConvertByteToBinaryString(int value) {
     // Wide arithmetic: a typed negative octet must not overflow on its way through.
     std::int64_t rest = value;
     std::string text;
+    text.reserve(BitWeights.size());
     for (std::uint8_t weight : BitWeights) {
         const auto digit = static_cast<std::uint8_t>(rest / weight);  // the quotient's lowest 8 bits
         rest -= std::int64_t{digit} * weight;
-        text += std::to_string(digit);
+        // A single digit, the only case for 0..255, without the cost of a conversion.
+        if (digit < 10)
+            text += static_cast<char>('0' + digit);
+        else
+            text += std::to_string(digit);
     }
     return text;
 }

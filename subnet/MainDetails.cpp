@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 #include "Main.h"
 
@@ -10,11 +9,11 @@ namespace {
 
 constexpr int kMaxRows = 256;
 
-// An octet as the list shows it: at least three digits.
-std::string ThreeDigits(std::uint8_t octet) {
-    char text[4];
-    std::snprintf(text, sizeof text, "%03u", unsigned{octet});
-    return text;
+// An octet as the list shows it: three digits, with leading zeros.
+void AppendThreeDigits(std::string& text, std::uint8_t octet) {
+    text += static_cast<char>('0' + octet / 100);
+    text += static_cast<char>('0' + octet / 10 % 10);
+    text += static_cast<char>('0' + octet % 10);
 }
 
 std::uint8_t OctetOf(std::uint32_t address, int shift) { return static_cast<std::uint8_t>(address >> shift); }
@@ -30,9 +29,14 @@ void IncrementIPAddress(std::uint8_t& o1, std::uint8_t& o2, std::uint8_t& o3, st
 
 void BuildAddressStrings(std::uint8_t o1, std::uint8_t o2, std::uint8_t o3, std::uint8_t o4, std::string& dotted,
                          std::string& binary) {
-    dotted = ThreeDigits(o1) + "." + ThreeDigits(o2) + "." + ThreeDigits(o3) + "." + ThreeDigits(o4);
+    dotted.clear();
     binary.clear();
-    for (std::uint8_t octet : {o1, o2, o3, o4}) binary += ConvertByteToBinaryString(octet) + " ";
+    for (std::uint8_t octet : {o1, o2, o3, o4}) {
+        if (!dotted.empty()) dotted += '.';
+        AppendThreeDigits(dotted, octet);
+        binary += ConvertByteToBinaryString(octet);
+        binary += ' ';
+    }
 }
 
 std::uint32_t TSubnetForm::NetworkAddress() const {
