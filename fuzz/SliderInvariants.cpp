@@ -1,5 +1,7 @@
 #include "SliderInvariants.h"
 
+#include "Checker.h"
+
 #include <bitset>
 #include <cstdint>
 
@@ -24,14 +26,6 @@ bool HasBothDigits(const std::string& bits) {
 
 std::string Number(const std::string& bits) { return bits.empty() ? "0" : std::to_string(std::stoull(bits, nullptr, 2)); }
 
-class Checker {
-public:
-    void Expect(bool holds, const std::string& rule) {
-        if (!holds) violations.push_back(rule);
-    }
-    std::vector<std::string> violations;
-};
-
 void CheckOctets(const TSnform& f, Checker& check) {
     const struct {
         const TScrollBar* bar;
@@ -39,8 +33,8 @@ void CheckOctets(const TSnform& f, Checker& check) {
     } octets[] = {{f.FirstOctet, f.oct1dec, f.oct1bin}, {f.SecondOctet, f.oct2dec, f.oct2bin},
                   {f.thirdoctet, f.oct3dec, f.oct3bin}, {f.FourthOctet, f.oct4dec, f.oct4bin}};
     for (const auto& o : octets) {
-        check.Expect(o.dec->Caption() == std::to_string(o.bar->Position()), o.dec->Name() + " shows its octet");
-        check.Expect(o.bin->Caption() == Bits8(o.bar->Position()), o.bin->Name() + " shows its octet in binary");
+        check.Expect(o.dec->Caption() == std::to_string(o.bar->Position()), o.dec->Name(), " shows its octet");
+        check.Expect(o.bin->Caption() == Bits8(o.bar->Position()), o.bin->Name(), " shows its octet in binary");
     }
 }
 
@@ -67,8 +61,8 @@ void CheckMaskAndCounts(const TSnform& f, const ClassRule& rule, Checker& check)
     const TLabel* decimals[] = {f.sn1d, f.sn2d, f.sn3d, f.sn4d};
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string byte = mask.substr(8 * i, 8);
-        check.Expect(bytes[i]->Caption() == byte, bytes[i]->Name() + " matches the class, the borrowed bits and the check box");
-        check.Expect(decimals[i]->Caption() == (i == 0 ? "    " : "") + Number(byte), decimals[i]->Name() + " is its byte in decimal");
+        check.Expect(bytes[i]->Caption() == byte, bytes[i]->Name(), " matches the class, the borrowed bits and the check box");
+        check.Expect(decimals[i]->Caption() == (i == 0 ? "    " : "") + Number(byte), decimals[i]->Name(), " is its byte in decimal");
     }
     const std::int64_t subnets = std::int64_t{1} << borrowed;
     const std::int64_t hosts = std::int64_t{1} << (rule.HostBits() - (on ? borrowed : 0));
@@ -80,7 +74,7 @@ void CheckMaskAndCounts(const TSnform& f, const ClassRule& rule, Checker& check)
                  "the counts follow the borrowed bits and the host bits");
     const controls::TControl* subnetting[] = {f.bmin, f.bmax, f.borrowed, f.subnetportion, f.hostportion, f.Status};
     for (const controls::TControl* c : subnetting)
-        check.Expect(c->Visible() == on, c->Name() + " shows exactly while subnetting is on");
+        check.Expect(c->Visible() == on, c->Name(), " shows exactly while subnetting is on");
     check.Expect(f.BorrowedBits->Enabled() == on, "the borrowed bits move only while subnetting is on");
 }
 

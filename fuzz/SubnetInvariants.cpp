@@ -1,5 +1,7 @@
 #include "SubnetInvariants.h"
 
+#include "Checker.h"
+
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
@@ -24,7 +26,10 @@ int NetworkBits(char letter) { return letter == 'A' ? 8 : letter == 'B' ? 16 : 2
 
 std::string Binary(int o1, int o2, int o3, int o4) {
     std::string text;
-    for (int o : {o1, o2, o3, o4}) text += std::bitset<8>(static_cast<unsigned>(o)).to_string() + " ";
+    for (int o : {o1, o2, o3, o4}) {
+        for (int bit = 7; bit >= 0; --bit) text += (o >> bit & 1) != 0 ? '1' : '0';
+        text += ' ';
+    }
     return text;
 }
 
@@ -54,14 +59,6 @@ std::string DottedOf(const std::string& mask) {
     }
     return dotted;
 }
-
-class Checker {
-public:
-    void Expect(bool holds, const std::string& rule) {
-        if (!holds) violations.push_back(rule);
-    }
-    std::vector<std::string> violations;
-};
 
 void CheckNetwork(const TSubnetForm& f, Checker& check) {
     const char letter = ClassOf(f.IPSpinEdit1->Value());
@@ -102,7 +99,7 @@ void CheckHost(const TSubnetForm& f, Checker& check) {
     for (int i = 0; i < copied; ++i) {
         const int v = network[i]->Value();
         if (v >= network[i]->MinValue() && v <= 255)
-            check.Expect(host[i]->Value() == v, "host octet " + std::to_string(i + 1) + " equals the network's");
+            check.Expect(host[i]->Value() == v, host[i]->Name(), " equals its network octet");
     }
     const int o[] = {f.HostSpinEdit1->Value(), f.HostSpinEdit2->Value(), f.HostSpinEdit3->Value(),
                      f.HostSpinEdit4->Value()};
