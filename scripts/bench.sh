@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised and runs them; each prints its figures against their goals
+# and the ratios of its pairs. Figures are measured, not asserted.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dir=build-bench
+cmake -S . -B "$dir" -DBENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$dir" -j "$(nproc)" --target subnet_bench subnetslider_bench startup_bench
+for program in subnet_bench subnetslider_bench startup_bench; do
+    echo "== $program"
+    "$dir/bench/$program"
+done
