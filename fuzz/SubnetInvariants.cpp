@@ -103,8 +103,8 @@ void CheckHost(const TSubnetForm& f, Checker& check) {
     }
     const int o[] = {f.HostSpinEdit1->Value(), f.HostSpinEdit2->Value(), f.HostSpinEdit3->Value(),
                      f.HostSpinEdit4->Value()};
-    // A negative octet being typed has a longer binary text, which puts other characters into
-    // the portions until it is repaired; only their layout holds then.
+    // A negative octet being typed has a longer binary text, whose digits and spaces land in
+    // the portions until it is repaired; the mask's spaces and the split still hold then.
     const bool octets = std::all_of(std::begin(o), std::end(o), IsOctet);
     if (octets)
         check.Expect(f.HostIPinBinaryEdit->Text() == Binary(o[0], o[1], o[2], o[3]),
@@ -112,12 +112,15 @@ void CheckHost(const TSubnetForm& f, Checker& check) {
 
     const std::string& net = f.HostNetworkPortionInBinaryEdit->Text();
     const std::string& own = f.HostHostPortionInBinaryEdit->Text();
-    check.Expect(SpacedLikeAMask(net) && SpacedLikeAMask(own), "both portions are laid out like the mask");
-    if (!SpacedLikeAMask(net) || !SpacedLikeAMask(own)) return;
+    check.Expect(net.size() == 35 && own.size() == 35, "both portions are as long as the mask");
+    if (net.size() != 35 || own.size() != 35) return;
     for (std::size_t i = 0; i < net.size(); ++i) {
-        if (net[i] == ' ') continue;
-        const char bit = net[i] == '-' ? own[i] : net[i];
+        if (i % 9 == 8) {
+            check.Expect(net[i] == ' ' && own[i] == ' ', "both portions have the mask's spaces");
+            continue;
+        }
         check.Expect((net[i] == '-') != (own[i] == '-'), "every bit is in exactly one portion");
+        const char bit = net[i] == '-' ? own[i] : net[i];
         if (octets) check.Expect(bit == '0' || bit == '1', "the portions hold the host's bits");
     }
     check.Expect(f.HostNetworkPortionInDecimalEdit->Text().size() == 15 && f.HostHostPortionInDecimalEdit->Text().size() == 15,

@@ -15,7 +15,7 @@ dir=build-fuzz
 programs=(subnet subnetslider)
 
 cmake -S . -B "$dir" -DFUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target subnet_fuzzer subnetslider_fuzzer fuzz_seeds >/dev/null
+cmake --build "$dir" -j "$(nproc)" --target subnet_fuzzer subnetslider_fuzzer fuzz_seeds
 
 rm -rf "$dir/logs"
 mkdir -p "$dir/logs" "$dir/findings"
@@ -45,6 +45,6 @@ for program in "${programs[@]}"; do
     verdict="no finding"
     grep -l 'ERROR: libFuzzer\|ERROR: AddressSanitizer\|runtime error' "$dir/logs/$program"-*.log >/dev/null 2>&1 &&
         verdict="FINDING, see $dir/logs and $dir/findings"
-    echo "${program}_fuzzer: $runs executions in $seconds s on $jobs processes, $verdict"
+    echo "${program}_fuzzer: $runs executions in $seconds s by $jobs worker(s), $verdict"
 done
 exit $status
