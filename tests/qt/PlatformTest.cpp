@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "controls/qt/QtPlatform.h"
+#include "tests/qt/QtWarnings.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ TEST(QtPlatform, ShowErrorShowsTheMessageAndReturnsWhenClosed) {
 TEST(QtPlatform, AnErrorWhileTheBoxIsOpenOpensNoOther) {
     controls::qt::QtPlatform platform;
     int boxes = 0;
+    ExpectedQtWarnings warnings;  // the second message goes to the log instead
     // Counts and closes every box open, so that a second box cannot hang the test.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -40,6 +42,7 @@ TEST(QtPlatform, AnErrorWhileTheBoxIsOpenOpensNoOther) {
     });
     platform.ShowError("first");
     EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(warnings.seen, std::vector<std::string>{"second"});
 }
 
 }  // namespace
