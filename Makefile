@@ -47,5 +47,14 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/qt/subnetslider/subnetslider_screenshots docs
 	QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/qt/subnet/subnet_screenshots docs/scale2
 
+# The web site as a tarball for any static web server: build-web/subnet-calculator-web-VERSION.tar.gz.
+.PHONY: package-web web-icons
+package-web: setup
+	bash scripts/package-web.sh
+
+# The site's copy of the programs' icons, drawn again by the native build (the web build has no Qt).
+web-icons: build
+	bash scripts/web-icons.sh update $(BUILD)
+
 clean:
 	rm -rf $(BUILD)
