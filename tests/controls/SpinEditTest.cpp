@@ -50,6 +50,8 @@ TEST(SpinEditValue, WritingClampsInTheStatedOrder) {
         {1, 1, 0, "0"},       {5, 5, 900, "900"},  // equal limits take any value as it is
         {1, 0, 0, "1"},       {1, 0, 1, "0"},      // MinValue above MaxValue
         {1, 0, 50, "0"},      {1, 0, -50, "1"},
+        // With a gap between them the order shows: the minimum is tested first.
+        {10, 5, 7, "10"},     {10, 5, 3, "10"},    {10, 5, 10, "5"}, {10, 5, 12, "5"},
     };
     for (const auto& c : cases) {
         Spin s(c.min, c.max, "x");

@@ -1,6 +1,7 @@
 // Any text in any spin edit, typed, stepped or left: the page stays consistent and nothing
 // overflows (run under the sanitizers to see the latter).
 
+#include <algorithm>
 #include <random>
 
 #include "SubnetFixture.h"
@@ -15,6 +16,21 @@ std::string RandomText(std::mt19937& rng) {
     std::string text(rng() % 12, ' ');
     for (char& c : text) c = alphabet[rng() % alphabet.size()];
     return text;
+}
+
+struct ClassfulNetwork {
+    const char* letter;
+    const char* bitsAvailable;
+};
+
+// The class as the leading one bits of an octet give it: none for A, one for B, two for C,
+// three for D, more for E; a number that is no octet counts as E, which takes C's bits.
+ClassfulNetwork ClassOfFirstOctet(int value) {
+    static const ClassfulNetwork classes[] = {{"A", "22"}, {"B", "14"}, {"C", "6"}, {"D", "6"}, {"E", "6"}};
+    if (value < 0 || value > 255) return classes[4];
+    int leadingOnes = 0;
+    for (int bit = 7; bit >= 0 && (value >> bit & 1); --bit) ++leadingOnes;
+    return classes[std::min(leadingOnes, 4)];
 }
 
 TEST_F(SubnetTest, AnyTextInAnySpinEditKeepsThePageConsistent) {
@@ -33,10 +49,9 @@ TEST_F(SubnetTest, AnyTextInAnySpinEditKeepsThePageConsistent) {
         }
         if (rng() % 10 == 0) f.TabbedNotebook1->SetPageIndex(f.TabbedNotebook1->PageIndex() == 0 ? 1 : 0);
 
-        char letter = 0;
-        f.DetermineNetworkClass(*f.IPSpinEdit1, letter);
-        ASSERT_EQ(f.NetworkClassEdit->Text(), std::string(1, letter)) << "step " << step;
-        ASSERT_EQ(f.SubnetBitsAvailableEdit->Text(), std::to_string(f.SubnetBitsSpinEdit->MaxValue()));
+        const ClassfulNetwork expected = ClassOfFirstOctet(f.IPSpinEdit1->Value());
+        ASSERT_EQ(f.NetworkClassEdit->Text(), expected.letter) << "step " << step;
+        ASSERT_EQ(f.SubnetBitsAvailableEdit->Text(), expected.bitsAvailable) << "step " << step;
         ASSERT_EQ(f.SubnetMaskInBinaryEdit->Text().size(), 35u);
         ASSERT_EQ(f.SubnetMaskEdit->Text().size(), 15u);
         ASSERT_EQ(f.HostNetworkPortionInBinaryEdit->Text().size(), 35u);

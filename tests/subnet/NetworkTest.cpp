@@ -93,12 +93,11 @@ TEST(ConvertByteToBinaryString, GivesEightDigitsInRangeAndTheSameStepsOutside) {
     } cases[] = {
         {0, "00000000"}, {5, "00000101"}, {199, "11000111"}, {255, "11111111"},
         {256, "20000000"}, {-5, "000002550255"},
+        // The extremes a typed octet can reach: each digit is the lowest byte of the quotient,
+        // taken back off the rest, with no overflow on the way.
+        {-2147483647 - 1, "00000000"}, {2147483647, "2551111111"}, {-2147483647, "1255255255255255255255"},
     };
     for (const auto& c : cases) EXPECT_EQ(ConvertByteToBinaryString(c.value), c.text) << c.value;
-    // The extremes a typed octet can reach run without overflow.
-    EXPECT_FALSE(ConvertByteToBinaryString(-2147483647 - 1).empty());
-    EXPECT_FALSE(ConvertByteToBinaryString(2147483647).empty());
-    EXPECT_FALSE(ConvertByteToBinaryString(-2147483647).empty());
 }
 
 }  // namespace

@@ -13,12 +13,12 @@ using ClassSelection = SliderTest;
 TEST_F(ClassSelection, ANewClassMovesTheFirstOctetAndTheBorrowedBitsIntoItsRanges) {
     struct Case {
         int fromClass, firstOctet, bits, toClass, expectedOctet, expectedBits;
-        const char *min, *max, *bmax;
+        const char *octetBits, *min, *max, *bmax;
     } cases[] = {
-        {0, 10, 20, 2, 192, 6, "192", "223", "6"},   {2, 200, 6, 0, 126, 6, "1", "126", "22"},
-        {0, 10, 20, 1, 128, 14, "128", "191", "14"}, {2, 200, 5, 1, 191, 5, "128", "191", "14"},
-        {1, 150, 14, 0, 126, 14, "1", "126", "22"},  {1, 150, 14, 2, 192, 6, "192", "223", "6"},
-        {0, 126, 2, 1, 128, 2, "128", "191", "14"},  {2, 192, 3, 1, 191, 3, "128", "191", "14"},
+        {0, 10, 20, 2, 192, 6, "11000000", "192", "223", "6"},   {2, 200, 6, 0, 126, 6, "01111110", "1", "126", "22"},
+        {0, 10, 20, 1, 128, 14, "10000000", "128", "191", "14"}, {2, 200, 5, 1, 191, 5, "10111111", "128", "191", "14"},
+        {1, 150, 14, 0, 126, 14, "01111110", "1", "126", "22"},  {1, 150, 14, 2, 192, 6, "11000000", "192", "223", "6"},
+        {0, 126, 2, 1, 128, 2, "10000000", "128", "191", "14"},  {2, 192, 3, 1, 191, 3, "10111111", "128", "191", "14"},
     };
     for (const auto& c : cases) {
         SelectClass(c.fromClass);
@@ -28,7 +28,7 @@ TEST_F(ClassSelection, ANewClassMovesTheFirstOctetAndTheBorrowedBitsIntoItsRange
         const std::string where = std::to_string(c.fromClass) + "->" + std::to_string(c.toClass);
         EXPECT_EQ(f().FirstOctet->Position(), c.expectedOctet) << where;
         EXPECT_EQ(f().oct1dec->Caption(), std::to_string(c.expectedOctet)) << where;
-        EXPECT_EQ(f().oct1bin->Caption(), DecToBin(c.expectedOctet)) << where;
+        EXPECT_EQ(f().oct1bin->Caption(), c.octetBits) << where;
         EXPECT_EQ(f().oct1min->Caption(), c.min) << where;
         EXPECT_EQ(f().oct1max->Caption(), c.max) << where;
         EXPECT_EQ(f().BorrowedBits->Position(), c.expectedBits) << where;

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <bitset>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -209,7 +210,7 @@ TEST_F(SliderWindow, DraggingTheFourthOctetFrom0To255ShowsEveryPositionOnTheWay)
     for (std::size_t i = 0; i < runs.size(); ++i) {
         EXPECT_EQ(runs[i].position, thumbPositions[i]) << i;
         EXPECT_EQ(runs[i].dec, std::to_string(runs[i].position)) << i;
-        EXPECT_EQ(runs[i].bin, DecToBin(runs[i].position)) << i;
+        EXPECT_EQ(runs[i].bin, std::bitset<8>(static_cast<unsigned>(runs[i].position)).to_string()) << i;
         if (i > 0) {
             EXPECT_GT(runs[i].position, runs[i - 1].position) << i;
         }
