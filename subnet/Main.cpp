@@ -10,6 +10,7 @@
 
 #include "About.h"
 #include "Define.h"
+#include "NetworkClass.h"
 #include "Subrtns.h"
 
 namespace {
@@ -18,9 +19,10 @@ namespace {
 // A count, or nothing when it is too large for 64 bits.
 using Count = std::optional<std::int64_t>;
 
-// 2 to the n: 0 for every negative n, as 2 to the -1 rounds to 0. Exponents past 62 arise only
-// while a bit count far out of range is being typed; no 64-bit count holds them.
-Count PowerOfTwo(std::int64_t n) {
+// 2 to the n rounded to a whole number: 0 for every negative n (2 to the -1 is the tie 0.5,
+// which goes to the even 0). None past 62: such exponents arise only while a bit count far out
+// of range is being typed, and no 64-bit count holds them.
+Count RoundedPowerOfTwo(std::int64_t n) {
     if (n < 0) return 0;
     if (n > 62) return std::nullopt;
     return std::int64_t{1} << n;
@@ -39,9 +41,6 @@ std::string Digits(int value, int width) {
     std::snprintf(text, sizeof text, "%0*d", width, value);
     return text;
 }
-
-// The number of host bits the class gives to the classful network's hosts: 24, 16 or 8.
-int ClassHostBits(char letter) { return letter == 'A' ? 24 : letter == 'B' ? 16 : 8; }
 
 }  // namespace
 
@@ -100,6 +99,12 @@ void TSubnetForm::DetermineNetworkClass(TSpinEdit& spin, char& letter) {
         letter = 'E';
 }
 
+const NetworkClass& TSubnetForm::NetworkClassOfAddress() {
+    char letter = 'E';
+    DetermineNetworkClass(*IPSpinEdit1, letter);
+    return ClassOf(letter);
+}
+
 void TSubnetForm::CheckIPSpinEditValue(TSpinEdit& spin) {
     if (spin.Text().empty()) spin.SetValue(0);
     if (spin.Value() > spin.MaxValue()) spin.SetValue(spin.MaxValue());
@@ -109,7 +114,7 @@ void TSubnetForm::ProcessNetworkIPChange() {
     char letter = 'E';
     DetermineNetworkClass(*IPSpinEdit1, letter);
     NetworkClassEdit->SetText(std::string(1, letter));
-    SubnetBitsSpinEdit->SetMaxValue(letter == 'A' ? 22 : letter == 'B' ? 14 : 6);
+    SubnetBitsSpinEdit->SetMaxValue(ClassOf(letter).MostSubnetBits());
     SubnetBitsAvailableEdit->SetText(std::to_string(SubnetBitsSpinEdit->MaxValue()));
     if (SubnetBitsSpinEdit->Value() > SubnetBitsSpinEdit->MaxValue())
         SubnetBitsSpinEdit->SetValue(SubnetBitsSpinEdit->MaxValue());
@@ -160,13 +165,13 @@ void TSubnetForm::IPSpinEdit4Change(TObject& Sender) {
 void TSubnetForm::SubnetBitsSpinEditChange(TObject&) {
     const int m = SubnetBitsSpinEdit->MaxValue();
     const int v = SubnetBitsSpinEdit->Value();
-    Count subnets = PowerOfTwo(v);
-    Count hostsPerSubnet = Minus2(PowerOfTwo(std::int64_t{m} - v + 2));
+    Count subnets = RoundedPowerOfTwo(v);
+    Count hostsPerSubnet = Minus2(RoundedPowerOfTwo(std::int64_t{m} - v + 2));
     Count usableSubnets = Minus2(subnets);
     Count usableHosts = Times(usableSubnets, hostsPerSubnet);
     if (v == 0) {
         subnets = hostsPerSubnet = usableSubnets = 0;
-        usableHosts = PowerOfTwo(std::int64_t{m} + 2);  // every address of the classful network
+        usableHosts = RoundedPowerOfTwo(std::int64_t{m} + 2);  // every address of the classful network
     }
     auto show = [](TEdit& edit, Count c) {
         if (!c) return edit.SetText("too large");
@@ -184,8 +189,6 @@ void TSubnetForm::SubnetBitsSpinEditChange(TObject&) {
 }
 
 void TSubnetForm::DetermineSubnetMaskInBinary() {
-    char letter = 'E';
-    DetermineNetworkClass(*IPSpinEdit1, letter);
     const int m = SubnetBitsSpinEdit->MaxValue();
     // Built from the right end: position i of the host field, counted from the right.
     std::string reversed = "00";
@@ -195,8 +198,8 @@ void TSubnetForm::DetermineSubnetMaskInBinary() {
         reversed += i < firstOne ? '0' : '1';
     }
     std::string text(reversed.rbegin(), reversed.rend());
-    const int prefixes = letter == 'A' ? 1 : letter == 'B' ? 2 : 3;
-    for (int n = 0; n < prefixes; ++n) text = "11111111 " + text;
+    const int networkOctets = NetworkClassOfAddress().NetworkOctets();
+    for (int n = 0; n < networkOctets; ++n) text = "11111111 " + text;
     SubnetMaskInBinaryEdit->SetText(text);
 }
 
@@ -219,13 +222,14 @@ void TSubnetForm::ConvertBinaryIPToDecimalAndDisplay(TEdit& source, TEdit& desti
 
 // ---- The host address ----
 
+// The network's own octets are copied into the host. From the first host octet on, an octet
+// not above the network's is raised to it and the next one looked at; one above ends the walk.
 void TSubnetForm::MakeHostIPCorrespondToNetworkIP() {
-    char letter = 'E';
-    DetermineNetworkClass(*IPSpinEdit1, letter);
+    const int networkOctets = NetworkClassOfAddress().NetworkOctets();
     HostSpinEdit1->SetValue(IPSpinEdit1->Value());
-    if (letter == 'A') return Check2ndIPBlock();
+    if (networkOctets == 1) return Check2ndIPBlock();
     HostSpinEdit2->SetValue(IPSpinEdit2->Value());
-    if (letter == 'B') return Check3rdIPBlock();
+    if (networkOctets == 2) return Check3rdIPBlock();
     HostSpinEdit3->SetValue(IPSpinEdit3->Value());
     Check4thIPBlock();
 }
@@ -247,9 +251,7 @@ void TSubnetForm::Check4thIPBlock() {
 }
 
 void TSubnetForm::ApplySubnetMaskToIP(TEdit& mask, TEdit& address, TEdit& networkPortion, TEdit& hostPortion) {
-    char letter = 'E';
-    DetermineNetworkClass(*IPSpinEdit1, letter);
-    const std::int64_t classBits = 32 - ClassHostBits(letter);
+    const std::int64_t classBits = NetworkClassOfAddress().networkBits;
     const std::string& m = mask.Text();
     const std::string& a = address.Text();
     std::string network, host;

@@ -25,6 +25,8 @@ using controls::TSplitter;
 using controls::TStringGrid;
 using controls::TTabbedNotebook;
 
+struct NetworkClass;
+
 // The two texts of the status line above the subnet list.
 inline constexpr const char* kDetailsCaption = "Subnet details based on settings in main tab.";
 inline constexpr const char* kNoSubnetsCaption = "No subnets to display or subnet choice set at 0.";
@@ -113,6 +115,8 @@ private:
     void LoadMainPage(controls::TTabPage& page);
     void LoadDetailsPage(controls::TTabPage& page);
     void AttachHandlers();
+    // The class of the network address, from its first octet.
+    const NetworkClass& NetworkClassOfAddress();
     // The network octets, each cut to 8 bits, as one 32-bit address.
     std::uint32_t NetworkAddress() const;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Main.h"
+#include "NetworkClass.h"
 
 namespace {
 
@@ -73,9 +74,7 @@ void TSubnetForm::ShowSubnetDetails() {
     const std::int64_t rows = std::clamp<std::int64_t>(perSubnet, 0, kMaxRows);
     SubnetStringGrid->SetRowCount(static_cast<int>(rows) + 1);
 
-    char letter = 'E';
-    DetermineNetworkClass(*IPSpinEdit1, letter);
-    const int hostBits = letter == 'A' ? 24 : letter == 'B' ? 16 : 8;
+    const int hostBits = NetworkClassOfAddress().HostBits();
     const std::uint32_t network = NetworkAddress() >> hostBits << hostBits;
     const std::uint64_t offset = std::uint64_t(k - 1) * (std::uint64_t(perSubnet) & 0xFFFFFFFFu);
     const auto start = static_cast<std::uint32_t>(network + offset);
