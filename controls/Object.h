@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace controls {
 
@@ -21,5 +22,12 @@ private:
 
 // An event handler receives the object that raised the event.
 using TNotifyEvent = std::function<void(TObject& Sender)>;
+
+// The one way a form attaches its handlers: the method, run on the form, as an event of any
+// kind, e.g. IPSpinEdit1->OnChange = Handler(this, &TSubnetForm::IPSpinEdit1Change).
+template <class Form, class Owner, class... Args>
+auto Handler(Form* form, void (Owner::*method)(Args...)) {
+    return [form, method](Args... args) { (form->*method)(std::forward<Args>(args)...); };
+}
 
 }  // namespace controls

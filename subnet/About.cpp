@@ -74,8 +74,8 @@ TAboutBox::TAboutBox(TApplication& application) : TForm("AboutBox", application)
     OKButton->SetKind(TBitBtnKind::bkOK);
     SetActiveControl(OKButton);
 
-    OnShow = [this](TObject& sender) { FormShow(sender); };
-    OKButton->OnClick = [this](TObject& sender) { OKButtonClick(sender); };
+    OnShow = Handler(this, &TAboutBox::FormShow);
+    OKButton->OnClick = Handler(this, &TAboutBox::OKButtonClick);
 }
 
 void TAboutBox::FormShow(TObject&) {

@@ -208,23 +208,18 @@ void TSubnetForm::LoadDetailsPage(TTabPage& page) {
 }
 
 void TSubnetForm::AttachHandlers() {
-    auto bind = [this](void (TSubnetForm::*handler)(TObject&)) {
-        return [this, handler](TObject& sender) { (this->*handler)(sender); };
-    };
-    OnShow = bind(&TSubnetForm::FormShow);
-    ExitButton->OnClick = bind(&TSubnetForm::ExitButtonClick);
-    AboutButton->OnClick = bind(&TSubnetForm::AboutButtonClick);
-    TabbedNotebook1->OnChange = [this](TObject& sender, int newTab, bool& allow) {
-        TabbedNotebook1Change(sender, newTab, allow);
-    };
-    IPSpinEdit1->OnChange = bind(&TSubnetForm::IPSpinEdit1Change);
-    IPSpinEdit2->OnChange = bind(&TSubnetForm::IPSpinEdit2Change);
-    IPSpinEdit3->OnChange = bind(&TSubnetForm::IPSpinEdit3Change);
-    IPSpinEdit4->OnChange = bind(&TSubnetForm::IPSpinEdit4Change);
-    SubnetBitsSpinEdit->OnChange = bind(&TSubnetForm::SubnetBitsSpinEditChange);
-    HostSpinEdit1->OnChange = bind(&TSubnetForm::HostSpinEdit1Change);
-    HostSpinEdit2->OnChange = bind(&TSubnetForm::HostSpinEdit2Change);
-    HostSpinEdit3->OnChange = bind(&TSubnetForm::HostSpinEdit3Change);
-    HostSpinEdit4->OnChange = bind(&TSubnetForm::HostSpinEdit4Change);
-    SelectASubnetSpinEdit->OnChange = bind(&TSubnetForm::SelectASubnetSpinEditChange);
+    OnShow = Handler(this, &TSubnetForm::FormShow);
+    ExitButton->OnClick = Handler(this, &TSubnetForm::ExitButtonClick);
+    AboutButton->OnClick = Handler(this, &TSubnetForm::AboutButtonClick);
+    TabbedNotebook1->OnChange = Handler(this, &TSubnetForm::TabbedNotebook1Change);
+    IPSpinEdit1->OnChange = Handler(this, &TSubnetForm::IPSpinEdit1Change);
+    IPSpinEdit2->OnChange = Handler(this, &TSubnetForm::IPSpinEdit2Change);
+    IPSpinEdit3->OnChange = Handler(this, &TSubnetForm::IPSpinEdit3Change);
+    IPSpinEdit4->OnChange = Handler(this, &TSubnetForm::IPSpinEdit4Change);
+    SubnetBitsSpinEdit->OnChange = Handler(this, &TSubnetForm::SubnetBitsSpinEditChange);
+    HostSpinEdit1->OnChange = Handler(this, &TSubnetForm::HostSpinEdit1Change);
+    HostSpinEdit2->OnChange = Handler(this, &TSubnetForm::HostSpinEdit2Change);
+    HostSpinEdit3->OnChange = Handler(this, &TSubnetForm::HostSpinEdit3Change);
+    HostSpinEdit4->OnChange = Handler(this, &TSubnetForm::HostSpinEdit4Change);
+    SelectASubnetSpinEdit->OnChange = Handler(this, &TSubnetForm::SelectASubnetSpinEditChange);
 }

@@ -174,20 +174,17 @@ void TSnform::LoadMenu() {
 }
 
 void TSnform::AttachHandlers() {
-    auto bind = [this](void (TSnform::*handler)(TObject&)) {
-        return [this, handler](TObject& sender) { (this->*handler)(sender); };
-    };
-    OnCreate = bind(&TSnform::FormCreate);
-    OnResize = bind(&TSnform::FormResize);
-    OnPaint = bind(&TSnform::FormPaint);
-    FirstOctet->OnChange = bind(&TSnform::FirstOctetChange);
-    SecondOctet->OnChange = bind(&TSnform::SecondOctetChange);
-    thirdoctet->OnChange = bind(&TSnform::thirdoctetChange);
-    FourthOctet->OnChange = bind(&TSnform::FourthOctetChange);
-    ClassSelect->OnClick = bind(&TSnform::ClassSelectClick);
-    BorrowedBits->OnChange = bind(&TSnform::BorrowedBitsChange);
-    Subnetted->OnClick = bind(&TSnform::SubnettedClick);
-    Exit1->OnClick = bind(&TSnform::Exit1Click);
-    SubnetCalculator1->OnClick = bind(&TSnform::SubnetCalculator1Click);
-    About1->OnClick = bind(&TSnform::About1Click);
+    OnCreate = Handler(this, &TSnform::FormCreate);
+    OnResize = Handler(this, &TSnform::FormResize);
+    OnPaint = Handler(this, &TSnform::FormPaint);
+    FirstOctet->OnChange = Handler(this, &TSnform::FirstOctetChange);
+    SecondOctet->OnChange = Handler(this, &TSnform::SecondOctetChange);
+    thirdoctet->OnChange = Handler(this, &TSnform::thirdoctetChange);
+    FourthOctet->OnChange = Handler(this, &TSnform::FourthOctetChange);
+    ClassSelect->OnClick = Handler(this, &TSnform::ClassSelectClick);
+    BorrowedBits->OnChange = Handler(this, &TSnform::BorrowedBitsChange);
+    Subnetted->OnClick = Handler(this, &TSnform::SubnettedClick);
+    Exit1->OnClick = Handler(this, &TSnform::Exit1Click);
+    SubnetCalculator1->OnClick = Handler(this, &TSnform::SubnetCalculator1Click);
+    About1->OnClick = Handler(this, &TSnform::About1Click);
 }

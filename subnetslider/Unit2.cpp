@@ -33,7 +33,7 @@ TBriefHelp::TBriefHelp(TApplication& application) : TForm("BriefHelp", applicati
     };
     for (const Line& line : lines) line.label = AddTextLine(*this, line.name, line.top, line.caption);
 
-    Button1 = AddCloseButton(*this, 328, 73, [this](TObject& sender) { Button1Click(sender); });
+    Button1 = AddCloseButton(*this, 328, 73, Handler(this, &TBriefHelp::Button1Click));
 }
 
 void TBriefHelp::Button1Click(TObject&) {

@@ -19,7 +19,7 @@ Taboutform::Taboutform(TApplication& application) : TForm("aboutform", applicati
     Label3 = AddTextLine(*this, "Label3", 56, "");
     Label4 = AddTextLine(*this, "Label4", 72, "");
 
-    Button1 = AddCloseButton(*this, 336, 75, [this](TObject& sender) { Button1Click(sender); });
+    Button1 = AddCloseButton(*this, 336, 75, Handler(this, &Taboutform::Button1Click));
 }
 
 void Taboutform::Button1Click(TObject&) {
