@@ -1,14 +1,20 @@
-// `subnetslider` in its real windows on the offscreen platform: the layout that its paints
-// settle, a drag of an octet bar, the class and the check box, the disabled borrowed-bits bar,
-// the help and about windows beside the main one, hints, colours, and the end of the program.
+// `subnetslider` in its real windows on the offscreen platform. The cases a user can see in any
+// binding (the layout, the class and the check box, the disabled borrowed-bits bar, keys, hints,
+// colours, the help and about windows beside the main one, the end of the program) are the
+// table tests/cases/slider-window.json, which the browser test runs too; here also what only Qt
+// shows: the window's flags, its paints settling, every position of a drag, tool tips, sizes.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +25,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <bitset>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,6 +36,12 @@
 #include "subnetslider/Unit2.h"
 #include "subnetslider/Unit3.h"
 #include "tests/qt/ProgramWindows.h"
+
+// Readable failures of the table's cases.
+void PrintTo(const QRect& r, std::ostream* os) { *os << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height(); }
+void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << ", " << p.y(); }
+void PrintTo(const QColor& color, std::ostream* os) { *os << color.name().toStdString(); }
+void PrintTo(const QJsonObject& c, std::ostream* os) { *os << c["name"].toString().toStdString(); }
 
 namespace {
 
@@ -63,12 +76,6 @@ protected:
     QScrollBar& Bar(const char* name) const { return Widget<QScrollBar>(name); }
     QAbstractButton& ClassItem(int index) const {
         return *Widget<QGroupBox>("ClassSelect").findChildren<QAbstractButton*>()[index];
-    }
-    // The background a label fills itself with.
-    QColor Background(const char* label) const {
-        auto& w = Widget<QLabel>(label);
-        EXPECT_TRUE(w.autoFillBackground()) << label;
-        return w.palette().color(QPalette::Window);
     }
     QPoint ThumbCentre(const QScrollBar& bar) const {
         QStyleOptionSlider option;
@@ -141,26 +148,10 @@ TEST_F(SliderWindow, OpensAt500By400WithItsMenusAndAFixedBorder) {
     EXPECT_FALSE(about().isVisible());
 }
 
-TEST_F(SliderWindow, ThePaintsSettleTheLayoutForTheClassSelectAtItsFinalPlace) {
+TEST_F(SliderWindow, TheModelHoldsTheSettledLayoutAndEveryWidgetStandsWhereItsControlDoes) {
     EXPECT_EQ(f().ClassSelect->Left(), 377);
     EXPECT_EQ(f().ClassSelect->Top(), 4);
     EXPECT_EQ(f().Subnetted->Left(), 380);
-    EXPECT_EQ(Widget("ClassSelect").geometry(), QRect(377, 4, 113, 129));
-    EXPECT_EQ(Widget("Subnetted").pos(), QPoint(380, 168));
-    // Laid out for ClassSelect at 377, in the model and in the widgets.
-    EXPECT_EQ(Bar("FirstOctet").geometry(), QRect(1, 30, 94, 8));
-    EXPECT_EQ(Bar("SecondOctet").geometry(), QRect(97, 30, 94, 8));
-    EXPECT_EQ(Bar("thirdoctet").geometry(), QRect(193, 30, 90, 8));
-    EXPECT_EQ(Bar("FourthOctet").geometry(), QRect(287, 30, 89, 8));
-    EXPECT_EQ(Bar("BorrowedBits").geometry(), QRect(97, 193, 280, 8));
-    EXPECT_EQ(Widget("snpanel").geometry(), QRect(0, 104, 377, 65));
-    EXPECT_EQ(Widget("masklabel").x(), 188);
-    EXPECT_EQ(Widget("sn1").geometry(), QRect(37, 20, 50, 13));
-    EXPECT_EQ(Widget("sn4").geometry().right() + 1, 368);
-    EXPECT_EQ(Widget("oct4bin").geometry().right() + 1, 368);
-    EXPECT_EQ(Widget("oct1min").pos(), QPoint(4, 15));
-    EXPECT_EQ(Widget("bmax").geometry().right() + 1, 374);
-    // Every widget stands where its control does.
     for (const controls::TLabel* control : {f().oct1dec, f().oct2bin, f().sn3d, f().borrowed, f().masklabel})
         EXPECT_EQ(Widget(control->Name().c_str()).geometry(),
                   QRect(control->Left(), control->Top(), control->Width(), control->Height()))
@@ -225,70 +216,7 @@ TEST_F(SliderWindow, DraggingTheFourthOctetFrom0To255ShowsEveryPositionOnTheWay)
     EXPECT_EQ(PaintsWhileIdle(), 0);
 }
 
-TEST_F(SliderWindow, ClickingAClassAndTheCheckBoxRecalculatesAndMovesTheBar) {
-    QTest::mouseClick(&ClassItem(2), Qt::LeftButton, {}, QPoint(8, ClassItem(2).height() / 2));
-    EXPECT_EQ(f().ClassSelect->ItemIndex(), 2);
-    EXPECT_TRUE(ClassItem(2).isChecked());
-    EXPECT_FALSE(ClassItem(0).isChecked());
-    EXPECT_EQ(Text("oct1dec"), "192");
-    EXPECT_EQ(Text("oct1min"), "192");
-    EXPECT_EQ(Text("oct1max"), "223");
-    EXPECT_EQ(Text("sn3d"), "255");
-    EXPECT_EQ(Bar("FirstOctet").value(), 192);
-    EXPECT_EQ(Bar("BorrowedBits").geometry(), QRect(287, 193, 90, 8));
-    EXPECT_FALSE(Widget("Status").isVisible());
-
-    auto& box = Widget<QCheckBox>("Subnetted");
-    QTest::mouseClick(&box, Qt::LeftButton);
-    EXPECT_EQ(f().Subnetted->State(), TCheckBoxState::cbChecked);
-    EXPECT_TRUE(box.isChecked());
-    EXPECT_TRUE(Bar("BorrowedBits").isEnabled());
-    for (const char* shown : {"Status", "bmin", "bmax", "borrowed", "subnetportion", "hostportion", "thissubnet"})
-        EXPECT_TRUE(Widget(shown).isVisible()) << shown;
-    EXPECT_EQ(Text("sn4"), "11000000");
-    EXPECT_EQ(Text("sn4d"), "192");
-    EXPECT_EQ(Text("totalusablehostsno"), "124");
-    EXPECT_EQ(Text("bmax"), "6");
-
-    QTest::mouseClick(&box, Qt::LeftButton);
-    EXPECT_EQ(f().Subnetted->State(), TCheckBoxState::cbUnchecked);
-    EXPECT_FALSE(Widget("Status").isVisible());
-    EXPECT_FALSE(Bar("BorrowedBits").isEnabled());
-    EXPECT_EQ(Text("sn4d"), "0");
-}
-
-TEST_F(SliderWindow, TheDisabledBorrowedBitsBarIgnoresInput) {
-    QScrollBar& bar = Bar("BorrowedBits");
-    ASSERT_FALSE(bar.isEnabled());
-    int runs = 0;
-    f().BorrowedBits->OnChange = [&runs, inner = f().BorrowedBits->OnChange](controls::TObject& sender) {
-        ++runs;
-        inner(sender);
-    };
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 20, bar.height() / 2));
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 2, bar.height() / 2));
-    const QPoint thumb = ThumbCentre(bar);
-    QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
-    QTest::mouseMove(&bar, thumb + QPoint(60, 0));
-    QTest::mouseRelease(&bar, Qt::LeftButton, {}, thumb + QPoint(60, 0));
-    for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_PageDown}) QTest::keyClick(&bar, key);
-    EXPECT_EQ(runs, 0);
-    EXPECT_EQ(f().BorrowedBits->Position(), 2);
-    EXPECT_EQ(bar.value(), 2);
-
-    // Once subnetting is on, the same click moves it.
-    QTest::mouseClick(&Widget<QCheckBox>("Subnetted"), Qt::LeftButton);
-    ASSERT_TRUE(bar.isEnabled());
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 2, bar.height() / 2));
-    EXPECT_EQ(f().BorrowedBits->Position(), 3);
-    EXPECT_EQ(Text("borrowed"), " Bits Borrowed = 3");
-    EXPECT_EQ(runs, 1);
-}
-
-TEST_F(SliderWindow, HintsShowAsToolTips) {
-    EXPECT_EQ(Bar("FourthOctet").toolTip(), "Slide to change value of fourth octet");
-    EXPECT_EQ(Widget("Subnetted").toolTip(), "Check to display subnet calculations");
-    EXPECT_EQ(Widget("hostportion").toolTip(), "host portion");
+TEST_F(SliderWindow, AHintShowsInAToolTipWhenTheMouseRests) {
     QScrollBar& bar = Bar("FirstOctet");
     QHelpEvent event(QEvent::ToolTip, QPoint(4, 4), bar.mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(&bar, &event);
@@ -297,108 +225,190 @@ TEST_F(SliderWindow, HintsShowAsToolTips) {
     QToolTip::hideText();
 }
 
-TEST_F(SliderWindow, ThePortionsAndTheirLinesShowTheirCasesByColour) {
-    const QColor window = main().palette().color(QPalette::Window);
-    const QColor lightRed(255, 128, 128), aqua(0, 255, 255), yellow(255, 255, 0);
-    QTest::mouseClick(&ClassItem(2), Qt::LeftButton, {}, QPoint(8, ClassItem(2).height() / 2));
-    QTest::mouseClick(&Widget<QCheckBox>("Subnetted"), Qt::LeftButton);
-    f().BorrowedBits->SetPosition(3);
-    struct Case {
-        int fourthOctet;
-        QColor subnet, host;
-        const char* hostLine;
-    };
-    for (const Case& c : {Case{64, window, aqua, "Network address "}, Case{95, window, yellow, "Broadcast address "},
-                          Case{77, window, window, "Host number 13"}, Case{13, lightRed, window, "Host number 13"},
-                          Case{255, lightRed, yellow, "Broadcast address "}}) {
-        f().FourthOctet->SetPosition(c.fourthOctet);
-        EXPECT_EQ(Background("subnetportion"), c.subnet) << c.fourthOctet;
-        EXPECT_EQ(Background("thissubnet"), c.subnet) << c.fourthOctet;
-        EXPECT_EQ(Background("hostportion"), c.host) << c.fourthOctet;
-        EXPECT_EQ(Background("thishost"), c.host) << c.fourthOctet;
-        EXPECT_EQ(Text("thishost"), c.hostLine) << c.fourthOctet;
-        EXPECT_EQ(Widget("hostportion").geometry().right() + 1, 377) << c.fourthOctet;
-        EXPECT_EQ(Widget("subnetportion").geometry().right() + 1 + 15, Widget("hostportion").x()) << c.fourthOctet;
-    }
-}
-
-TEST_F(SliderWindow, HelpOpensBesideTheMainWindowWhichStaysUsable) {
-    int helpShows = 0;
-    BriefHelp->OnShow = [&helpShows](controls::TObject&) { ++helpShows; };
+TEST_F(SliderWindow, AWindowShownAgainKeepsTheSizeTheUserGaveIt) {
     Choose("Help", "Subnet Calculator");
-    EXPECT_TRUE(help().isVisible());
-    EXPECT_TRUE(help().isWindow());
-    EXPECT_EQ(help().windowTitle(), "Subnet Calculator Help");
-    EXPECT_EQ(help().windowModality(), Qt::NonModal);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(Widget<QLabel>(help(), "Label10").text(), "the bottom of the window.");
-    // The main window goes on taking input.
-    QTest::keyClick(&Bar("SecondOctet"), Qt::Key_Right);
-    EXPECT_EQ(Text("oct2dec"), "1");
-    Choose("Help", "About");
-    EXPECT_TRUE(about().isVisible());
-    EXPECT_TRUE(help().isVisible());
-    // Choosing it again while it is shown changes nothing.
-    const QRect helpPlace = help().geometry();
-    Choose("Help", "Subnet Calculator");
-    EXPECT_EQ(helpShows, 1);
-    EXPECT_EQ(help().geometry(), helpPlace);
-
-    QTest::mouseClick(&Widget<QPushButton>(help(), "Button1"), Qt::LeftButton);
-    EXPECT_FALSE(help().isVisible());
-    EXPECT_FALSE(BriefHelp->Visible());
-    EXPECT_TRUE(about().isVisible());
-    EXPECT_TRUE(main().isVisible());
-    QTest::mouseClick(&Widget<QPushButton>(about(), "Button1"), Qt::LeftButton);
-    EXPECT_FALSE(about().isVisible());
-    EXPECT_FALSE(application.Terminated());
-}
-
-TEST_F(SliderWindow, AWindowShownAgainKeepsItsPlaceAndSize) {
-    Choose("Help", "Subnet Calculator");
-    ASSERT_TRUE(help().isVisible());
-    EXPECT_EQ(help().pos(), QPoint(200, 108));
-    // The user moves and sizes it, then closes it by its close box.
-    help().move(40, 50);
     help().resize(600, 420);
     QApplication::processEvents();
     help().close();
-    EXPECT_FALSE(help().isVisible());
-    EXPECT_FALSE(BriefHelp->Visible());
-    EXPECT_FALSE(application.Terminated());
     Choose("Help", "Subnet Calculator");
-    EXPECT_TRUE(help().isVisible());
-    EXPECT_EQ(help().pos(), QPoint(40, 50));
     EXPECT_EQ(help().size(), QSize(600, 420));
-
-    // The same after its "Close" button.
-    help().move(70, 90);
-    QApplication::processEvents();
     QTest::mouseClick(&Widget<QPushButton>(help(), "Button1"), Qt::LeftButton);
     Choose("Help", "Subnet Calculator");
-    EXPECT_EQ(help().pos(), QPoint(70, 90));
     EXPECT_EQ(help().size(), QSize(600, 420));
 }
 
-TEST_F(SliderWindow, ExitEndsTheRunningProgramWithBothSecondaryWindowsOpen) {
-    QTimer::singleShot(0, [&] {
-        Choose("Help", "Subnet Calculator");
-        Choose("Help", "About");
-        EXPECT_TRUE(help().isVisible());
-        EXPECT_TRUE(about().isVisible());
-        Choose("File", "Exit");
-    });
+// The cases of tests/cases/slider-window.json, which the browser test runs on the web page too.
+class SliderWindowCase : public SliderWindow, public ::testing::WithParamInterface<QJsonObject> {
+protected:
+    QWidget& Window(const QString& form) const {
+        for (const auto& w : windows)
+            if (w->objectName() == form) return *w;
+        throw std::logic_error("no window named " + form.toStdString());
+    }
+    // A control's widget, in the step's window if it names one.
+    template <class W = QWidget>
+    W& Control(const QJsonObject& step, const QString& name) const {
+        return step.contains("form") ? Widget<W>(Window(step["form"].toString()), name) : Widget<W>(name);
+    }
+    QRect BarPart(const QScrollBar& bar, QStyle::SubControl part) const {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = bar.sliderPosition();
+        option.sliderValue = bar.value();
+        option.pageStep = bar.pageStep();
+        option.singleStep = bar.singleStep();
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    }
+    static Qt::Key KeyNamed(const QString& name) {
+        static const std::map<QString, Qt::Key> keys = {
+            {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down},
+            {"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+            {"Space", Qt::Key_Space}};
+        const auto found = keys.find(name);
+        if (found == keys.end()) throw std::logic_error("no key named " + name.toStdString());
+        return found->second;
+    }
+    QColor ColourNamed(const QString& name) const {
+        if (name == "window") return main().palette().color(QPalette::Window);
+        static const QJsonObject colours = Cases()["colours"].toObject();
+        return QColor(colours[name].toString());
+    }
+
+    void Act(const QJsonObject& step) {
+        if (step.contains("click")) {
+            const QString name = step["click"].toString();
+            if (step.contains("item")) {
+                QAbstractButton& item = *Control(step, name).findChildren<QAbstractButton*>()[step["item"].toInt()];
+                QTest::mouseClick(&item, Qt::LeftButton, {}, QPoint(8, item.height() / 2));
+            } else if (step.contains("part")) {
+                auto& bar = Control<QScrollBar>(step, name);
+                const auto part = step["part"].toString() == "addLine" ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarAddPage;
+                QTest::mouseClick(&bar, Qt::LeftButton, {}, BarPart(bar, part).center());
+            } else {
+                QTest::mouseClick(&Control(step, name), Qt::LeftButton);
+            }
+        } else if (step.contains("drag")) {
+            auto& bar = Control<QScrollBar>(step, step["drag"].toString());
+            const QPoint thumb = BarPart(bar, QStyle::SC_ScrollBarSlider).center();
+            const QPoint end = thumb + QPoint(step["by"].toInt(), 0);
+            QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
+            QTest::mouseMove(&bar, end);
+            QTest::mouseRelease(&bar, Qt::LeftButton, {}, end);
+        } else if (step.contains("key")) {
+            QWidget& target = Control(step, step["on"].toString());
+            for (int i = 0; i < step["times"].toInt(1); ++i) QTest::keyClick(&target, KeyNamed(step["key"].toString()));
+        } else if (step.contains("menu")) {
+            const QJsonArray path = step["menu"].toArray();
+            Choose(qPrintable(path[0].toString()), qPrintable(path[1].toString()));
+        } else if (step.contains("moveWindow")) {
+            const QJsonArray to = step["to"].toArray();
+            Window(step["moveWindow"].toString()).move(to[0].toInt(), to[1].toInt());
+            QApplication::processEvents();
+        } else if (step.contains("closeBox")) {
+            Window(step["closeBox"].toString()).close();
+        } else {
+            FAIL() << "no action in " << QJsonDocument(step).toJson().toStdString();
+        }
+    }
+
+    void Check(const QJsonObject& step) {
+        const QJsonObject e = step["expect"].toObject();
+        const auto each = [&](const char* what, auto check) {
+            const QJsonObject items = e[what].toObject();
+            for (auto it = items.begin(); it != items.end(); ++it) {
+                SCOPED_TRACE(std::string(what) + " of " + it.key().toStdString());
+                check(it.key(), it.value());
+            }
+        };
+        const auto rect = [](const QJsonValue& v) {
+            const QJsonArray a = v.toArray();
+            return QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt());
+        };
+        each("text", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control<QLabel>(step, n).text().toStdString(), v.toString().toStdString()); });
+        each("position", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control<QScrollBar>(step, n).value(), v.toInt()); });
+        each("enabled", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).isEnabled(), v.toBool()); });
+        each("visible", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).isVisible(), v.toBool()); });
+        each("checked", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control<QAbstractButton>(step, n).isChecked(), v.toBool()); });
+        each("itemIndex", [&](const QString& n, const QJsonValue& v) {
+            const auto items = Control(step, n).findChildren<QAbstractButton*>();
+            for (int i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->isChecked(), i == v.toInt()) << i;
+        });
+        each("hint", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).toolTip().toStdString(), v.toString().toStdString()); });
+        each("geometry", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).geometry(), rect(v)); });
+        each("place", [&](const QString& n, const QJsonValue& v) {
+            EXPECT_EQ(Control(step, n).pos(), QPoint(v.toArray()[0].toInt(), v.toArray()[1].toInt()));
+        });
+        each("right", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).geometry().right() + 1, v.toInt()); });
+        for (const QJsonValue& gap : e["gap"].toArray()) {
+            const QJsonArray g = gap.toArray();
+            EXPECT_EQ(Control(step, g[0].toString()).geometry().right() + 1 + g[2].toInt(), Control(step, g[1].toString()).x())
+                << g[0].toString().toStdString() << " to " << g[1].toString().toStdString();
+        }
+        each("background", [&](const QString& n, const QJsonValue& v) {
+            auto& label = Control<QLabel>(step, n);
+            EXPECT_TRUE(label.autoFillBackground());
+            EXPECT_EQ(label.palette().color(QPalette::Window), ColourNamed(v.toString())) << v.toString().toStdString();
+        });
+        each("caption", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Window(n).windowTitle().toStdString(), v.toString().toStdString()); });
+        each("shown", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Window(n).isVisible(), v.toBool()); });
+        each("windowPlace", [&](const QString& n, const QJsonValue& v) {
+            EXPECT_EQ(Window(n).pos(), QPoint(v.toArray()[0].toInt(), v.toArray()[1].toInt()));
+        });
+        if (e.contains("modal")) {
+            EXPECT_EQ(QApplication::activeModalWidget() != nullptr, e["modal"].toBool());
+            for (const auto& w : windows) {
+                EXPECT_EQ(w->windowModality() != Qt::NonModal, e["modal"].toBool()) << w->objectName().toStdString();
+            }
+        }
+        if (e.contains("ended")) {
+            EXPECT_EQ(application.Terminated(), e["ended"].toBool());
+        }
+    }
+
+    void Run(const QJsonArray& steps) {
+        for (int i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            const QJsonObject step = steps[i].toObject();
+            if (step.contains("expect"))
+                Check(step);
+            else
+                Act(step);
+        }
+    }
+
+public:
+    static QJsonObject Cases() {
+        QFile file(SLIDER_WINDOW_CASES);
+        if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " SLIDER_WINDOW_CASES);
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+    static std::vector<QJsonObject> All() {
+        std::vector<QJsonObject> all;
+        for (const QJsonValue& c : Cases()["cases"].toArray()) all.push_back(c.toObject());
+        return all;
+    }
+};
+
+TEST_P(SliderWindowCase, Runs) {
+    const QJsonArray steps = GetParam()["steps"].toArray();
+    if (!steps.last()["expect"]["ended"].toBool()) {
+        Run(steps);
+        return;
+    }
+    // The program ends only from within its running event loop: the steps run inside it.
+    QJsonArray before = steps;
+    before.removeLast();
+    QTimer::singleShot(0, [&] { Run(before); });
     application.Run();  // returns only when the event loop has ended
-    EXPECT_TRUE(application.Terminated());
+    Run(QJsonArray{steps.last()});
 }
 
-TEST_F(SliderWindow, TheCloseBoxEndsTheRunningProgramWithTheHelpOpen) {
-    QTimer::singleShot(0, [&] {
-        Choose("Help", "Subnet Calculator");
-        main().close();
-    });
-    application.Run();
-    EXPECT_TRUE(application.Terminated());
-}
+INSTANTIATE_TEST_SUITE_P(Table, SliderWindowCase, ::testing::ValuesIn(SliderWindowCase::All()),
+                         [](const ::testing::TestParamInfo<QJsonObject>& c) {
+                             return c.param["name"].toString().toStdString();
+                         });
 
 }  // namespace
