@@ -1,0 +1,19 @@
+#include "WebButton.h"
+
+namespace controls::web {
+
+WebButton::WebButton(TButton& button, TApplication& application, int parentId)
+    : WebControl(button, application, "button", parentId), button_(button) {}
+
+void WebButton::AddState(TJson& state) const {
+    const auto* bitButton = dynamic_cast<const TBitBtn*>(&button_);
+    state.Add("caption", button_.Caption())
+        .Add("default", button_.Default())
+        .Add("glyph", bitButton && bitButton->Kind() == TBitBtnKind::bkOK ? "ok" : "");
+}
+
+void WebButton::Input(const std::string& type, const std::string&, const std::string&) {
+    if (type == "click") Dispatch([this] { button_.Click(); });
+}
+
+}  // namespace controls::web

@@ -1,0 +1,24 @@
+#pragma once
+// A push button; a click, Space or Enter on it, or Enter on a form whose default button it is,
+// runs the model's click.
+
+#include "WebControl.h"
+#include "controls/Button.h"
+
+namespace controls::web {
+
+class WebButton : public WebControl {
+public:
+    WebButton(TButton& button, TApplication& application, int parentId);
+
+    // "click".
+    void Input(const std::string& type, const std::string& a, const std::string& b) override;
+
+protected:
+    void AddState(TJson& state) const override;
+
+private:
+    TButton& button_;
+};
+
+}  // namespace controls::web

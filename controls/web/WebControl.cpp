@@ -1,0 +1,53 @@
+#include "WebControl.h"
+
+#include <algorithm>
+
+#include "WebColor.h"
+#include "WebDom.h"
+#include "WebFont.h"
+#include "WebPage.h"
+#include "controls/Form.h"
+
+namespace controls::web {
+
+WebControl::WebControl(TControl& control, TApplication& application, const char* kind, int parentId)
+    : control_(control), application_(application), id_(WebPage::Current().Register(*this)) {
+    dom::Create(id_, parentId, kind, control.Name());
+    control_.SetView([this] { WebPage::Current().MarkChanged(*this); });
+    WebPage::Current().MarkChanged(*this);
+}
+
+WebControl::~WebControl() {
+    control_.SetView(nullptr);
+    WebPage::Current().Unregister(*this);
+}
+
+const TForm* WebControl::Form() const {
+    for (const TControl* c = &control_; c; c = c->Parent())
+        if (const auto* form = dynamic_cast<const TForm*>(c)) return form;
+    return nullptr;
+}
+
+void WebControl::Show() const {
+    TJson state;
+    // Aligning in a window made very small can leave a control a negative size.
+    state.Add("left", control_.Left())
+        .Add("top", control_.Top())
+        .Add("width", std::max(control_.Width(), 0))
+        .Add("height", std::max(control_.Height(), 0))
+        .Add("visible", control_.Visible())
+        .Add("enabled", control_.Enabled())
+        .Add("hint", control_.Hint())
+        .Add("label", control_.AccessibleName())
+        .Add("color", CssColor(control_.Color()))
+        .Add("font", CssFont(control_.Font()))
+        .Add("fontColor", CssColor(control_.Font().Color));
+    AddState(state);
+    dom::Show(id_, state.Text());
+}
+
+void WebControl::Input(const std::string&, const std::string&, const std::string&) {}
+
+void WebControl::AddState(TJson&) const {}
+
+}  // namespace controls::web

@@ -1,0 +1,52 @@
+#pragma once
+// What every control's view in the page shares: its element, made when the view is made and
+// known to the page by the view's id; the place, visibility, font, colours and accessible name
+// that every control shows alike; and the road by which the user's input reaches the model.
+//
+// A model change marks the view; the page shows it when the event has been handled (WebPage),
+// so a control that changes many times within one event is written to the page once.
+
+#include <string>
+
+#include "WebJson.h"
+#include "controls/Application.h"
+#include "controls/Control.h"
+
+namespace controls::web {
+
+class WebControl {
+public:
+    // kind names the element's kind as the page's script knows it; parentId is the element
+    // the new one goes into (0: the desktop).
+    WebControl(TControl& control, TApplication& application, const char* kind, int parentId);
+    virtual ~WebControl();
+    WebControl(const WebControl&) = delete;
+    WebControl& operator=(const WebControl&) = delete;
+
+    int Id() const { return id_; }
+    TControl& Model() const { return control_; }
+    TApplication& Application() const { return application_; }
+    // The form the control is on (the form itself for a form's view).
+    const TForm* Form() const;
+
+    // Writes the model's state to the element.
+    void Show() const;
+    // The user's input as the page reports it: what happened, and up to two texts it carries.
+    // Every kind hands it to the model through TApplication::Dispatch.
+    virtual void Input(const std::string& type, const std::string& a, const std::string& b);
+
+protected:
+    // The kind's own fields of the state, besides the placement every control has.
+    virtual void AddState(TJson& state) const;
+    template <class Action>
+    void Dispatch(Action&& action) {
+        application_.Dispatch(std::forward<Action>(action));
+    }
+
+private:
+    TControl& control_;
+    TApplication& application_;
+    int id_;
+};
+
+}  // namespace controls::web

@@ -1,0 +1,53 @@
+#include "WebDom.h"
+
+#include <emscripten.h>
+
+// Module.ui is the page's desktop for this program (controls.js, WebControls.Desktop).
+
+EM_JS(void, web_dom_create, (int id, int parentId, const char* kind, const char* name), {
+    Module.ui.create(id, parentId, UTF8ToString(kind), UTF8ToString(name));
+});
+
+EM_JS(void, web_dom_show, (int id, const char* state), { Module.ui.show(id, JSON.parse(UTF8ToString(state))); });
+
+EM_JS(void, web_dom_beep, (), { Module.ui.beep(); });
+
+EM_JS(void, web_dom_error, (const char* message), { Module.ui.showError(UTF8ToString(message)); });
+
+EM_JS(void, web_dom_ended, (), { Module.ui.ended(); });
+
+EM_JS(void, web_dom_ready, (), { Module.ui.ready(); });
+
+EM_ASYNC_JS(void, web_dom_wait_for_hide, (), { await Module.ui.nextHide(); });
+
+EM_JS(int, web_dom_measure, (const char* text, const char* font), {
+    return Module.ui.measureText(UTF8ToString(text), UTF8ToString(font));
+});
+
+EM_JS(int, web_dom_decimal_separator, (), { return Module.ui.decimalSeparator(); });
+
+namespace controls::web::dom {
+
+void Create(int id, int parentId, const char* kind, const std::string& name) {
+    web_dom_create(id, parentId, kind, name.c_str());
+}
+
+void Show(int id, const std::string& state) { web_dom_show(id, state.c_str()); }
+
+void Beep() { web_dom_beep(); }
+
+void ShowError(const std::string& message) { web_dom_error(message.c_str()); }
+
+void Ended() { web_dom_ended(); }
+
+void Ready() { web_dom_ready(); }
+
+void WaitForHide() { web_dom_wait_for_hide(); }
+
+int MeasureText(const std::string& text, const std::string& cssFont) {
+    return web_dom_measure(text.c_str(), cssFont.c_str());
+}
+
+char32_t DecimalSeparator() { return static_cast<char32_t>(web_dom_decimal_separator()); }
+
+}  // namespace controls::web::dom

@@ -1,0 +1,28 @@
+#pragma once
+// The page's side of the binding, as the C++ side calls it: the one place that talks to the
+// page's script (controls.js). Elements are known by the id of the control's view.
+
+#include <string>
+
+namespace controls::web::dom {
+
+// A new element of a kind (as controls.js knows them) inside the element parentId, 0 being
+// the desktop the windows stand on.
+void Create(int id, int parentId, const char* kind, const std::string& name);
+// The element shows the state, a JSON object of its placement and its kind's own fields.
+void Show(int id, const std::string& state);
+void Beep();
+void ShowError(const std::string& message);
+// The program has ended: the page says so and offers to start it again.
+void Ended();
+// Start-up has run: the main window is shown and its OnShow done.
+void Ready();
+// Returns once a window has been hidden or the program has ended, the page handling events
+// meanwhile (the caller is suspended, not the page).
+void WaitForHide();
+// The width of text in a CSS font, in whole CSS pixels rounded up.
+int MeasureText(const std::string& text, const std::string& cssFont);
+// The decimal separator of the browser's language.
+char32_t DecimalSeparator();
+
+}  // namespace controls::web::dom

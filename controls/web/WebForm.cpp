@@ -1,0 +1,53 @@
+#include "WebForm.h"
+
+#include <algorithm>
+
+#include "WebPage.h"
+#include "WebPicture.h"
+
+namespace controls::web {
+
+namespace {
+
+const char* PositionName(TPosition position) {
+    switch (position) {
+    case TPosition::poDesktopCenter: return "desktopCenter";
+    case TPosition::poScreenCenter: return "screenCenter";
+    case TPosition::poDesigned: break;
+    }
+    return "designed";
+}
+
+const char* BorderName(TFormBorderStyle style) {
+    switch (style) {
+    case TFormBorderStyle::bsDialog: return "dialog";
+    case TFormBorderStyle::bsSingle: return "single";
+    case TFormBorderStyle::bsSizeable: break;
+    }
+    return "sizeable";
+}
+
+}  // namespace
+
+WebForm::WebForm(TForm& form, TApplication& application) : WebControl(form, application, "form", 0), form_(form) {}
+
+void WebForm::AddState(TJson& state) const {
+    state.Add("caption", form_.Caption())
+        .Add("icon", form_.Icon().Empty() ? std::string() : PictureSvg(form_.Icon(), true))
+        .Add("position", PositionName(form_.Position()))
+        .Add("border", BorderName(form_.BorderStyle()))
+        .Add("closeBox", form_.BorderIcons().SystemMenu)
+        .Add("modal", form_.Modal())
+        .Add("main", Application().MainForm() == &form_)
+        .Add("frame", TForm::kFrameWidth)
+        .Add("title", TForm::kTitleHeight)
+        .Add("clientWidth", std::max(form_.ClientWidth(), 0))
+        .Add("clientHeight", std::max(form_.ClientHeight(), 0))
+        .Add("active", WebPage::Current().IdOf(form_.ActiveControl()));
+}
+
+void WebForm::Input(const std::string& type, const std::string&, const std::string&) {
+    if (type == "close") Dispatch([this] { form_.Close(); });
+}
+
+}  // namespace controls::web

@@ -1,0 +1,24 @@
+#pragma once
+// A form as a window on the page's desktop: a frame and a caption bar with the icon, the title
+// and a close box, drawn by the page, around the client area that holds the controls. The
+// model decides when the window shows, hides and closes; the close box goes to the model.
+
+#include "WebControl.h"
+#include "controls/Form.h"
+
+namespace controls::web {
+
+class WebForm : public WebControl {
+public:
+    WebForm(TForm& form, TApplication& application);
+
+    void Input(const std::string& type, const std::string& a, const std::string& b) override;
+
+protected:
+    void AddState(TJson& state) const override;
+
+private:
+    TForm& form_;
+};
+
+}  // namespace controls::web

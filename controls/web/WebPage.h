@@ -1,0 +1,45 @@
+#pragma once
+// The views of one program's windows in the page: found by id when the page reports input,
+// and shown once each event has been handled. Input to any window but a modal one that is
+// showing is dropped here, whatever the page lets through.
+
+#include <string>
+#include <vector>
+
+#include "controls/Application.h"
+
+namespace controls::web {
+
+class WebControl;
+
+class WebPage {
+public:
+    static WebPage& Current();
+
+    void SetApplication(TApplication* application) { application_ = application; }
+
+    int Register(WebControl& view);
+    void Unregister(const WebControl& view);
+    WebControl* Find(int id) const;
+    // The id of the view that shows control, 0 for none.
+    int IdOf(const TControl* control) const;
+
+    void MarkChanged(const WebControl& view);
+    // Shows every changed view, then lets each form whose views changed paint, which may
+    // change more, until nothing changes.
+    void Flush();
+
+    // Input from the page for the view id (see WebControl::Input), then the views shown.
+    void Input(int id, const std::string& type, const std::string& a, const std::string& b);
+
+private:
+    bool Blocked(const WebControl& view) const;
+
+    TApplication* application_ = nullptr;
+    std::vector<WebControl*> views_;  // by id - 1; null once unregistered
+    std::vector<int> changed_;
+    std::vector<bool> marked_;        // by id - 1: in changed_
+    bool flushing_ = false;
+};
+
+}  // namespace controls::web

@@ -1,0 +1,38 @@
+#include "WebPlatform.h"
+
+#include "WebDom.h"
+#include "WebFont.h"
+#include "WebPage.h"
+
+namespace controls::web {
+
+WebPlatform::WebPlatform() : measurer_(MeasureText) {}
+
+void WebPlatform::Run() {
+    WebPage::Current().Flush();
+    dom::Ready();
+}
+
+// Ends the modal waits too: their forms are left as they are, and no input reaches them.
+void WebPlatform::Terminate() {
+    terminated_ = true;
+    WebPage::Current().Flush();
+    dom::Ended();
+}
+
+void WebPlatform::RunModal(TForm& form) {
+    WebPage::Current().Flush();
+    while (form.Visible() && !terminated_) dom::WaitForHide();
+}
+
+void WebPlatform::ShowError(const std::string& message) {
+    WebPage::Current().Flush();
+    dom::ShowError(message);
+}
+
+char32_t WebPlatform::DecimalSeparator() {
+    static const char32_t separator = dom::DecimalSeparator();
+    return separator;
+}
+
+}  // namespace controls::web

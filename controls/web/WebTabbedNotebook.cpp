@@ -1,0 +1,44 @@
+#include "WebTabbedNotebook.h"
+
+#include <vector>
+
+#include "WebFont.h"
+#include "WebColor.h"
+#include "WebPage.h"
+#include "controls/SpinEdit.h"
+
+namespace controls::web {
+
+WebTabbedNotebook::WebTabbedNotebook(TTabbedNotebook& notebook, TApplication& application, int parentId)
+    : WebControl(notebook, application, "notebook", parentId), notebook_(notebook) {}
+
+void WebTabbedNotebook::AddState(TJson& state) const {
+    std::vector<std::string> captions;
+    std::vector<int> pages;
+    for (int i = 0; i < notebook_.PageCount(); ++i) {
+        captions.push_back(notebook_.Page(i).Caption());
+        pages.push_back(WebPage::Current().IdOf(&notebook_.Page(i)));
+    }
+    state.Add("tabs", captions)
+        .Add("pages", pages)
+        .Add("index", notebook_.PageIndex())
+        .Add("tabFont", CssFont(notebook_.TabFont()))
+        .Add("tabFontColor", CssColor(notebook_.TabFont().Color))
+        .Add("tabsHeight", TTabbedNotebook::kTabRowHeight - TTabbedNotebook::kFrame)
+        .Add("frame", TTabbedNotebook::kFrame);
+}
+
+void WebTabbedNotebook::Input(const std::string& type, const std::string& a, const std::string&) {
+    const int n = ParseInt32(a).value_or(0);
+    if (type == "select")
+        Dispatch([&] { notebook_.SetPageIndex(n); });
+    else if (type == "step")
+        Dispatch([&] { notebook_.StepPage(n < 0 ? -1 : 1); });
+}
+
+WebTabPage::WebTabPage(TTabPage& page, TApplication& application, int parentId)
+    : WebControl(page, application, "page", parentId), page_(page) {}
+
+void WebTabPage::AddState(TJson& state) const { state.Add("caption", page_.Caption()); }
+
+}  // namespace controls::web

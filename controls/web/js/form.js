@@ -1,0 +1,128 @@
+"use strict";
+// A form as a window on the desktop: the frame, the caption bar (icon, title, close box) and
+// the client area, absolutely placed. Designed windows stand at their place; centred ones at
+// the centre of the desktop, also when the page is resized. A window that shows goes to the
+// front and its active control (or else its first) takes the focus; a modal one makes every
+// other window inert until it hides, and the focus then goes back where it was.
+(function () {
+    const { kinds, div, attr, text, svg } = WebControls;
+
+    function centre(desktop, el, s) {
+        const root = desktop.root.getBoundingClientRect();
+        const left = Math.max(0, Math.round((root.width - s.width) / 2));
+        const top = Math.max(0, Math.round((Math.min(root.height, window.innerHeight) - s.height) / 2));
+        el.style.left = left + "px";
+        el.style.top = top + "px";
+    }
+
+    function firstFocusable(el) {
+        return el.querySelector(
+            ".client input:not([tabindex='-1']), .client button:not([tabindex='-1']), .client [tabindex='0']");
+    }
+
+    kinds.form = {
+        placesItself: true,
+        create(desktop, id, name) {
+            const el = div("window");
+            el.dataset.form = name;
+            el.style.display = "none";
+            const caption = div("caption");
+            const icon = div("icon");
+            icon.setAttribute("aria-hidden", "true");
+            const title = div("title");
+            title.id = "title-" + id;
+            const close = document.createElement("button");
+            close.className = "close-box";
+            close.tabIndex = -1;
+            close.setAttribute("aria-label", "Close");
+            close.textContent = "\u2715";
+            close.addEventListener("click", () => desktop.input(el.webId, "close"));
+            caption.append(icon, title, close);
+            const client = div("client");
+            el.append(caption, client);
+            el.container = client;
+            el.parts = { caption, icon, title, close, client };
+            el.setAttribute("aria-labelledby", title.id);
+            // Enter presses the default button, as in a dialog, unless a button has the focus.
+            el.addEventListener("keydown", (e) => {
+                if (e.key !== "Enter" || e.defaultPrevented || e.target.closest("button")) return;
+                const button = el.querySelector(".client .button.default:not(.disabled)");
+                if (!button || button.style.display === "none") return;
+                e.preventDefault();
+                desktop.input(button.webId, "click");
+            });
+            el.addEventListener("mousedown", () => {
+                if (el.style.zIndex != desktop.topZ) el.style.zIndex = ++desktop.topZ;
+            });
+            window.addEventListener("resize", () => {
+                const s = el.webState;
+                if (s && s.visible && s.position !== "designed") centre(desktop, el, s);
+            });
+            return el;
+        },
+        show(desktop, el, s) {
+            const p = el.parts;
+            const wasShown = el.style.display !== "none";
+            el.style.width = s.width + "px";
+            el.style.height = s.height + "px";
+            el.style.setProperty("--frame", s.frame + "px");
+            el.style.setProperty("--title", s.title + "px");
+            p.client.style.left = s.frame + "px";
+            p.client.style.top = s.title + "px";
+            p.client.style.width = s.clientWidth + "px";
+            p.client.style.height = s.clientHeight + "px";
+            p.client.style.backgroundColor = s.color;
+            p.client.style.font = s.font;
+            p.client.style.color = s.fontColor;
+            text(p.title, s.caption);
+            svg(p.icon, s.icon);
+            p.close.style.display = s.closeBox ? "" : "none";
+            attr(el, "role", s.border === "dialog" ? "dialog" : "region");
+            attr(el, "aria-modal", s.modal && s.visible ? "true" : null);
+            el.classList.toggle("dialog", s.border === "dialog");
+            if (s.main) {
+                document.title = s.caption;
+                setIcon(s.icon);
+            }
+            if (!s.visible) {
+                el.style.display = "none";
+                if (wasShown) {
+                    desktop.updateModality();
+                    if (el.webReturnFocus && el.webReturnFocus.isConnected) el.webReturnFocus.focus();
+                    el.webReturnFocus = null;
+                    desktop.hidden();
+                }
+                return;
+            }
+            if (s.position === "designed") {
+                el.style.left = s.left + "px";
+                el.style.top = s.top + "px";
+            }
+            if (wasShown) return;
+            el.webReturnFocus = document.activeElement !== document.body ? document.activeElement : null;
+            el.style.display = "";
+            el.style.zIndex = ++desktop.topZ;
+            if (s.position !== "designed") centre(desktop, el, s);
+            desktop.updateModality();
+            // After this event, when the controls of the window show their state too.
+            queueMicrotask(() => {
+                const active = s.active ? desktop.element(s.active) : null;
+                const target = active ? active.querySelector("input, button") || active : firstFocusable(el);
+                if (target && el.style.display !== "none") target.focus();
+            });
+        },
+    };
+
+    // The main window's icon is the page's too.
+    function setIcon(markup) {
+        if (!markup) return;
+        let link = document.querySelector("link[rel='icon']");
+        if (!link) {
+            link = document.createElement("link");
+            link.rel = "icon";
+            document.head.appendChild(link);
+        }
+        const href = "data:image/svg+xml," + encodeURIComponent(markup);
+        if (link.href !== href) link.href = href;
+    }
+})();

@@ -1,0 +1,81 @@
+"use strict";
+// A spin edit: a text field (role spinbutton) and two step buttons. The field's text is the
+// model's (see guardTextInput); Up and Down step, Enter is refused with a beep, the wheel over
+// the field steps as on the desktop, and the focus moving elsewhere in the page is reported.
+// A step button held down repeats.
+(function () {
+    const { kinds, div, attr, fieldValue, guardTextInput, focusMoved } = WebControls;
+
+    function stepButton(desktop, el, input, direction, label) {
+        const button = div("spin-button " + (direction > 0 ? "up" : "down"));
+        button.setAttribute("aria-hidden", "true");
+        let timer = 0;
+        const stop = () => {
+            clearTimeout(timer);
+            timer = 0;
+        };
+        const repeat = (delay) => {
+            desktop.input(el.webId, "step", String(direction));
+            timer = setTimeout(() => repeat(50), delay);
+        };
+        button.addEventListener("mousedown", (e) => {
+            if (e.button !== 0) return;
+            e.preventDefault();
+            // The focus moves first, so another field's focus loss runs before the step.
+            if (document.activeElement !== input) input.focus();
+            stop();
+            repeat(400);
+        });
+        button.addEventListener("mouseup", stop);
+        button.addEventListener("mouseleave", stop);
+        button.title = label;
+        return button;
+    }
+
+    kinds.spinedit = {
+        create(desktop, id, name) {
+            const el = div("spinedit");
+            el.dataset.control = name;
+            const input = document.createElement("input");
+            input.type = "text";
+            input.setAttribute("role", "spinbutton");
+            input.id = "control-" + id;
+            guardTextInput(desktop, el, input, { readOnly: () => false });
+            input.addEventListener("keydown", (e) => {
+                if (e.isComposing || e.altKey || e.ctrlKey || e.metaKey) return;
+                if (e.key === "ArrowUp" || e.key === "ArrowDown") {
+                    e.preventDefault();
+                    desktop.input(el.webId, "step", e.key === "ArrowUp" ? "1" : "-1");
+                } else if (e.key === "Enter") {
+                    // Refused, as every key the filter refuses; it presses no default button.
+                    e.preventDefault();
+                    desktop.input(el.webId, "type", "\r", input.value);
+                }
+            });
+            input.addEventListener("blur", (e) => {
+                if (focusMoved(e)) desktop.input(el.webId, "blur");
+            });
+            input.addEventListener("wheel", (e) => {
+                if (e.deltaY === 0) return;
+                e.preventDefault();
+                desktop.input(el.webId, "step", e.deltaY < 0 ? "1" : "-1");
+            }, { passive: false });
+            const buttons = div("spin-buttons");
+            buttons.append(stepButton(desktop, el, input, 1, "Up"), stepButton(desktop, el, input, -1, "Down"));
+            el.append(input, buttons);
+            el.parts = { input };
+            return el;
+        },
+        show(desktop, el, s) {
+            const input = el.parts.input;
+            input.style.backgroundColor = s.color;
+            input.disabled = !s.enabled;
+            fieldValue(input, s.text);
+            attr(input, "aria-label", s.label || null);
+            attr(input, "aria-valuenow", s.value);
+            attr(input, "aria-valuemin", s.min);
+            attr(input, "aria-valuemax", s.max);
+            attr(input, "aria-valuetext", s.text);
+        },
+    };
+})();
