@@ -56,5 +56,15 @@ package-web: setup
 web-icons: build
 	bash scripts/web-icons.sh update $(BUILD)
 
+# The static site for the browser (build-web/site), and the site served on the loopback address.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+.PHONY: web run-web
+web: setup
+	bash scripts/web-build.sh $(WEB_BUILD)
+
+run-web: web
+	python3 scripts/serve-web.py $(WEB_BUILD)/site $(WEB_PORT)
+
 clean:
 	rm -rf $(BUILD)

@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   clang libclang-rt-14-dev libbenchmark-dev
   fonts-liberation2
+  emscripten node-acorn binaryen woff2 python3
   desktop-file-utils appstream groff-base file dpkg-dev
 )
 
