@@ -1,0 +1,194 @@
+// The site kept by its service worker: after one visit both programs start and work with no
+// network at all, a new build replaces the old cache, and both pages can be installed as apps.
+// The site is served from a folder below the server's root, as a host may put it anywhere.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { appendFile, cp, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launch } from './lib/browser.mjs';
+import { serve } from './lib/server.mjs';
+
+const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
+const web = fileURLToPath(new URL('../../web/', import.meta.url));
+const folder = 'some/folder';
+
+let browser;
+before(async () => {
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+});
+
+// A copy of the site under a scratch root of its own, served on the loopback address.
+async function hostedCopy() {
+    const root = await mkdtemp(join(tmpdir(), 'subnet-offline-'));
+    await cp(site, join(root, folder), { recursive: true });
+    const server = await serve(root);
+    return {
+        root,
+        dir: join(root, folder),
+        server,
+        url: (page) => `${server.url}${folder}/${page}`,
+        close: async () => {
+            await server.close();
+            await rm(root, { recursive: true, force: true });
+        },
+    };
+}
+
+async function filesOf(dir) {
+    const entries = await readdir(dir, { recursive: true, withFileTypes: true });
+    return entries.filter((e) => e.isFile()).map((e) => relative(dir, join(e.parentPath ?? e.path, e.name))).sort();
+}
+
+async function started(page) {
+    await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 20000 });
+}
+
+// Until the page's worker is active and has filled its cache: the cache's name and its files.
+async function kept(page) {
+    return page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        const worker = registration.active;
+        if (worker.state !== 'activated')
+            await new Promise((done) => worker.addEventListener('statechange', () => worker.state === 'activated' && done()));
+        const names = await caches.keys();
+        const files = [];
+        for (const name of names)
+            for (const request of await (await caches.open(name)).keys())
+                files.push(request.url.slice(registration.scope.length));
+        return { names, files: files.sort() };
+    });
+}
+
+async function offline(page) {
+    const session = await page.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', {
+        offline: true,
+        latency: 0,
+        downloadThroughput: -1,
+        uploadThroughput: -1,
+    });
+    return session;
+}
+
+// subnet works: a class A first octet makes the class "A".
+async function subnetWorks(page) {
+    const input = await page.$('[data-control="IPSpinEdit1"] input');
+    await input.click({ clickCount: 3 });
+    await page.keyboard.type('10');
+    const shown = await page.$eval('[data-control="NetworkClassEdit"] input', (e) => e.value);
+    assert.equal(shown, 'A');
+}
+
+// subnetslider works: a step of the second octet shows it in decimal.
+async function sliderWorks(page) {
+    await page.$eval('[data-control="SecondOctet"]', (e) => (e.querySelector('[tabindex]') ?? e).focus());
+    await page.keyboard.press('ArrowRight');
+    const shown = await page.$eval('[data-control="oct2dec"]', (e) => e.textContent);
+    assert.equal(shown, '1');
+}
+
+test('after one visit to the index, both programs start and work with no network at all', async () => {
+    const host = await hostedCopy();
+    const page = await browser.newPage();
+    try {
+        await page.goto(host.url('index.html'));
+        const cache = await kept(page);
+        assert.equal(cache.names.length, 1);
+        // The whole site, and the worker itself, which the browser keeps apart.
+        const files = (await filesOf(host.dir)).filter((f) => f !== 'sw.js');
+        assert.deepEqual(cache.files, files);
+
+        await host.close();
+        await offline(page);
+        const reached = await page.evaluate((url) => fetch(url).then(() => true, () => false), host.server.url + 'elsewhere');
+        assert.equal(reached, false, 'the network is still there');
+
+        await page.goto(host.url('subnet.html'));
+        await started(page);
+        await subnetWorks(page);
+        await page.goto(host.url('slider.html'));
+        await started(page);
+        await sliderWorks(page);
+        // The site's folder itself is its index.
+        await page.goto(host.url(''));
+        assert.match(await page.title(), /Subnet Calculators/);
+    } finally {
+        await page.close();
+        await host.close();
+    }
+});
+
+test('a new build of the site replaces the old cache, and an unchanged one keeps it', async () => {
+    const host = await hostedCopy();
+    const page = await browser.newPage();
+    const stamp = () =>
+        execFileSync('cmake', [`-DSITE=${host.dir}`, `-DTEMPLATE=${join(web, 'sw.js')}`, '-P', join(web, 'sw-stamp.cmake')]);
+    try {
+        const worker = await readFile(join(host.dir, 'sw.js'), 'utf8');
+        stamp();
+        assert.equal(await readFile(join(host.dir, 'sw.js'), 'utf8'), worker);
+
+        await page.goto(host.url('subnet.html'));
+        await started(page);
+        const first = await kept(page);
+
+        await appendFile(join(host.dir, 'index.html'), '<!-- the next build -->\n');
+        stamp();
+        assert.notEqual(await readFile(join(host.dir, 'sw.js'), 'utf8'), worker);
+        await page.reload();
+        await started(page);
+        const next = await page.evaluate(async (old) => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            await registration.update();
+            for (;;) {
+                const names = await caches.keys();
+                if (names.length === 1 && names[0] !== old) {
+                    const index = await (await caches.open(names[0])).match('index.html');
+                    return { names, index: await index.text() };
+                }
+                await new Promise((done) => setTimeout(done, 50));
+            }
+        }, first.names[0]);
+        assert.equal(next.names.length, 1);
+        assert.notEqual(next.names[0], first.names[0]);
+        assert.match(next.index, /the next build/);
+    } finally {
+        await page.close();
+        await host.close();
+    }
+});
+
+test('both programs can be installed as apps, each with its own manifest and icons', async () => {
+    const host = await hostedCopy();
+    const page = await browser.newPage();
+    try {
+        for (const [file, name, icon] of [
+            ['subnet.html', 'Tabbed Subnet Calculator', 'icons/subnet-256.png'],
+            ['slider.html', 'Slider Subnet Calculator', 'icons/subnetslider-256.png'],
+        ]) {
+            await page.goto(host.url(file));
+            await started(page);
+            await kept(page);
+            const session = await page.createCDPSession();
+            const manifest = await session.send('Page.getAppManifest');
+            assert.deepEqual(manifest.errors, [], file);
+            const data = JSON.parse(manifest.data);
+            assert.equal(data.name, name);
+            assert.equal(data.start_url, file);
+            assert.ok(data.icons.some((i) => i.src === icon && i.sizes === '256x256'), file);
+            const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+            assert.deepEqual(installabilityErrors, [], file);
+            await session.detach();
+        }
+    } finally {
+        await page.close();
+        await host.close();
+    }
+});
