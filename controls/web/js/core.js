@@ -21,6 +21,16 @@ var WebControls = (function () {
             this.errorBox = null;
             this.context = null;
             this.audio = null;
+            // Tab from nowhere (the page itself has the focus) goes to the front window.
+            document.addEventListener("keydown", (e) => {
+                if (e.key !== "Tab" || this.isEnded || this.errorBox) return;
+                const at = document.activeElement;
+                if (at && at !== document.body && this.root.contains(at)) return;
+                const top = this.topWindow();
+                if (!top) return;
+                e.preventDefault();
+                top.dispatchEvent(new KeyboardEvent("keydown", { key: "Tab", shiftKey: e.shiftKey, bubbles: true, cancelable: true }));
+            });
         }
 
         element(id) {
@@ -45,13 +55,13 @@ var WebControls = (function () {
         show(id, state) {
             const el = this.element(id);
             if (!el) return;
+            el.webState = state;
             try {
                 if (!el.webKind.placesItself) place(el, state);
                 el.webKind.show(this, el, state);
             } catch (e) {
                 console.error(e);
             }
-            el.webState = state;
         }
 
         // The user's input for the view id: what happened and up to two texts. The texts are

@@ -15,9 +15,26 @@
         el.style.top = top + "px";
     }
 
+    // The window's Tab stops in the page's order, which is the model's: what is shown,
+    // enabled and not taken out of the order.
+    function tabStops(el) {
+        return Array.from(el.parts.client.querySelectorAll("input, button, [tabindex]")).filter(
+            (e) => e.tabIndex >= 0 && !e.disabled && e.getClientRects().length > 0);
+    }
+
     function firstFocusable(el) {
-        return el.querySelector(
-            ".client input:not([tabindex='-1']), .client button:not([tabindex='-1']), .client [tabindex='0']");
+        return tabStops(el)[0] || null;
+    }
+
+    // Tab and Shift+Tab go round the window's controls and stay in the window, as on the
+    // desktop; the page's own Tab order would leave it for the page and the browser.
+    function moveFocus(el, e) {
+        const stops = tabStops(el);
+        if (!stops.length) return;
+        const at = stops.indexOf(document.activeElement.closest ? document.activeElement : null);
+        const next = at < 0 ? (e.shiftKey ? stops.length - 1 : 0) : (at + (e.shiftKey ? -1 : 1) + stops.length) % stops.length;
+        e.preventDefault();
+        stops[next].focus();
     }
 
     kinds.form = {
@@ -45,6 +62,7 @@
             el.setAttribute("aria-labelledby", title.id);
             // Enter presses the default button, as in a dialog, unless a button has the focus.
             el.addEventListener("keydown", (e) => {
+                if (e.key === "Tab" && !e.altKey && !e.ctrlKey && !e.metaKey) return moveFocus(el, e);
                 if (e.key !== "Enter" || e.defaultPrevented || e.target.closest("button")) return;
                 const button = el.querySelector(".client .button.default:not(.disabled)");
                 if (!button || button.style.display === "none") return;
