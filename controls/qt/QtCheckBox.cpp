@@ -17,9 +17,12 @@ Qt::CheckState ToQtState(TCheckBoxState state) {
 
 QtCheckBox::QtCheckBox(TCheckBox& box, TApplication& application, QWidget* parent)
     : QCheckBox(parent), box_(box), application_(application), link_(box, [this] { ShowModel(); }) {
-    connect(this, &QCheckBox::clicked, this, [this] {
+    // Every change of the state that the model did not make is a click of the user: the mouse,
+    // Space, a screen reader's press or toggle. Qt has changed the box itself; the model has the
+    // last word.
+    connect(this, &QCheckBox::stateChanged, this, [this] {
         application_.Dispatch([this] { box_.Click(); });
-        ShowModel();  // Qt has toggled the box itself; the model has the last word
+        ShowModel();
     });
     ShowModel();
 }

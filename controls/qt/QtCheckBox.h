@@ -1,6 +1,6 @@
 #pragma once
-// A check box as a QCheckBox: a click goes to the model's Click, and the box shows the model's
-// state, whatever Qt made of the click.
+// A check box as a QCheckBox: whatever changes its state (a click, Space, a screen reader) goes
+// to the model's Click, and the box shows the model's state, whatever Qt made of it.
 
 #include <QCheckBox>
 

@@ -4,8 +4,11 @@ namespace controls::qt {
 
 QtEdit::QtEdit(TEdit& edit, TApplication& application, QWidget* parent)
     : QLineEdit(parent), edit_(edit), application_(application), link_(edit, [this] { ShowModel(); }) {
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        application_.Dispatch([&] { edit_.SetText(text.toStdString()); });
+    // Every change of the text that the model did not make is the user's. A read-only edit
+    // takes none, whatever changed it (Qt lets a screen reader write even a read-only edit).
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!edit_.ReadOnly()) application_.Dispatch([&] { edit_.SetText(text.toStdString()); });
+        ShowModel();
     });
     ShowModel();
 }

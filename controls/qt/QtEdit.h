@@ -1,6 +1,7 @@
 #pragma once
 // An edit box as a QLineEdit showing the model's text. The programs' edits are read-only
-// outputs, which the user can still select and copy.
+// outputs, which the user can still select and copy; whatever else changes their text is
+// undone at once.
 
 #include <QLineEdit>
 

@@ -8,7 +8,11 @@ namespace controls::qt {
 
 QtRadioGroup::QtRadioGroup(TRadioGroup& group, TApplication& application, QWidget* parent)
     : QGroupBox(parent), group_(group), application_(application), link_(group, [this] { ShowModel(); }) {
-    connect(&buttons_, &QButtonGroup::idClicked, this, &QtRadioGroup::ItemClicked);
+    // Every button that Qt checks, by a click, an arrow key or a screen reader's press or
+    // toggle, is a click on its item; the model then says which is checked.
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked) ItemClicked(index);
+    });
     setFocusPolicy(Qt::StrongFocus);  // its buttons take the focus, as its focus proxy
     ShowModel();
 }

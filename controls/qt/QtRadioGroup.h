@@ -1,6 +1,6 @@
 #pragma once
-// A radio group as a QGroupBox of radio buttons laid out in the model's columns. A click on a
-// button goes to the model's ClickItem; the buttons show the model's ItemIndex.
+// A radio group as a QGroupBox of radio buttons laid out in the model's columns. Whatever checks
+// a button goes to the model's ClickItem; the buttons show the model's ItemIndex.
 
 #include <QButtonGroup>
 #include <QGroupBox>

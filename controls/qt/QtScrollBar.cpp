@@ -1,25 +1,32 @@
 #include "QtScrollBar.h"
 
+#include <QKeyEvent>
+#include <QWheelEvent>
+
 namespace controls::qt {
 
 QtScrollBar::QtScrollBar(TScrollBar& bar, TApplication& application, QWidget* parent)
     : QScrollBar(parent), bar_(bar), application_(application), link_(bar, [this] { ShowModel(); }) {
     connect(this, &QAbstractSlider::actionTriggered, this, &QtScrollBar::ActionTriggered);
+    connect(this, &QAbstractSlider::valueChanged, this, &QtScrollBar::ValueSet);
     setFocusPolicy(Qt::StrongFocus);  // a bar of its own is a tab stop, unlike a scroll area's
     ShowModel();
 }
 
 void QtScrollBar::ShowModel() {
     ShowPlacement(*this, bar_);
-    const bool vertical = bar_.Kind() == TScrollBarKind::sbVertical;
-    setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
-    // Up and Left step towards Min; Qt's scroll bars turn Left and Right the other way round.
-    setInvertedControls(vertical);
+    setOrientation(bar_.Kind() == TScrollBarKind::sbVertical ? Qt::Vertical : Qt::Horizontal);
     setSingleStep(bar_.SmallChange());
     setPageStep(bar_.LargeChange());
     const QSignalBlocker blocker(this);
     setRange(bar_.Min(), bar_.Max());
     setValue(bar_.Position());
+}
+
+void QtScrollBar::ShowPosition() {
+    const QSignalBlocker blocker(this);
+    setValue(bar_.Position());
+    setSliderPosition(bar_.Position());
 }
 
 // Qt has moved only the slider position so far; it takes the value from that position when
@@ -39,6 +46,49 @@ void QtScrollBar::ActionTriggered(int action) {
     });
     const QSignalBlocker blocker(this);
     setSliderPosition(bar_.Position());
+}
+
+// What sets the value without an action (the context menu's "Scroll here", a screen reader's
+// new value) asks the model as a move of the thumb to there does. The model's own positions
+// are set with the signals blocked and never come here.
+void QtScrollBar::ValueSet(int value) {
+    if (value != bar_.Position()) application_.Dispatch([&] { bar_.Track(value); });
+    ShowPosition();
+}
+
+// Both kinds of bar step alike: Left, Up and PageUp go towards Min, Right, Down and PageDown
+// towards Max. Qt turns Up and PageUp of a horizontal bar the other way.
+void QtScrollBar::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
+    case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
+    case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
+    case Qt::Key_Home: triggerAction(SliderToMinimum); break;
+    case Qt::Key_End: triggerAction(SliderToMaximum); break;
+    default: QScrollBar::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+// One line step for each notch of the wheel, turned towards the user going towards Max, as
+// the arrow keys step; Qt's own wheel moves several lines at once.
+void QtScrollBar::wheelEvent(QWheelEvent* event) {
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    const QPoint delta = event->angleDelta();
+    const int turn = delta.y() != 0 ? delta.y() : delta.x();
+    wheelRemainder_ += event->inverted() ? -turn : turn;
+    while (wheelRemainder_ >= kNotch) {
+        wheelRemainder_ -= kNotch;
+        triggerAction(SliderSingleStepSub);
+    }
+    while (wheelRemainder_ <= -kNotch) {
+        wheelRemainder_ += kNotch;
+        triggerAction(SliderSingleStepAdd);
+    }
+    event->accept();
 }
 
 }  // namespace controls::qt

@@ -1,7 +1,7 @@
 #pragma once
-// A scroll bar as a QScrollBar. Every user action (arrow, page, Home/End, a drag of the thumb)
-// is taken before Qt moves the value and handed to the model; the bar then stands where the
-// model put it.
+// A scroll bar as a QScrollBar. Every user action (arrow, page, Home/End, the wheel, a drag of
+// the thumb, the context menu, a screen reader setting the value) is taken before Qt moves the
+// value and handed to the model; the bar then stands where the model put it.
 
 #include <QScrollBar>
 
@@ -17,13 +17,20 @@ class QtScrollBar : public QScrollBar {
 public:
     QtScrollBar(TScrollBar& bar, TApplication& application, QWidget* parent);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void ShowModel();
+    void ShowPosition();
     void ActionTriggered(int action);
+    void ValueSet(int value);
 
     TScrollBar& bar_;
     TApplication& application_;
     ViewLink link_;
+    int wheelRemainder_ = 0;  // a fine-grained wheel's turn short of one notch
 };
 
 }  // namespace controls::qt
