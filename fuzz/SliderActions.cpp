@@ -7,6 +7,9 @@
 #include "subnetslider/Unit2.h"
 #include "subnetslider/Unit3.h"
 
+using controls::TMenuItem;
+using controls::TScrollBar;
+
 namespace fuzz {
 
 namespace {

@@ -5,6 +5,9 @@
 #include <bitset>
 #include <cstdint>
 
+using controls::TLabel;
+using controls::TScrollBar;
+
 namespace fuzz {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "TextEditing.h"
 #include "subnet/Main.h"
 
+using controls::TSpinEdit;
+
 namespace fuzz {
 
 namespace {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <iterator>
 
+using controls::TSpinEdit;
+
 namespace fuzz {
 
 namespace {

@@ -13,6 +13,8 @@
 #include "NetworkClass.h"
 #include "Subrtns.h"
 
+using namespace controls;
+
 namespace {
 
 

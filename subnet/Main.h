@@ -15,16 +15,6 @@
 #include "controls/StringGrid.h"
 #include "controls/TabbedNotebook.h"
 
-using controls::TButton;
-using controls::TEdit;
-using controls::TLabel;
-using controls::TObject;
-using controls::TPanel;
-using controls::TSpinEdit;
-using controls::TSplitter;
-using controls::TStringGrid;
-using controls::TTabbedNotebook;
-
 struct NetworkClass;
 
 // The two texts of the status line above the subnet list.
@@ -36,79 +26,80 @@ public:
     explicit TSubnetForm(controls::TApplication& application);
 
     // The window's own handlers.
-    void FormShow(TObject& Sender);
+    void FormShow(controls::TObject& Sender);
     void Initialize();
-    void ExitButtonClick(TObject& Sender);
-    void AboutButtonClick(TObject& Sender);
+    void ExitButtonClick(controls::TObject& Sender);
+    void AboutButtonClick(controls::TObject& Sender);
 
     // The network address.
-    void DetermineNetworkClass(TSpinEdit& spin, char& letter);
-    void CheckIPSpinEditValue(TSpinEdit& spin);
+    void DetermineNetworkClass(controls::TSpinEdit& spin, char& letter);
+    void CheckIPSpinEditValue(controls::TSpinEdit& spin);
     void ProcessNetworkIPChange();
-    void ShowIPInBinary(int o1, int o2, int o3, int o4, TEdit& edit);
-    void IPSpinEdit1Change(TObject& Sender);
-    void IPSpinEdit2Change(TObject& Sender);
-    void IPSpinEdit3Change(TObject& Sender);
-    void IPSpinEdit4Change(TObject& Sender);
+    void ShowIPInBinary(int o1, int o2, int o3, int o4, controls::TEdit& edit);
+    void IPSpinEdit1Change(controls::TObject& Sender);
+    void IPSpinEdit2Change(controls::TObject& Sender);
+    void IPSpinEdit3Change(controls::TObject& Sender);
+    void IPSpinEdit4Change(controls::TObject& Sender);
 
     // The counts and the mask.
-    void SubnetBitsSpinEditChange(TObject& Sender);
+    void SubnetBitsSpinEditChange(controls::TObject& Sender);
     void DetermineSubnetMaskInBinary();
-    void ConvertBinaryIPToDecimalAndDisplay(TEdit& source, TEdit& destination);
+    void ConvertBinaryIPToDecimalAndDisplay(controls::TEdit& source, controls::TEdit& destination);
 
     // The host address.
     void MakeHostIPCorrespondToNetworkIP();
     void Check2ndIPBlock();
     void Check3rdIPBlock();
     void Check4thIPBlock();
-    void ApplySubnetMaskToIP(TEdit& mask, TEdit& address, TEdit& networkPortion, TEdit& hostPortion);
+    void ApplySubnetMaskToIP(controls::TEdit& mask, controls::TEdit& address, controls::TEdit& networkPortion,
+                             controls::TEdit& hostPortion);
     void ProcessHostIPChange();
-    void HostSpinEdit1Change(TObject& Sender);
-    void HostSpinEdit2Change(TObject& Sender);
-    void HostSpinEdit3Change(TObject& Sender);
-    void HostSpinEdit4Change(TObject& Sender);
+    void HostSpinEdit1Change(controls::TObject& Sender);
+    void HostSpinEdit2Change(controls::TObject& Sender);
+    void HostSpinEdit3Change(controls::TObject& Sender);
+    void HostSpinEdit4Change(controls::TObject& Sender);
 
     // The subnet details page.
     void ClearSubnetStringGrid();
     void ShowSubnetDetails();
-    void SelectASubnetSpinEditChange(TObject& Sender);
-    void TabbedNotebook1Change(TObject& Sender, int NewTab, bool& AllowChange);
+    void SelectASubnetSpinEditChange(controls::TObject& Sender);
+    void TabbedNotebook1Change(controls::TObject& Sender, int NewTab, bool& AllowChange);
 
     // The controls, named as in the window description.
-    TPanel* Panel1;
-    TButton* ExitButton;
-    TButton* AboutButton;
-    TSplitter* Splitter2;
-    TTabbedNotebook* TabbedNotebook1;
+    controls::TPanel* Panel1;
+    controls::TButton* ExitButton;
+    controls::TButton* AboutButton;
+    controls::TSplitter* Splitter2;
+    controls::TTabbedNotebook* TabbedNotebook1;
 
-    TPanel* Panel2;
-    TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11,
-        *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21,
+    controls::TPanel* Panel2;
+    controls::TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
+        *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21,
         *Label22, *Label23, *Label24;
-    TEdit* NetworkClassEdit;
-    TEdit* NetworkIPInBinaryEdit;
-    TEdit* SubnetBitsAvailableEdit;
-    TSpinEdit* SubnetBitsSpinEdit;
-    TEdit* SubnetMaskEdit;
-    TEdit* SubnetMaskInBinaryEdit;
-    TEdit* NumberOfHostsPerSubnetEdit;
-    TEdit* NumberOfSubnetsEdit;
-    TEdit* UseableSubnetsEdit;
-    TEdit* UseableHostsEdit;
-    TSpinEdit *IPSpinEdit1, *IPSpinEdit2, *IPSpinEdit3, *IPSpinEdit4;
-    TSpinEdit *HostSpinEdit1, *HostSpinEdit2, *HostSpinEdit3, *HostSpinEdit4;
-    TEdit* HostIPinBinaryEdit;
-    TEdit* HostNetworkPortionInBinaryEdit;
-    TEdit* HostHostPortionInBinaryEdit;
-    TEdit* HostNetworkPortionInDecimalEdit;
-    TEdit* HostHostPortionInDecimalEdit;
+    controls::TEdit* NetworkClassEdit;
+    controls::TEdit* NetworkIPInBinaryEdit;
+    controls::TEdit* SubnetBitsAvailableEdit;
+    controls::TSpinEdit* SubnetBitsSpinEdit;
+    controls::TEdit* SubnetMaskEdit;
+    controls::TEdit* SubnetMaskInBinaryEdit;
+    controls::TEdit* NumberOfHostsPerSubnetEdit;
+    controls::TEdit* NumberOfSubnetsEdit;
+    controls::TEdit* UseableSubnetsEdit;
+    controls::TEdit* UseableHostsEdit;
+    controls::TSpinEdit *IPSpinEdit1, *IPSpinEdit2, *IPSpinEdit3, *IPSpinEdit4;
+    controls::TSpinEdit *HostSpinEdit1, *HostSpinEdit2, *HostSpinEdit3, *HostSpinEdit4;
+    controls::TEdit* HostIPinBinaryEdit;
+    controls::TEdit* HostNetworkPortionInBinaryEdit;
+    controls::TEdit* HostHostPortionInBinaryEdit;
+    controls::TEdit* HostNetworkPortionInDecimalEdit;
+    controls::TEdit* HostHostPortionInDecimalEdit;
 
-    TLabel* SubnetDetailsTopLabel;
-    TPanel* Panel3;
-    TLabel* Label25;
-    TSpinEdit* SelectASubnetSpinEdit;
-    TLabel* Label26;
-    TStringGrid* SubnetStringGrid;
+    controls::TLabel* SubnetDetailsTopLabel;
+    controls::TPanel* Panel3;
+    controls::TLabel* Label25;
+    controls::TSpinEdit* SelectASubnetSpinEdit;
+    controls::TLabel* Label26;
+    controls::TStringGrid* SubnetStringGrid;
 
 private:
     void LoadMainWindow();

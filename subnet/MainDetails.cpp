@@ -6,6 +6,8 @@
 #include "Main.h"
 #include "NetworkClass.h"
 
+using namespace controls;
+
 namespace {
 
 constexpr int kMaxRows = 256;

@@ -13,57 +13,48 @@
 #include "controls/RadioGroup.h"
 #include "controls/ScrollBar.h"
 
-using controls::TCheckBox;
-using controls::TLabel;
-using controls::TMainMenu;
-using controls::TMenuItem;
-using controls::TObject;
-using controls::TPanel;
-using controls::TRadioGroup;
-using controls::TScrollBar;
-
 class TSnform : public controls::TForm {
 public:
     explicit TSnform(controls::TApplication& application);
 
     // The window's own handlers.
-    void FormCreate(TObject& Sender);
-    void FormResize(TObject& Sender);
-    void FormPaint(TObject& Sender);
+    void FormCreate(controls::TObject& Sender);
+    void FormResize(controls::TObject& Sender);
+    void FormPaint(controls::TObject& Sender);
 
     // The octets.
-    void FirstOctetChange(TObject& Sender);
-    void SecondOctetChange(TObject& Sender);
-    void thirdoctetChange(TObject& Sender);
-    void FourthOctetChange(TObject& Sender);
+    void FirstOctetChange(controls::TObject& Sender);
+    void SecondOctetChange(controls::TObject& Sender);
+    void thirdoctetChange(controls::TObject& Sender);
+    void FourthOctetChange(controls::TObject& Sender);
 
     // Class, borrowed bits and subnetting.
-    void ClassSelectClick(TObject& Sender);
-    void BorrowedBitsChange(TObject& Sender);
-    void SubnettedClick(TObject& Sender);
+    void ClassSelectClick(controls::TObject& Sender);
+    void BorrowedBitsChange(controls::TObject& Sender);
+    void SubnettedClick(controls::TObject& Sender);
 
     // The menus.
-    void Exit1Click(TObject& Sender);
-    void SubnetCalculator1Click(TObject& Sender);
-    void About1Click(TObject& Sender);
+    void Exit1Click(controls::TObject& Sender);
+    void SubnetCalculator1Click(controls::TObject& Sender);
+    void About1Click(controls::TObject& Sender);
 
     // The controls, named and ordered as in the window description.
-    TScrollBar* FirstOctet{};
-    TRadioGroup* ClassSelect{};
-    TScrollBar *SecondOctet{}, *thirdoctet{}, *FourthOctet{}, *BorrowedBits{};
-    TLabel *oct1min{}, *oct1max{}, *oct2min{}, *oct2max{}, *oct3min{}, *oct3max{}, *oct4min{}, *oct4max{};
-    TCheckBox* Subnetted{};
-    TLabel *oct1dec{}, *oct1bin{}, *oct2dec{}, *oct2bin{}, *oct3dec{}, *oct3bin{}, *oct4dec{}, *oct4bin{};
-    TLabel *bmin{}, *bmax{}, *borrowed{};
-    TPanel* snpanel{};
-    TLabel *sn2{}, *sn3{}, *sn4{}, *masklabel{}, *hostportion{}, *subnetportion{};
-    TPanel* Status{};
-    TLabel *totalsubnets{}, *usablesubnets{}, *totalhosts{}, *usablehosts{}, *totalusablehosts{}, *thissubnet{},
-        *thishost{}, *totalsubnetsno{}, *useablesubnetsno{}, *totalhostsno{}, *usablehostsno{},
+    controls::TScrollBar* FirstOctet{};
+    controls::TRadioGroup* ClassSelect{};
+    controls::TScrollBar *SecondOctet{}, *thirdoctet{}, *FourthOctet{}, *BorrowedBits{};
+    controls::TLabel *oct1min{}, *oct1max{}, *oct2min{}, *oct2max{}, *oct3min{}, *oct3max{}, *oct4min{}, *oct4max{};
+    controls::TCheckBox* Subnetted{};
+    controls::TLabel *oct1dec{}, *oct1bin{}, *oct2dec{}, *oct2bin{}, *oct3dec{}, *oct3bin{}, *oct4dec{}, *oct4bin{};
+    controls::TLabel *bmin{}, *bmax{}, *borrowed{};
+    controls::TPanel* snpanel{};
+    controls::TLabel *sn2{}, *sn3{}, *sn4{}, *masklabel{}, *hostportion{}, *subnetportion{};
+    controls::TPanel* Status{};
+    controls::TLabel *totalsubnets{}, *usablesubnets{}, *totalhosts{}, *usablehosts{}, *totalusablehosts{},
+        *thissubnet{}, *thishost{}, *totalsubnetsno{}, *useablesubnetsno{}, *totalhostsno{}, *usablehostsno{},
         *totalusablehostsno{};
-    TMainMenu* MainMenu1{};
-    TMenuItem *File1{}, *Exit1{}, *Help1{}, *SubnetCalculator1{}, *About1{};
-    TLabel *sn4d{}, *sn3d{}, *sn2d{}, *sn1d{}, *sn1{};
+    controls::TMainMenu* MainMenu1{};
+    controls::TMenuItem *File1{}, *Exit1{}, *Help1{}, *SubnetCalculator1{}, *About1{};
+    controls::TLabel *sn4d{}, *sn3d{}, *sn2d{}, *sn1d{}, *sn1{};
 
 private:
     void LoadWindow();

@@ -6,6 +6,8 @@
 
 #include "SubnetFixture.h"
 
+using controls::TSpinEdit;
+
 namespace {
 
 std::string RandomText(std::mt19937& rng) {

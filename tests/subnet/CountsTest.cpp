@@ -1,5 +1,7 @@
 #include "SubnetFixture.h"
 
+using controls::TEdit;
+
 namespace {
 
 TEST_F(SubnetTest, CountsFollowTheClassAndTheBits) {

@@ -2,6 +2,8 @@
 
 #include "SubnetFixture.h"
 
+using controls::TSpinEdit;
+
 namespace {
 
 // The host is held inside the classful network of the address above it.

@@ -1,5 +1,7 @@
 #include "SubnetFixture.h"
 
+using controls::TObject;
+
 namespace {
 
 TEST_F(SubnetTest, FirstOctetGivesTheClassAndTheBitsAvailable) {

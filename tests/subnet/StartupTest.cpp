@@ -3,6 +3,10 @@
 
 #include "SubnetFixture.h"
 
+using controls::TEdit;
+using controls::TObject;
+using controls::TSpinEdit;
+
 namespace {
 
 TEST_F(SubnetTest, InitializeLeavesTheDesignedStartState) {

@@ -22,7 +22,7 @@ protected:
     TSubnetForm& form() { return *SubnetForm; }
 
     // Sets a spin edit's text without raising its handler, to stage a state.
-    static void Stage(TSpinEdit& spin, const std::string& text) {
+    static void Stage(controls::TSpinEdit& spin, const std::string& text) {
         auto handler = std::move(spin.OnChange);
         spin.OnChange = nullptr;
         spin.SetText(text);

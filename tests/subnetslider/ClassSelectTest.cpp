@@ -4,6 +4,8 @@
 
 #include "SliderFixture.h"
 
+using controls::TLabel;
+
 namespace {
 
 using ClassSelection = SliderTest;

@@ -4,6 +4,9 @@
 
 #include "SliderFixture.h"
 
+using controls::TLabel;
+using controls::TScrollBar;
+
 namespace {
 
 TEST(DecToBin, EightDigitsOfTheLowestByte) {

@@ -31,7 +31,9 @@ inline void RecordHandlerRuns(TSnform& form, std::vector<std::string>& runs) {
             handler(sender);
         };
     };
-    auto position = [](const TScrollBar* bar) { return [bar] { return " " + std::to_string(bar->Position()); }; };
+    auto position = [](const controls::TScrollBar* bar) {
+        return [bar] { return " " + std::to_string(bar->Position()); };
+    };
     auto nothing = [] { return std::string(); };
     TSnform* w = &form;
     auto classAndBits = [w] {

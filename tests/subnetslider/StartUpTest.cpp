@@ -5,6 +5,9 @@
 #include "SliderFixture.h"
 
 using controls::TCheckBoxState;
+using controls::TLabel;
+using controls::TObject;
+using controls::TScrollBar;
 
 namespace {
 

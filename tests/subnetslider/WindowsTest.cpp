@@ -2,6 +2,10 @@
 
 #include "SliderFixture.h"
 
+using controls::TLabel;
+using controls::TMainMenu;
+using controls::TObject;
+
 namespace {
 
 class Windows : public SliderTest {
