@@ -1,169 +1,339 @@
-// `subnet` in its real window on the offscreen platform: typing, focus, buttons, tabs and the
-// modal about box, driven with Qt Test's key and mouse events.
+// `subnet` in its real window on the offscreen platform, driven with Qt Test's key and mouse
+// events through the cases of tests/cases/subnet-window.json, which the browser test runs on
+// the web page too. Clicks go through the window system, as a user's do, so a window behind a
+// modal one does not get them. Of the table's checks this runner cannot count beeps (Qt gives
+// no hook for QApplication::beep) and skips them.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QPointer>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <map>
+#include <memory>
+#include <optional>
 
-#include "subnet/About.h"
 #include "subnet/Main.h"
 #include "subnet/Startup.h"
 #include "tests/qt/ProgramWindows.h"
 
 namespace {
 
-class SubnetWindow : public ::testing::Test, public ProgramWindows {
-protected:
-    SubnetWindow() : ProgramWindows(StartUp) {
+struct Case {
+    std::string name;
+    QJsonArray steps;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// "a lone minus stays" -> "ALoneMinusStays": a name a test may bear.
+std::string TestName(const QString& words) {
+    std::string name;
+    bool upper = true;
+    for (const QChar c : words) {
+        if (!c.isLetterOrNumber()) {
+            upper = true;
+            continue;
+        }
+        name += (upper ? c.toUpper() : c).toLatin1();
+        upper = false;
+    }
+    return name;
+}
+
+std::vector<Case> LoadCases() {
+    QFile file(SUBNET_WINDOW_CASES);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " SUBNET_WINDOW_CASES);
+    std::vector<Case> cases;
+    for (const QJsonValue c : QJsonDocument::fromJson(file.readAll()).object()["cases"].toArray())
+        cases.push_back({TestName(c["name"].toString()), c["steps"].toArray()});
+    return cases;
+}
+
+// The program started afresh and shown.
+struct Program : ProgramWindows {
+    Program() : ProgramWindows(StartUp) {
         SubnetForm->Show();
         main().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
     }
-
-    QWidget& about() const { return *windows[1]; }
-    QString Shown(const char* name) const {
-        if (auto* spin = main().findChild<QAbstractSpinBox*>(name)) return spin->text();
-        return Widget<QLineEdit>(name).text();
-    }
-    void TypeInto(const char* spinName, const QString& text) {
-        auto& spin = Widget<QAbstractSpinBox>(spinName);
-        spin.setFocus();
-        QTest::keyClick(&spin, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&spin, text);
-    }
-    // Counts the runs of a spin edit's handler.
-    int* CountRuns(TSpinEdit& spin) {
-        runs.push_back(std::make_unique<int>(0));
-        int* count = runs.back().get();
-        spin.OnChange = [count, inner = spin.OnChange](TObject& s) {
-            ++*count;
-            inner(s);
-        };
-        return count;
-    }
-    void ClickTab(int index) {
-        auto& bar = *main().findChild<QTabBar*>();
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(index).center());
-    }
-
-    std::vector<std::unique_ptr<int>> runs;
 };
 
-TEST_F(SubnetWindow, StartsWithTheInitializedMainPage) {
-    EXPECT_EQ(main().windowTitle(), "Subnet Calculator");
-    EXPECT_EQ(Shown("IPSpinEdit1"), "199");
-    EXPECT_EQ(Shown("NetworkClassEdit"), "C");
-    EXPECT_EQ(Shown("SubnetMaskEdit"), "255.255.255.000");
-    EXPECT_EQ(Shown("HostNetworkPortionInDecimalEdit"), "199.000.000.000");
-    EXPECT_TRUE(Widget("Panel2").isVisible());
-    EXPECT_FALSE(Widget("SubnetStringGrid").isVisible());
-}
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
 
-TEST_F(SubnetWindow, TypingAboveTheMaximumShowsTheRepairAtOnce) {
-    TypeInto("IPSpinEdit2", "300");
-    EXPECT_EQ(Shown("IPSpinEdit2"), "255");
-    EXPECT_EQ(Shown("NetworkIPInBinaryEdit"), "11000111 11111111 00000000 00000000 ");
-    EXPECT_EQ(Shown("HostSpinEdit2"), "255");
-}
-
-TEST_F(SubnetWindow, ABelowMinimumValueCountsUntilTheFocusLeaves) {
-    TypeInto("IPSpinEdit1", "0");
-    EXPECT_EQ(Shown("IPSpinEdit1"), "0");
-    EXPECT_EQ(Shown("NetworkClassEdit"), "A");
-    EXPECT_EQ(Shown("NetworkIPInBinaryEdit").left(9), "00000000 ");
-    QTest::keyClick(&Widget<QAbstractSpinBox>("IPSpinEdit1"), Qt::Key_Tab);
-    EXPECT_EQ(Shown("IPSpinEdit1"), "1");
-    EXPECT_EQ(Shown("NetworkIPInBinaryEdit").left(9), "00000001 ");
-}
-
-TEST_F(SubnetWindow, ALoneMinusStaysAlsoAfterTheFocusLeaves) {
-    TypeInto("HostSpinEdit4", "-");
-    EXPECT_EQ(Shown("HostSpinEdit4"), "-");
-    QTest::keyClick(&Widget<QAbstractSpinBox>("HostSpinEdit4"), Qt::Key_Tab);
-    EXPECT_EQ(Shown("HostSpinEdit4"), "-");
-    EXPECT_EQ(Shown("HostHostPortionInDecimalEdit"), "000.000.000.000");
-}
-
-TEST_F(SubnetWindow, EnterAndLettersAreRefused) {
-    int* count = CountRuns(*SubnetForm->IPSpinEdit3);
-    TypeInto("IPSpinEdit3", "1x2");
-    auto& spin = Widget<QAbstractSpinBox>("IPSpinEdit3");
-    QTest::keyClick(&spin, Qt::Key_Return);
-    QTest::keyClick(&spin, Qt::Key_Enter);
-    EXPECT_EQ(Shown("IPSpinEdit3"), "12");
-    EXPECT_EQ(*count, 2);  // "1" over the selection, then "12"; the refused keys raise nothing
-}
-
-TEST_F(SubnetWindow, TheUpButtonAtTheMaximumRaisesNothing) {
-    SubnetForm->IPSpinEdit2->SetValue(255);
-    int* count = CountRuns(*SubnetForm->IPSpinEdit2);
-    auto& spin = Widget<QAbstractSpinBox>("IPSpinEdit2");
-    spin.setFocus();
-    QTest::keyClick(&spin, Qt::Key_Up);
-    spin.stepUp();
-    EXPECT_EQ(Shown("IPSpinEdit2"), "255");
-    EXPECT_EQ(*count, 0);
-    QTest::keyClick(&spin, Qt::Key_Down);
-    EXPECT_EQ(Shown("IPSpinEdit2"), "254");
-    EXPECT_EQ(*count, 1);
-}
-
-TEST_F(SubnetWindow, TurningToTheDetailsFillsTheGridBeforeItShows) {
-    SubnetForm->SubnetBitsSpinEdit->SetValue(2);
-    SubnetForm->SelectASubnetSpinEdit->SetValue(2);
-    auto& nb = *SubnetForm->TabbedNotebook1;
-    std::vector<bool> gridShownDuringHandler;
-    nb.OnChange = [&, inner = nb.OnChange](TObject& s, int tab, bool& allow) {
-        gridShownDuringHandler.push_back(Widget("SubnetStringGrid").isVisible());
-        inner(s, tab, allow);
+Key KeyNamed(const QString& name) {
+    static const std::map<QString, Key> keys{
+        {"Tab", {Qt::Key_Tab, {}}},           {"Shift+Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
+        {"Up", {Qt::Key_Up, {}}},             {"Down", {Qt::Key_Down, {}}},
+        {"Left", {Qt::Key_Left, {}}},         {"Right", {Qt::Key_Right, {}}},
+        {"Return", {Qt::Key_Return, {}}},     {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"Space", {Qt::Key_Space, {}}},       {"Backspace", {Qt::Key_Backspace, {}}},
     };
-    ClickTab(1);
-    EXPECT_EQ(gridShownDuringHandler, std::vector<bool>{false});
-    auto& grid = Widget<QTableView>("SubnetStringGrid");
-    EXPECT_TRUE(grid.isVisible());
-    EXPECT_EQ(grid.model()->rowCount(), 64);
-    EXPECT_EQ(grid.model()->index(0, 1).data().toString(), "199.000.000.064");
-
-    SubnetForm->SubnetStringGrid->SetCells(1, 1, "marker");
-    ClickTab(0);
-    EXPECT_EQ(SubnetForm->SubnetStringGrid->Cells(1, 1), "marker") << "turning back runs nothing";
-    EXPECT_TRUE(Widget("Panel2").isVisible());
-    EXPECT_EQ(gridShownDuringHandler.size(), 2u);
+    const auto it = keys.find(name);
+    if (it == keys.end()) throw std::logic_error("no key named " + name.toStdString());
+    return it->second;
 }
 
-TEST_F(SubnetWindow, AboutOpensTheModalBoxAndOkClosesIt) {
-    bool modalWhileOpen = false;
-    QString caption;
-    QTimer::singleShot(0, [&] {
-        modalWhileOpen = QApplication::activeModalWidget() == &about();
-        caption = about().windowTitle();
-        QTest::mouseClick(&Widget<QPushButton>("OKButton"), Qt::LeftButton);
-    });
-    QTest::mouseClick(&Widget<QPushButton>("AboutButton"), Qt::LeftButton);
-    EXPECT_TRUE(modalWhileOpen);
-    EXPECT_EQ(caption, "About Subnet Calculator");
-    EXPECT_FALSE(about().isVisible());
-    EXPECT_FALSE(AboutBox->Visible());
-    EXPECT_FALSE(application.Terminated());
-}
+class SubnetWindow : public ::testing::TestWithParam<Case> {
+protected:
+    // Runs the case: a program for each stretch up to a restart, its steps run inside the
+    // program's event loop, which the case leaves when its steps are done (unless they ended
+    // the program, which must end the loop by itself).
+    void RunCase() {
+        const QJsonArray& steps = GetParam().steps;
+        qsizetype begin = 0;
+        while (begin < steps.size()) {
+            qsizetype end = begin;
+            while (end < steps.size() && !steps[end].toObject().contains("restart")) ++end;
+            program = std::make_unique<Program>();
+            QTimer::singleShot(0, [&] {
+                RunSteps(begin, end);
+                if (!program->application.Terminated()) QCoreApplication::exit(0);
+            });
+            program->application.Run();
+            program.reset();
+            begin = end + 1;
+        }
+    }
 
-TEST_F(SubnetWindow, ExitEndsTheRunningProgram) {
-    QTimer::singleShot(0, [&] { QTest::mouseClick(&Widget<QPushButton>("ExitButton"), Qt::LeftButton); });
-    application.Run();  // returns only when the event loop has ended
-    EXPECT_TRUE(application.Terminated());
-}
+    // An input step may open a modal form, whose loop then runs the rest of the stretch, as a
+    // user goes on in the box; otherwise the rest follows when the input has been handled.
+    void RunSteps(qsizetype i, qsizetype end) {
+        for (; i < end; ++i) {
+            const QJsonObject step = GetParam().steps[i].toObject();
+            SCOPED_TRACE("step " + std::to_string(i) + ": " + QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString());
+            AwaitTopWindow();
+            if (!IsInput(step)) {
+                Check(step);
+                continue;
+            }
+            const QPointer<QWidget> modalBefore = QApplication::activeModalWidget();
+            bool continued = false;
+            QTimer inModal;
+            QObject::connect(&inModal, &QTimer::timeout, [&, i] {
+                if (continued || QApplication::activeModalWidget() == modalBefore) return;
+                continued = true;
+                inModal.stop();
+                RunSteps(i + 1, end);
+            });
+            inModal.start(0);
+            Input(step);
+            inModal.stop();
+            if (continued) return;
+        }
+    }
 
-TEST_F(SubnetWindow, TheCloseBoxEndsTheRunningProgram) {
-    QTimer::singleShot(0, [&] { main().close(); });
-    application.Run();
-    EXPECT_TRUE(application.Terminated());
+    // As a user waits for a box to come up, or for the window behind to be back in front; the
+    // offscreen platform has no window manager to give that window the focus again.
+    void AwaitTopWindow() const {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget& top = modal ? *modal : program->main();
+        if (!top.isVisible() || top.isActiveWindow()) return;
+        if (!modal) top.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&top));
+    }
+
+    static bool IsInput(const QJsonObject& step) {
+        for (const char* kind : {"type", "paste", "cut", "click", "spin", "clickTab", "press"})
+            if (step.contains(kind)) return true;
+        return false;
+    }
+
+    QWidget& Widget(const QString& name) const { return program->Widget(name); }
+    QWidget& Window(const QString& formName) const {
+        for (const auto& window : program->windows)
+            if (window->objectName() == formName) return *window;
+        throw std::logic_error("no form named " + formName.toStdString());
+    }
+    bool IsForm(const QString& name) const {
+        for (const auto& window : program->windows)
+            if (window->objectName() == name) return true;
+        return false;
+    }
+
+    // A mouse click at a point of a widget, delivered to its window as the window system does.
+    static void ClickAt(QWidget& widget, QPoint point) {
+        QWindow* window = widget.window()->windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(widget.mapToGlobal(point)));
+    }
+    void Click(const QString& name) {
+        QWidget& widget = Widget(name);
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget)) {
+            QLineEdit& text = *spin->findChild<QLineEdit*>();
+            ClickAt(text, text.rect().center());
+        } else {
+            ClickAt(widget, widget.rect().center());
+        }
+    }
+    static void Press(Key key) { QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers); }
+    void SelectAll(const QString& name) {
+        Click(name);
+        Press({Qt::Key_A, Qt::ControlModifier});
+    }
+    void ClickSpinButton(const QString& name, bool up) {
+        auto& spin = *qobject_cast<QAbstractSpinBox*>(&Widget(name));
+        QStyleOptionSpinBox option;
+        option.initFrom(&spin);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        option.frame = true;
+        const QRect button = spin.style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                          up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &spin);
+        ClickAt(spin, button.center());
+    }
+    QTabBar& TabBar() const { return *program->main().findChild<QTabBar*>(); }
+
+    void Input(const QJsonObject& step) {
+        if (step.contains("type")) {
+            SelectAll(step["type"].toString());
+            if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, step["text"].toString());
+        } else if (step.contains("paste")) {
+            QApplication::clipboard()->setText(step["text"].toString());
+            SelectAll(step["paste"].toString());
+            Press({Qt::Key_V, Qt::ControlModifier});
+        } else if (step.contains("cut")) {
+            SelectAll(step["cut"].toString());
+            Press({Qt::Key_X, Qt::ControlModifier});
+        } else if (step.contains("click")) {
+            Click(step["click"].toString());
+        } else if (step.contains("spin")) {
+            ClickSpinButton(step["spin"].toString(), step["button"].toString() == "up");
+        } else if (step.contains("clickTab")) {
+            ClickTab(step["clickTab"].toInt(), step["fillsBeforeShowing"].toString());
+        } else if (step.contains("press")) {
+            const Key key = KeyNamed(step["press"].toString());
+            if (!step.contains("visits")) {
+                Press(key);
+                return;
+            }
+            for (const QJsonValue expected : step["visits"].toArray()) {
+                Press(key);
+                EXPECT_EQ(FocusedControl(), expected.toString().toStdString()) << "after " << step["press"].toString().toStdString();
+            }
+        }
+    }
+
+    // With `watched`, also checks that the notebook's handler runs while that control is
+    // still hidden, and so fills it before it shows.
+    void ClickTab(int index, const QString& watched) {
+        std::optional<bool> shownDuringHandler;
+        auto& notebook = *SubnetForm->TabbedNotebook1;
+        const auto handler = notebook.OnChange;
+        if (!watched.isEmpty())
+            notebook.OnChange = [&, handler](controls::TObject& sender, int tab, bool& allow) {
+                shownDuringHandler = Widget(watched).isVisible();
+                handler(sender, tab, allow);
+            };
+        ClickAt(TabBar(), TabBar().tabRect(index).center());
+        notebook.OnChange = handler;
+        if (watched.isEmpty()) return;
+        EXPECT_EQ(shownDuringHandler, std::optional<bool>(false)) << watched.toStdString() << " during the page change";
+        EXPECT_TRUE(Widget(watched).isVisible()) << watched.toStdString() << " after the page change";
+    }
+
+    QString Shown(const QString& name) const {
+        if (IsForm(name)) return Window(name).windowTitle();
+        QWidget& widget = Widget(name);
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget)) return spin->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return edit->text();
+        if (auto* label = qobject_cast<QLabel*>(&widget)) return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->text();
+        throw std::logic_error(name.toStdString() + " shows no text");
+    }
+    QWidget& Shape(const QString& name) const { return IsForm(name) ? Window(name) : Widget(name); }
+
+    // Counts the runs of a spin edit's change handler from now on.
+    void CountRuns(const QString& name) {
+        int& count = runs[name];
+        count = 0;
+        for (controls::TSpinEdit* spin : SpinEdits())
+            if (spin->Name() == name.toStdString())
+                spin->OnChange = [&count, inner = spin->OnChange](controls::TObject& s) {
+                    ++count;
+                    inner(s);
+                };
+    }
+    static std::vector<controls::TSpinEdit*> SpinEdits() {
+        return {SubnetForm->IPSpinEdit1,  SubnetForm->IPSpinEdit2,   SubnetForm->IPSpinEdit3,  SubnetForm->IPSpinEdit4,
+                SubnetForm->HostSpinEdit1, SubnetForm->HostSpinEdit2, SubnetForm->HostSpinEdit3, SubnetForm->HostSpinEdit4,
+                SubnetForm->SubnetBitsSpinEdit, SubnetForm->SelectASubnetSpinEdit};
+    }
+
+    void CheckCells(const QJsonObject& expected) {
+        auto& view = *qobject_cast<QTableView*>(&Widget(expected["grid"].toString()));
+        const QAbstractItemModel& model = *view.model();
+        // The heading row is the view's header, not a row of its model.
+        if (expected.contains("rowCount")) {
+            EXPECT_EQ(model.rowCount() + 1, expected["rowCount"].toInt());
+        }
+        for (const QJsonValue cell : expected["at"].toArray()) {
+            const int col = cell[0].toInt(), row = cell[1].toInt();
+            const QString shown = row == 0 ? model.headerData(col, Qt::Horizontal).toString()
+                                           : model.index(row - 1, col).data().toString();
+            EXPECT_EQ(shown, cell[2].toString()) << "cell " << col << "," << row;
+        }
+    }
+
+    void Check(const QJsonObject& step) {
+        if (step.contains("countRuns")) return CountRuns(step["countRuns"].toString());
+        if (step.contains("beeps")) return;  // not observable here
+        const QJsonObject shows = step["shows"].toObject();
+        for (auto it = shows.begin(); it != shows.end(); ++it)
+            EXPECT_EQ(Shown(it.key()), it.value().toString()) << it.key().toStdString();
+        const QJsonObject visible = step["visible"].toObject();
+        for (auto it = visible.begin(); it != visible.end(); ++it)
+            EXPECT_EQ(Shape(it.key()).isVisible(), it.value().toBool()) << it.key().toStdString();
+        if (step.contains("focus")) {
+            EXPECT_EQ(FocusedControl(), step["focus"].toString().toStdString());
+        }
+        const QJsonObject page = step["page"].toObject();
+        for (auto it = page.begin(); it != page.end(); ++it) {
+            EXPECT_EQ(Widget(it.key()).findChild<QTabBar*>()->currentIndex(), it.value().toInt()) << it.key().toStdString();
+        }
+        if (step.contains("cells")) CheckCells(step["cells"].toObject());
+        if (step.contains("modal")) {
+            QWidget& window = Window(step["modal"].toString());
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(QApplication::activeModalWidget(), &window);
+        }
+        if (step.contains("ended")) {
+            EXPECT_EQ(program->application.Terminated(), step["ended"].toBool());
+        }
+        const QJsonObject counted = step["runs"].toObject();
+        for (auto it = counted.begin(); it != counted.end(); ++it)
+            EXPECT_EQ(runs.at(it.key()), it.value().toInt()) << it.key().toStdString() << " handler runs";
+    }
+
+    std::unique_ptr<Program> program;
+    std::map<QString, int> runs;
+};
+
+TEST_P(SubnetWindow, Case) { RunCase(); }
+
+INSTANTIATE_TEST_SUITE_P(Table, SubnetWindow, ::testing::ValuesIn(LoadCases()),
+                         [](const ::testing::TestParamInfo<Case>& tested) { return tested.param.name; });
+
+// The web page draws no close box; this case is the desktop's own.
+TEST(SubnetWindowFrame, TheCloseBoxEndsTheRunningProgram) {
+    Program program;
+    QTimer::singleShot(0, [&] { program.main().close(); });
+    program.application.Run();  // returns only when the event loop has ended
+    EXPECT_TRUE(program.application.Terminated());
 }
 
 }  // namespace
