@@ -4,6 +4,7 @@
 
 #include "WebPage.h"
 #include "WebPicture.h"
+#include "controls/SpinEdit.h"
 
 namespace controls::web {
 
@@ -41,13 +42,20 @@ void WebForm::AddState(TJson& state) const {
         .Add("main", Application().MainForm() == &form_)
         .Add("frame", TForm::kFrameWidth)
         .Add("title", TForm::kTitleHeight)
+        .Add("menuBar", form_.Menu() ? TForm::kMenuBarHeight : 0)
         .Add("clientWidth", std::max(form_.ClientWidth(), 0))
         .Add("clientHeight", std::max(form_.ClientHeight(), 0))
         .Add("active", WebPage::Current().IdOf(form_.ActiveControl()));
 }
 
-void WebForm::Input(const std::string& type, const std::string&, const std::string&) {
-    if (type == "close") Dispatch([this] { form_.Close(); });
+void WebForm::Input(const std::string& type, const std::string& a, const std::string& b) {
+    if (type == "close") {
+        Dispatch([this] { form_.Close(); });
+    } else if (type == "move") {
+        // Where the user put the window is where it shows again after being hidden.
+        const auto left = ParseInt32(a), top = ParseInt32(b);
+        if (left && top) Dispatch([&] { form_.SetBounds(*left, *top, form_.Width(), form_.Height()); });
+    }
 }
 
 }  // namespace controls::web

@@ -1,7 +1,8 @@
 #pragma once
 // A form as a window on the page's desktop: a frame and a caption bar with the icon, the title
-// and a close box, drawn by the page, around the client area that holds the controls. The
-// model decides when the window shows, hides and closes; the close box goes to the model.
+// and a close box, drawn by the page, then the menu bar's place if the form has a menu, around
+// the client area that holds the controls. The model decides when the window shows, hides and
+// closes; the close box and the user's moving it go to the model.
 
 #include "WebControl.h"
 #include "controls/Form.h"
@@ -12,6 +13,7 @@ class WebForm : public WebControl {
 public:
     WebForm(TForm& form, TApplication& application);
 
+    // "close" (the close box), "move" (a, b: the new left and top, dragged by the caption).
     void Input(const std::string& type, const std::string& a, const std::string& b) override;
 
 protected:

@@ -21,6 +21,11 @@ var WebControls = (function () {
             this.errorBox = null;
             this.context = null;
             this.audio = null;
+            // No context menu but the text fields' own (copy, and edits that go through
+            // beforeinput like every other); the desktop's controls have none either.
+            root.addEventListener("contextmenu", (e) => {
+                if (!e.target.closest("input")) e.preventDefault();
+            });
             // Tab from nowhere (the page itself has the focus) goes to the front window.
             document.addEventListener("keydown", (e) => {
                 if (e.key !== "Tab" || this.isEnded || this.errorBox) return;

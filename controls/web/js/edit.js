@@ -21,10 +21,7 @@
             input.style.backgroundColor = s.color;
             input.readOnly = s.readOnly;
             input.disabled = !s.enabled;
-            const changed = input.value !== s.text;
             fieldValue(input, s.text);
-            // Outputs are read from their start.
-            if (changed && s.readOnly) input.scrollLeft = 0;
             attr(input, "aria-label", s.label || null);
         },
     };

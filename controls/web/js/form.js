@@ -55,10 +55,14 @@
             close.textContent = "\u2715";
             close.addEventListener("click", () => desktop.input(el.webId, "close"));
             caption.append(icon, title, close);
+            // Where a form's menu bar goes, between the caption and the client area.
+            const menuBar = div("menu-bar");
             const client = div("client");
-            el.append(caption, client);
+            el.append(caption, menuBar, client);
             el.container = client;
-            el.parts = { caption, icon, title, close, client };
+            el.menuContainer = menuBar;
+            el.parts = { caption, icon, title, close, menuBar, client };
+            dragByCaption(desktop, el, caption);
             el.setAttribute("aria-labelledby", title.id);
             // Enter presses the default button, as in a dialog, unless a button has the focus.
             el.addEventListener("keydown", (e) => {
@@ -74,7 +78,7 @@
             });
             window.addEventListener("resize", () => {
                 const s = el.webState;
-                if (s && s.visible && s.position !== "designed") centre(desktop, el, s);
+                if (s && s.visible && s.position !== "designed" && !el.webMoved) centre(desktop, el, s);
             });
             return el;
         },
@@ -85,8 +89,13 @@
             el.style.height = s.height + "px";
             el.style.setProperty("--frame", s.frame + "px");
             el.style.setProperty("--title", s.title + "px");
+            p.menuBar.style.left = s.frame + "px";
+            p.menuBar.style.top = s.title + "px";
+            p.menuBar.style.width = s.clientWidth + "px";
+            p.menuBar.style.height = s.menuBar + "px";
+            p.menuBar.style.display = s.menuBar ? "" : "none";
             p.client.style.left = s.frame + "px";
-            p.client.style.top = s.title + "px";
+            p.client.style.top = s.title + s.menuBar + "px";
             p.client.style.width = s.clientWidth + "px";
             p.client.style.height = s.clientHeight + "px";
             p.client.style.backgroundColor = s.color;
@@ -104,6 +113,7 @@
             }
             if (!s.visible) {
                 el.style.display = "none";
+                el.webMoved = false;
                 if (wasShown) {
                     desktop.updateModality();
                     if (el.webReturnFocus && el.webReturnFocus.isConnected) el.webReturnFocus.focus();
@@ -112,7 +122,7 @@
                 }
                 return;
             }
-            if (s.position === "designed") {
+            if (s.position === "designed" || el.webMoved) {
                 el.style.left = s.left + "px";
                 el.style.top = s.top + "px";
             }
@@ -130,6 +140,34 @@
             });
         },
     };
+
+    // Dragging the caption moves the window: each new place goes to the model, and the window
+    // shows the place the model then holds. A centred window stays where it was put until it
+    // hides; shown again, it is centred again, as on the desktop.
+    function dragByCaption(desktop, el, caption) {
+        let start = null;
+        caption.addEventListener("pointerdown", (e) => {
+            if (e.button !== 0 || e.target.closest("button")) return;
+            e.preventDefault();
+            const s = el.webState;
+            start = { x: e.clientX, y: e.clientY, left: parseInt(el.style.left, 10) || 0, top: parseInt(el.style.top, 10) || 0 };
+            if (s && s.position !== "designed" && !el.webMoved) {
+                // From the centred place, which the model does not know yet.
+                el.webMoved = true;
+                desktop.input(el.webId, "move", String(start.left), String(start.top));
+            }
+            caption.setPointerCapture(e.pointerId);
+        });
+        caption.addEventListener("pointermove", (e) => {
+            if (!start) return;
+            const left = Math.max(0, start.left + Math.round(e.clientX - start.x));
+            const top = Math.max(0, start.top + Math.round(e.clientY - start.y));
+            desktop.input(el.webId, "move", String(left), String(top));
+        });
+        const end = () => (start = null);
+        caption.addEventListener("pointerup", end);
+        caption.addEventListener("pointercancel", end);
+    }
 
     // The main window's icon is the page's too.
     function setIcon(markup) {

@@ -22,6 +22,14 @@
                 tab.focus();
                 desktop.input(el.webId, "select", tab.dataset.index);
             });
+            // The wheel over the tabs turns to the page before or after, not round the end.
+            tabs.addEventListener("wheel", (e) => {
+                const s = el.webState;
+                if (!s || e.deltaY === 0) return;
+                e.preventDefault();
+                const next = s.index + (e.deltaY < 0 ? -1 : 1);
+                if (next >= 0 && next < s.tabs.length) desktop.input(el.webId, "select", String(next));
+            }, { passive: false });
             tabs.addEventListener("keydown", (e) => {
                 if (e.key !== "ArrowLeft" && e.key !== "ArrowRight") return;
                 e.preventDefault();
