@@ -1,22 +1,16 @@
-// Writes the screenshots of the README: `subnet`'s windows as the real widgets draw them
-// (`make screenshots` runs it on the offscreen platform).
+// `subnet`'s screenshots of the README: the worked example on both pages, and the about box.
 
-#include <QApplication>
-#include <QDir>
 #include <QWidget>
 
 #include "subnet/About.h"
 #include "subnet/Main.h"
 #include "subnet/Startup.h"
-#include "tests/qt/ProgramWindows.h"
+#include "tests/qt/ScreenshotProgram.h"
 #include "tests/qt/Screenshot.h"
 
-int main(int argc, char* argv[]) {
-    QApplication qtApplication(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
-    QDir().mkpath(dir);
+namespace {
 
-    const ProgramWindows program(StartUp);
+bool SaveScreenshots(const ProgramWindows& program, const QString& dir) {
     QWidget& main = program.main();
     QWidget& about = *program.windows[1];
 
@@ -30,5 +24,9 @@ int main(int argc, char* argv[]) {
     ok = SaveScreenshot(main, dir + "/subnet-details.png") && ok;
     AboutBox->Show();
     ok = SaveScreenshot(about, dir + "/subnet-about.png") && ok;
-    return ok ? 0 : 1;
+    return ok;
 }
+
+}  // namespace
+
+const ScreenshotProgram kScreenshotProgram{.startUp = StartUp, .save = SaveScreenshots};

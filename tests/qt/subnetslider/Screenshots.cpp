@@ -1,23 +1,18 @@
-// Writes the slider calculator's screenshots of the README: its windows as the real widgets
-// draw them (`make screenshots` runs it on the offscreen platform).
+// The slider calculator's screenshots of the README: subnetting off, the three kinds of address
+// and an unusable subnet with three bits borrowed, and the help and about windows.
 
-#include <QApplication>
-#include <QDir>
 #include <QWidget>
 
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
 #include "subnetslider/Unit2.h"
 #include "subnetslider/Unit3.h"
-#include "tests/qt/ProgramWindows.h"
+#include "tests/qt/ScreenshotProgram.h"
 #include "tests/qt/Screenshot.h"
 
-int main(int argc, char* argv[]) {
-    QApplication qtApplication(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
-    QDir().mkpath(dir);
+namespace {
 
-    const ProgramWindows program(StartUp);
+bool SaveScreenshots(const ProgramWindows& program, const QString& dir) {
     QWidget& main = program.main();
     QWidget& help = *program.windows[1];
     QWidget& about = *program.windows[2];
@@ -47,5 +42,9 @@ int main(int argc, char* argv[]) {
     ok = SaveScreenshot(help, dir + "/slider-help.png") && ok;
     aboutform->Show();
     ok = SaveScreenshot(about, dir + "/slider-about.png") && ok;
-    return ok ? 0 : 1;
+    return ok;
 }
+
+}  // namespace
+
+const ScreenshotProgram kScreenshotProgram{.startUp = StartUp, .save = SaveScreenshots};
