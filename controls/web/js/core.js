@@ -60,9 +60,10 @@ var WebControls = (function () {
         show(id, state) {
             const el = this.element(id);
             if (!el) return;
+            const previous = el.webState;
             el.webState = state;
             try {
-                if (!el.webKind.placesItself) place(el, state);
+                if (!el.webKind.placesItself) place(el, state, previous);
                 el.webKind.show(this, el, state);
             } catch (e) {
                 console.error(e);
@@ -191,8 +192,11 @@ var WebControls = (function () {
         }
 
         decimalSeparator() {
-            const text = (1.5).toLocaleString(navigator.language || undefined);
-            return text.length === 3 ? text.codePointAt(1) : 46;
+            if (!this.separator) {
+                const text = (1.5).toLocaleString(navigator.language || undefined);
+                this.separator = text.length === 3 ? text.codePointAt(1) : 46;
+            }
+            return this.separator;
         }
 
         // The windows shown, front first.
@@ -232,20 +236,23 @@ var WebControls = (function () {
     }
 
     // What every control shows alike: its place and size in CSS pixels, visibility, enabled
-    // state, hint, colour and font.
-    function place(el, s) {
+    // state, hint, colour and font. Only what differs from the state shown before is written.
+    function place(el, s, before) {
+        const p = before || {};
         const style = el.style;
-        style.left = s.left + "px";
-        style.top = s.top + "px";
-        style.width = s.width + "px";
-        style.height = s.height + "px";
-        style.display = s.visible ? "" : "none";
-        style.backgroundColor = s.color;
-        style.font = s.font;
-        style.color = s.fontColor;
-        el.classList.toggle("disabled", !s.enabled);
-        if (s.hint) el.title = s.hint;
-        else el.removeAttribute("title");
+        if (s.left !== p.left) style.left = s.left + "px";
+        if (s.top !== p.top) style.top = s.top + "px";
+        if (s.width !== p.width) style.width = s.width + "px";
+        if (s.height !== p.height) style.height = s.height + "px";
+        if (s.visible !== p.visible) style.display = s.visible ? "" : "none";
+        if (s.color !== p.color) style.backgroundColor = s.color;
+        if (s.font !== p.font) style.font = s.font;
+        if (s.fontColor !== p.fontColor) style.color = s.fontColor;
+        if (s.enabled !== p.enabled) el.classList.toggle("disabled", !s.enabled);
+        if (s.hint !== p.hint) {
+            if (s.hint) el.title = s.hint;
+            else el.removeAttribute("title");
+        }
     }
 
     // Sets an attribute only when it differs, so assistive technology hears only real changes.

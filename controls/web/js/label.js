@@ -13,7 +13,7 @@
         },
         show(desktop, el, s) {
             text(el, s.caption);
-            if (s.transparent) el.style.backgroundColor = "transparent";
+            el.style.backgroundColor = s.transparent ? "transparent" : s.color;
             el.style.textAlign = s.alignment;
             el.classList.toggle("wrap", s.wordWrap);
         },
