@@ -10,7 +10,10 @@ packages=(
   fonts-liberation2
   emscripten node-acorn binaryen woff2 python3
   desktop-file-utils appstream groff-base file dpkg-dev
+  chromium
 )
+# The browser tests' driver comes from npm; a Node.js that brings its own npm needs no other.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 dir=build-asan
 
-cmake -S . -B "$dir" -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B "$dir" -DSANITIZE=ON -DWEB_TESTS=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$dir" -j "$jobs"
 # The real-widget tests run Qt, whose own lasting allocations LeakSanitizer would report; the
 # suppressions name only Qt's and fontconfig's libraries, so the headless tests keep the full

@@ -1,0 +1,210 @@
+// subnet.html as the cases of tests/cases/subnet-window.json see it: controls found by their
+// model names (data-control), windows by their form names (data-form), and every action a real
+// mouse or key event through the DevTools protocol at the place the page shows.
+
+const keys = {
+    Tab: ['Tab'],
+    'Shift+Tab': ['Shift', 'Tab'],
+    Up: ['ArrowUp'],
+    Down: ['ArrowDown'],
+    Left: ['ArrowLeft'],
+    Right: ['ArrowRight'],
+    PageUp: ['PageUp'],
+    PageDown: ['PageDown'],
+    Return: ['Enter'],
+    Enter: ['NumpadEnter'],
+    Space: ['Space'],
+    Backspace: ['Backspace'],
+};
+
+export class SubnetPage {
+    constructor(page) {
+        this.page = page;
+    }
+
+    static async open(page, url) {
+        const subnet = new SubnetPage(page);
+        await page.goto(url);
+        await subnet.awaitReady();
+        return subnet;
+    }
+
+    async awaitReady() {
+        await this.page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
+    }
+
+    async element(name) {
+        const el = await this.page.$(`[data-control="${name}"], [data-form="${name}"]`);
+        if (!el) throw new Error(`no control or window named ${name}`);
+        return el;
+    }
+
+    // ---- Input ----
+
+    async clickAt(el) {
+        const box = await el.boundingBox();
+        if (!box) throw new Error('nothing to click: not shown');
+        await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    }
+
+    // A control's middle; a spin edit's or edit's text field.
+    async click(name) {
+        const el = await this.element(name);
+        await this.clickAt((await el.$('input')) ?? el);
+    }
+
+    async chord(...names) {
+        for (const k of names) await this.page.keyboard.down(k);
+        for (const k of names.reverse()) await this.page.keyboard.up(k);
+    }
+
+    async press(keyName) {
+        const chord = keys[keyName];
+        if (!chord) throw new Error(`no key named ${keyName}`);
+        await this.chord(...chord);
+    }
+
+    async selectAll(name) {
+        await this.click(name);
+        await this.chord('Control', 'KeyA');
+    }
+
+    async type(name, text) {
+        await this.selectAll(name);
+        await this.page.keyboard.type(text);
+    }
+
+    // The browser's own clipboard, then Ctrl+V as a user pastes.
+    async paste(name, text) {
+        await this.page.evaluate((t) => navigator.clipboard.writeText(t), text);
+        await this.selectAll(name);
+        await this.chord('Control', 'KeyV');
+    }
+
+    async cut(name) {
+        await this.selectAll(name);
+        await this.chord('Control', 'KeyX');
+    }
+
+    async spin(name, button) {
+        const el = await this.element(name);
+        const part = await el.$(`.spin-button.${button}`);
+        if (!part) throw new Error(`${name} has no ${button} button`);
+        await this.clickAt(part);
+    }
+
+    async notebook() {
+        const el = await this.page.$('[data-form="SubnetForm"] [role="tablist"]');
+        if (!el) throw new Error('no notebook');
+        return el;
+    }
+
+    async clickTab(index) {
+        const tabs = await (await this.notebook()).$$('[role="tab"]');
+        if (!tabs[index]) throw new Error(`no tab ${index}`);
+        await this.clickAt(tabs[index]);
+    }
+
+    async closeBox(form) {
+        await this.clickAt(await (await this.element(form)).$('.caption .close-box'));
+    }
+
+    async restart() {
+        const again = await this.page.waitForSelector('[data-role="ended"] button', { visible: true, timeout: 5000 });
+        await this.clickAt(again);
+        await this.awaitReady();
+    }
+
+    // ---- What the page shows ----
+
+    // A field's text, a button's or label's caption, a window's title.
+    async shown(name) {
+        return (await this.element(name)).evaluate((el) => {
+            if (el.dataset.form) return el.querySelector('.caption .title').textContent;
+            const input = el.querySelector('input');
+            if (input) return input.value;
+            const caption = el.querySelector('.button-caption');
+            return (caption ?? el).textContent;
+        });
+    }
+
+    async visible(name) {
+        return (await this.element(name)).evaluate((el) => el.checkVisibility({ visibilityProperty: true }));
+    }
+
+    // The control whose element holds the focus.
+    async focused() {
+        return this.page.evaluate(() => {
+            const at = document.activeElement?.closest('[data-control], [data-form]');
+            return at ? at.dataset.control ?? at.dataset.form : null;
+        });
+    }
+
+    async pageIndex(name) {
+        return (await this.element(name)).evaluate((el) =>
+            [...el.querySelectorAll('[role="tab"]')].findIndex((tab) => tab.getAttribute('aria-selected') === 'true'),
+        );
+    }
+
+    // The grid's rows, headings first, as texts.
+    async cells(name) {
+        return (await this.element(name)).evaluate((el) =>
+            [...el.querySelector('table').rows].map((row) => [...row.cells].map((cell) => cell.textContent)),
+        );
+    }
+
+    // The form is in front and modal, and every other window is inert.
+    async modal(form) {
+        return (await this.element(form)).evaluate(
+            (el) =>
+                el.checkVisibility() &&
+                el.getAttribute('aria-modal') === 'true' &&
+                [...document.querySelectorAll('[data-form]')].every((w) => w === el || w.inert),
+        );
+    }
+
+    async ended() {
+        return this.page.evaluate(() => document.documentElement.dataset.ended === '1');
+    }
+
+    async beeps() {
+        return this.page.evaluate(() => window.__beeps ?? 0);
+    }
+
+    // Records, from now on, the changes inside a control and the moments it or a window or
+    // page around it stops being hidden; `filledBeforeShown` then says whether it changed
+    // and every change came before it was shown.
+    async watchShowing(name) {
+        await (await this.element(name)).evaluate((el) => {
+            const log = [];
+            const describe = (r) => {
+                if (el.contains(r.target) && r.target !== el) return 'changed';
+                if (r.type === 'attributes' && r.target.contains(el) && /display:\s*none/.test(r.oldValue ?? '') &&
+                    !/display:\s*none/.test(r.target.getAttribute('style') ?? ''))
+                    return 'shown';
+                return 'other';
+            };
+            const observer = new MutationObserver((records) => log.push(...records.map(describe)));
+            window.__showing = { log, observer, describe };
+            observer.observe(document.body, {
+                subtree: true,
+                childList: true,
+                characterData: true,
+                attributes: true,
+                attributeFilter: ['style', 'hidden'],
+                attributeOldValue: true,
+            });
+        });
+    }
+
+    async filledBeforeShown() {
+        return this.page.evaluate(() => {
+            const { log, observer, describe } = window.__showing;
+            log.push(...observer.takeRecords().map(describe));
+            observer.disconnect();
+            const shown = log.indexOf('shown');
+            const lastChange = log.lastIndexOf('changed');
+            return { shown: shown >= 0, changed: lastChange >= 0, before: lastChange >= 0 && lastChange < shown };
+        });
+    }
+}
