@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "WebMenu.h"
 #include "WebPage.h"
 #include "WebPicture.h"
 #include "controls/SpinEdit.h"
@@ -43,6 +44,7 @@ void WebForm::AddState(TJson& state) const {
         .Add("frame", TForm::kFrameWidth)
         .Add("title", TForm::kTitleHeight)
         .Add("menuBar", form_.Menu() ? TForm::kMenuBarHeight : 0)
+        .AddJson("menu", form_.Menu() ? MenuJson(*form_.Menu()) : "[]")
         .Add("clientWidth", std::max(form_.ClientWidth(), 0))
         .Add("clientHeight", std::max(form_.ClientHeight(), 0))
         .Add("active", WebPage::Current().IdOf(form_.ActiveControl()));
@@ -51,6 +53,8 @@ void WebForm::AddState(TJson& state) const {
 void WebForm::Input(const std::string& type, const std::string& a, const std::string& b) {
     if (type == "close") {
         Dispatch([this] { form_.Close(); });
+    } else if (type == "menu") {
+        if (form_.Menu()) ChooseMenuItem(*form_.Menu(), a, Application());
     } else if (type == "move") {
         // Where the user put the window is where it shows again after being hidden.
         const auto left = ParseInt32(a), top = ParseInt32(b);

@@ -13,7 +13,8 @@ class WebForm : public WebControl {
 public:
     WebForm(TForm& form, TApplication& application);
 
-    // "close" (the close box), "move" (a, b: the new left and top, dragged by the caption).
+    // "close" (the close box), "move" (a, b: the new left and top, dragged by the caption),
+    // "menu" (a: the place of the menu item chosen, see WebMenu.h).
     void Input(const std::string& type, const std::string& a, const std::string& b) override;
 
 protected:

@@ -3,11 +3,14 @@
 #include <emscripten.h>
 
 #include "WebButton.h"
+#include "WebCheckBox.h"
 #include "WebEdit.h"
 #include "WebForm.h"
 #include "WebImage.h"
 #include "WebLabel.h"
 #include "WebPanel.h"
+#include "WebRadioGroup.h"
+#include "WebScrollBar.h"
 #include "WebSpinEdit.h"
 #include "WebSplitter.h"
 #include "WebStringGrid.h"
@@ -33,6 +36,10 @@ std::unique_ptr<WebControl> CreateView(TControl& control, TApplication& applicat
         return std::make_unique<WebTabbedNotebook>(*notebook, application, parentId);
     if (auto* page = dynamic_cast<TTabPage*>(&control)) return std::make_unique<WebTabPage>(*page, application, parentId);
     if (auto* grid = dynamic_cast<TStringGrid*>(&control)) return std::make_unique<WebStringGrid>(*grid, application, parentId);
+    if (auto* bar = dynamic_cast<TScrollBar*>(&control)) return std::make_unique<WebScrollBar>(*bar, application, parentId);
+    if (auto* group = dynamic_cast<TRadioGroup*>(&control))
+        return std::make_unique<WebRadioGroup>(*group, application, parentId);
+    if (auto* box = dynamic_cast<TCheckBox*>(&control)) return std::make_unique<WebCheckBox>(*box, application, parentId);
     emscripten_log(EM_LOG_WARN, "No view for control %s", control.Name().c_str());
     return nullptr;
 }

@@ -7,10 +7,11 @@
 (function () {
     const { kinds, div, attr, text, svg } = WebControls;
 
+    // In the desktop's own pixels, which a page fitted to a small screen scales (fitDesktop).
     function centre(desktop, el, s) {
-        const root = desktop.root.getBoundingClientRect();
-        const left = Math.max(0, Math.round((root.width - s.width) / 2));
-        const top = Math.max(0, Math.round((Math.min(root.height, window.innerHeight) - s.height) / 2));
+        const root = desktop.root;
+        const left = Math.max(0, Math.round((root.clientWidth - s.width) / 2));
+        const top = Math.max(0, Math.round((root.clientHeight - s.height) / 2));
         el.style.left = left + "px";
         el.style.top = top + "px";
     }
@@ -94,6 +95,7 @@
             p.menuBar.style.width = s.clientWidth + "px";
             p.menuBar.style.height = s.menuBar + "px";
             p.menuBar.style.display = s.menuBar ? "" : "none";
+            if (WebControls.menuBar) WebControls.menuBar.show(desktop, el, s);
             p.client.style.left = s.frame + "px";
             p.client.style.top = s.title + s.menuBar + "px";
             p.client.style.width = s.clientWidth + "px";
@@ -122,6 +124,7 @@
                 }
                 return;
             }
+            if (s.main && WebControls.fitDesktop) WebControls.fitDesktop(desktop.root, s);
             if (s.position === "designed" || el.webMoved) {
                 el.style.left = s.left + "px";
                 el.style.top = s.top + "px";
@@ -150,7 +153,9 @@
             if (e.button !== 0 || e.target.closest("button")) return;
             e.preventDefault();
             const s = el.webState;
-            start = { x: e.clientX, y: e.clientY, left: parseInt(el.style.left, 10) || 0, top: parseInt(el.style.top, 10) || 0 };
+            // The pointer moves in the page's pixels, the window in the desktop's, which may be scaled.
+            const scale = el.getBoundingClientRect().width / el.offsetWidth || 1;
+            start = { x: e.clientX, y: e.clientY, scale, left: parseInt(el.style.left, 10) || 0, top: parseInt(el.style.top, 10) || 0 };
             if (s && s.position !== "designed" && !el.webMoved) {
                 // From the centred place, which the model does not know yet.
                 el.webMoved = true;
@@ -160,8 +165,8 @@
         });
         caption.addEventListener("pointermove", (e) => {
             if (!start) return;
-            const left = Math.max(0, start.left + Math.round(e.clientX - start.x));
-            const top = Math.max(0, start.top + Math.round(e.clientY - start.y));
+            const left = Math.max(0, start.left + Math.round((e.clientX - start.x) / start.scale));
+            const top = Math.max(0, start.top + Math.round((e.clientY - start.y) / start.scale));
             desktop.input(el.webId, "move", String(left), String(top));
         });
         const end = () => (start = null);

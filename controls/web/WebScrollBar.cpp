@@ -1,0 +1,39 @@
+#include "WebScrollBar.h"
+
+#include "controls/SpinEdit.h"
+
+namespace controls::web {
+
+namespace {
+
+int Direction(const std::string& text) { return text == "-1" ? -1 : 1; }
+
+}  // namespace
+
+WebScrollBar::WebScrollBar(TScrollBar& bar, TApplication& application, int parentId)
+    : WebControl(bar, application, "scrollbar", parentId), bar_(bar) {}
+
+void WebScrollBar::AddState(TJson& state) const {
+    state.Add("min", bar_.Min())
+        .Add("max", bar_.Max())
+        .Add("position", bar_.Position())
+        .Add("largeChange", bar_.LargeChange())
+        .Add("vertical", bar_.Kind() == TScrollBarKind::sbVertical);
+}
+
+void WebScrollBar::Input(const std::string& type, const std::string& a, const std::string&) {
+    if (type == "line") {
+        Dispatch([&] { bar_.LineStep(Direction(a)); });
+    } else if (type == "page") {
+        Dispatch([&] { bar_.PageStep(Direction(a)); });
+    } else if (type == "min") {
+        Dispatch([this] { bar_.ScrollToMin(); });
+    } else if (type == "max") {
+        Dispatch([this] { bar_.ScrollToMax(); });
+    } else if (type == "track") {
+        // A position that is no number is no drag; one beyond int is clamped by the model.
+        if (const auto position = ParseInt32(a)) Dispatch([&] { bar_.Track(*position); });
+    }
+}
+
+}  // namespace controls::web

@@ -1,0 +1,165 @@
+"use strict";
+// A scroll bar: an arrow at each end (data-part subLine and addLine), the trough between them
+// (trough) and the thumb in it (thumb), laid out from the model's range and position. The page
+// only reports what the user does: an arrow is a line step, a click in the trough a page step
+// towards the pointer, both repeating while held; a drag of the thumb reports the position
+// under it each time that changes; Left, Up and PageUp go towards Min, Right, Down and PageDown
+// towards Max, Home and End to the ends; the wheel steps. The thumb then stands where the
+// model's position puts it. A disabled bar takes nothing and is no Tab stop.
+(function () {
+    const { kinds, div, attr } = WebControls;
+
+    const smallestThumb = 16;
+    const repeatDelay = 500;
+    const repeatInterval = 50;
+
+    const keys = {
+        ArrowLeft: ["line", "-1"],
+        ArrowUp: ["line", "-1"],
+        PageUp: ["page", "-1"],
+        ArrowRight: ["line", "1"],
+        ArrowDown: ["line", "1"],
+        PageDown: ["page", "1"],
+        Home: ["min"],
+        End: ["max"],
+    };
+
+    // Lengths along the bar, in the bar's own pixels: arrows, trough, thumb and its offset.
+    function measure(el, s) {
+        const length = s.vertical ? s.height : s.width;
+        const across = s.vertical ? s.width : s.height;
+        const arrow = Math.max(0, Math.min(across, Math.floor(length / 2)));
+        const trough = length - 2 * arrow;
+        const range = s.max - s.min;
+        let thumb = trough;
+        if (range > 0) {
+            const proportional = Math.round((trough * s.largeChange) / (range + s.largeChange));
+            thumb = Math.min(trough, Math.max(Math.min(smallestThumb, Math.floor(trough / 2)), proportional));
+        }
+        const travel = trough - thumb;
+        const offset = range > 0 ? Math.round(((s.position - s.min) * travel) / range) : 0;
+        return { arrow, trough, thumb, travel, offset, range };
+    }
+
+    // Where the pointer is along the bar, in the bar's own pixels, whatever scales the page.
+    function along(el, e) {
+        const s = el.webState;
+        const box = el.getBoundingClientRect();
+        if (s.vertical) return ((e.clientY - box.top) * (el.offsetHeight || 1)) / (box.height || 1);
+        return ((e.clientX - box.left) * (el.offsetWidth || 1)) / (box.width || 1);
+    }
+
+    function enabled(el) {
+        return !!(el.webState && el.webState.enabled);
+    }
+
+    kinds.scrollbar = {
+        create(desktop, id, name) {
+            const el = div("scrollbar");
+            el.dataset.control = name;
+            el.id = "control-" + id;
+            el.setAttribute("role", "scrollbar");
+            const subLine = div("sb-arrow sb-sub");
+            const trough = div("sb-trough");
+            const thumb = div("sb-thumb");
+            const addLine = div("sb-arrow sb-add");
+            subLine.dataset.part = "subLine";
+            addLine.dataset.part = "addLine";
+            trough.dataset.part = "trough";
+            thumb.dataset.part = "thumb";
+            trough.appendChild(thumb);
+            el.append(subLine, trough, addLine);
+            el.parts = { subLine, trough, thumb, addLine };
+
+            const send = (type, a) => desktop.input(el.webId, type, a);
+            let held = null; // what the pressed button is doing: {repeat, timer} or {drag}
+            const stop = () => {
+                if (held && held.timer) clearTimeout(held.timer);
+                held = null;
+            };
+            // An arrow or the trough held down repeats its step until released, the trough only
+            // while the thumb has not reached the pointer.
+            const repeating = (step) => {
+                held = { timer: 0 };
+                const run = (delay) => {
+                    if (!held || !enabled(el) || !step()) return stop();
+                    held.timer = setTimeout(() => run(repeatInterval), delay);
+                };
+                run(repeatDelay);
+            };
+            el.addEventListener("pointerdown", (e) => {
+                if (e.button !== 0 || !enabled(el)) return;
+                stop();
+                el.setPointerCapture(e.pointerId);
+                const part = e.target.closest("[data-part]");
+                const m = measure(el, el.webState);
+                if (part === subLine || part === addLine) {
+                    const direction = part === subLine ? "-1" : "1";
+                    repeating(() => (send("line", direction), true));
+                } else if (part === thumb) {
+                    held = { drag: along(el, e) - (m.arrow + m.offset) };
+                } else if (part === trough) {
+                    const at = along(el, e);
+                    const direction = at < m.arrow + m.offset ? "-1" : "1";
+                    repeating(() => {
+                        const now = measure(el, el.webState);
+                        const start = now.arrow + now.offset;
+                        if (at >= start && at < start + now.thumb) return false;
+                        if ((direction === "-1") !== (at < start)) return false;
+                        send("page", direction);
+                        return true;
+                    });
+                }
+            });
+            el.addEventListener("pointermove", (e) => {
+                if (!held || held.drag === undefined || !enabled(el)) return;
+                const s = el.webState;
+                const m = measure(el, s);
+                if (m.travel <= 0) return;
+                const offset = along(el, e) - held.drag - m.arrow;
+                const position = s.min + Math.round((offset * m.range) / m.travel);
+                const clamped = Math.max(s.min, Math.min(s.max, position));
+                if (clamped !== s.position) send("track", String(clamped));
+            });
+            el.addEventListener("pointerup", stop);
+            el.addEventListener("pointercancel", stop);
+            el.addEventListener("lostpointercapture", stop);
+            el.addEventListener("keydown", (e) => {
+                const action = keys[e.key];
+                if (!action || e.altKey || e.ctrlKey || e.metaKey || !enabled(el)) return;
+                e.preventDefault();
+                send(action[0], action[1]);
+            });
+            el.addEventListener("wheel", (e) => {
+                e.preventDefault();
+                const delta = e.deltaY || e.deltaX;
+                if (delta && enabled(el)) send("line", delta < 0 ? "-1" : "1");
+            }, { passive: false });
+            el.addEventListener("contextmenu", (e) => e.preventDefault());
+            return el;
+        },
+        show(desktop, el, s) {
+            const p = el.parts;
+            const m = measure(el, s);
+            const lengthProperty = s.vertical ? "height" : "width";
+            const acrossProperty = s.vertical ? "width" : "height";
+            const start = s.vertical ? "top" : "left";
+            const other = s.vertical ? "left" : "top";
+            el.classList.toggle("vertical", s.vertical);
+            for (const [part, at, length] of [[p.subLine, 0, m.arrow], [p.trough, m.arrow, m.trough],
+                [p.addLine, m.arrow + m.trough, m.arrow], [p.thumb, m.offset, m.thumb]]) {
+                part.style[start] = at + "px";
+                part.style[other] = "0px";
+                part.style[lengthProperty] = length + "px";
+                part.style[acrossProperty] = "100%";
+            }
+            el.tabIndex = s.enabled ? 0 : -1;
+            attr(el, "aria-orientation", s.vertical ? "vertical" : "horizontal");
+            attr(el, "aria-valuemin", s.min);
+            attr(el, "aria-valuemax", s.max);
+            attr(el, "aria-valuenow", s.position);
+            attr(el, "aria-disabled", s.enabled ? null : "true");
+            attr(el, "aria-label", s.label || null);
+        },
+    };
+})();
