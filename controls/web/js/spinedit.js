@@ -58,6 +58,8 @@
             input.addEventListener("wheel", (e) => {
                 if (e.deltaY === 0) return;
                 e.preventDefault();
+                // The wheel takes the focus first, as on the desktop.
+                if (document.activeElement !== input) input.focus();
                 desktop.input(el.webId, "step", e.deltaY < 0 ? "1" : "-1");
             }, { passive: false });
             const buttons = div("spin-buttons");
