@@ -82,6 +82,7 @@ Key KeyNamed(const QString& name) {
         {"Up", {Qt::Key_Up, {}}},             {"Down", {Qt::Key_Down, {}}},
         {"Left", {Qt::Key_Left, {}}},         {"Right", {Qt::Key_Right, {}}},
         {"Return", {Qt::Key_Return, {}}},     {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"PageUp", {Qt::Key_PageUp, {}}},     {"PageDown", {Qt::Key_PageDown, {}}},
         {"Space", {Qt::Key_Space, {}}},       {"Backspace", {Qt::Key_Backspace, {}}},
     };
     const auto it = keys.find(name);
@@ -149,7 +150,7 @@ protected:
     }
 
     static bool IsInput(const QJsonObject& step) {
-        for (const char* kind : {"type", "paste", "cut", "click", "spin", "clickTab", "press"})
+        for (const char* kind : {"type", "paste", "cut", "click", "spin", "clickTab", "press", "closeBox"})
             if (step.contains(kind)) return true;
         return false;
     }
@@ -211,6 +212,8 @@ protected:
             Press({Qt::Key_X, Qt::ControlModifier});
         } else if (step.contains("click")) {
             Click(step["click"].toString());
+        } else if (step.contains("closeBox")) {
+            Window(step["closeBox"].toString()).close();  // as the window manager's close box does
         } else if (step.contains("spin")) {
             ClickSpinButton(step["spin"].toString(), step["button"].toString() == "up");
         } else if (step.contains("clickTab")) {
@@ -327,13 +330,5 @@ TEST_P(SubnetWindow, Case) { RunCase(); }
 
 INSTANTIATE_TEST_SUITE_P(Table, SubnetWindow, ::testing::ValuesIn(LoadCases()),
                          [](const ::testing::TestParamInfo<Case>& tested) { return tested.param.name; });
-
-// The web page draws no close box; this case is the desktop's own.
-TEST(SubnetWindowFrame, TheCloseBoxEndsTheRunningProgram) {
-    Program program;
-    QTimer::singleShot(0, [&] { program.main().close(); });
-    program.application.Run();  // returns only when the event loop has ended
-    EXPECT_TRUE(program.application.Terminated());
-}
 
 }  // namespace
