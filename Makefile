@@ -66,5 +66,11 @@ web: setup
 run-web: web
 	python3 scripts/serve-web.py $(WEB_BUILD)/site $(WEB_PORT)
 
+# The README's pictures of the web pages, taken by headless Chromium.
+.PHONY: screenshots-web
+screenshots-web: web
+	bash tests/web/install-deps.sh
+	node tests/web/subnet-screenshots.mjs $(WEB_BUILD)/site docs/web
+
 clean:
 	rm -rf $(BUILD)

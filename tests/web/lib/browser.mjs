@@ -33,7 +33,6 @@ export async function launch({ width = 1024, height = 768 } = {}) {
         '--disable-component-update',
         '--disable-sync',
         '--mute-audio',
-        '--hide-scrollbars',
         `--user-data-dir=${profile}`,
         `--window-size=${width},${height}`,
     ];
