@@ -31,9 +31,48 @@ private:
 
 enum class TBitBtnKind { bkCustom, bkOK };
 
+// Where a bit button's glyph and caption start, in pixels from its left edge.
+struct TBitBtnLayout {
+    int GlyphLeft = 0;
+    int CaptionLeft = 0;
+};
+
 class TBitBtn : public TButton {
 public:
     using TButton::TButton;
+
+    // The glyph's distance from the left edge; -1 centres glyph and caption together.
+    int Margin() const { return margin_; }
+    void SetMargin(int v) {
+        if (v == margin_) return;
+        margin_ = v;
+        Changed();
+    }
+    // The gap between the glyph and the caption; -1 centres the caption in the room that the
+    // glyph leaves to its right.
+    int Spacing() const { return spacing_; }
+    void SetSpacing(int v) {
+        if (v == spacing_) return;
+        spacing_ = v;
+        Changed();
+    }
+
+    // The glyph and the caption along a button of the given width. Without a glyph or a
+    // caption there is nothing to space.
+    TBitBtnLayout Layout(int width, int glyphWidth, int captionWidth) const {
+        const int spacing = glyphWidth == 0 || captionWidth == 0 ? 0 : spacing_;
+        if (margin_ == -1 && spacing == -1) {
+            const int gap = (width - glyphWidth - captionWidth) / 3;
+            return {gap, gap + glyphWidth + gap};
+        }
+        if (margin_ == -1) {
+            const int margin = (width - glyphWidth - spacing - captionWidth + 1) / 2;
+            return {margin, margin + glyphWidth + spacing};
+        }
+        const int glyphRight = margin_ + glyphWidth;
+        const int gap = spacing == -1 ? (width - glyphRight - captionWidth) / 2 : spacing;
+        return {margin_, glyphRight + gap};
+    }
 
     TBitBtnKind Kind() const { return kind_; }
     // bkOK: caption "OK" and the dialog's default button.
@@ -48,6 +87,8 @@ public:
 
 private:
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
+    int margin_ = -1;
+    int spacing_ = 4;
 };
 
 }  // namespace controls

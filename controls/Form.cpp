@@ -10,10 +10,11 @@ TForm::TForm(std::string name, TApplication& application)
     SetColor(clBtnFace);
 }
 
+// The handler runs before the window appears, so its first frame already holds what it writes.
 void TForm::Show() {
     if (Visible()) return;
-    SetVisible(true);
     if (OnShow) OnShow(*this);
+    SetVisible(true);
 }
 
 void TForm::Repaint() {

@@ -60,7 +60,7 @@ public:
     TControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TControl* c) { activeControl_ = c; }
 
-    // Showing runs OnShow once the form is visible; hiding runs nothing.
+    // Showing runs OnShow, then makes the form visible; hiding runs nothing.
     void Show();
     void Hide() { SetVisible(false); }
     // Returns only when the form has been closed again.

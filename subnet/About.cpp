@@ -72,6 +72,8 @@ TAboutBox::TAboutBox(TApplication& application) : TForm("AboutBox", application)
     OKButton->SetBounds(111, 198, 77, 27);
     OKButton->SetFont(kSmallBold);
     OKButton->SetKind(TBitBtnKind::bkOK);
+    OKButton->SetMargin(2);
+    OKButton->SetSpacing(-1);
     SetActiveControl(OKButton);
 
     OnShow = Handler(this, &TAboutBox::FormShow);

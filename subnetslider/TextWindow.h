@@ -9,10 +9,12 @@
 #include "controls/Form.h"
 #include "controls/Label.h"
 
+// Their descriptions set no colour, so they take the window colour, as the main window does.
 inline void LoadTextWindow(controls::TForm& window, std::string caption) {
     window.SetCaption(std::move(caption));
     window.SetBounds(200, 108, 435, 300);
     window.SetFont(WindowFont());
+    window.SetColor(controls::clWindow);
 }
 
 // A line at the left edge, as wide as its text.

@@ -1,5 +1,6 @@
 #pragma once
-// A push button (TButton or TBitBtn) as a QPushButton: a click goes to the model's Click.
+// A push button (TButton or TBitBtn) as a QPushButton: a click goes to the model's Click. A bit
+// button with a glyph draws glyph and caption where its margin and spacing put them.
 
 #include <QPushButton>
 
@@ -14,6 +15,9 @@ class QtButton : public QPushButton {
 
 public:
     QtButton(TButton& button, TApplication& application, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ShowModel();

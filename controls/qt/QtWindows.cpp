@@ -1,6 +1,7 @@
 #include "QtWindows.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 
 #include "QtButton.h"
 #include "QtCheckBox.h"
@@ -78,6 +79,8 @@ std::unique_ptr<QtForm> BuildWindow(TForm& form) {
 }
 
 std::vector<std::unique_ptr<QtForm>> BuildWindows(TApplication& application) {
+    // The application's title is the name the desktop and Qt's own dialogs give the program.
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(application.Title()));
     std::vector<std::unique_ptr<QtForm>> windows;
     for (const auto& form : application.Forms()) windows.push_back(BuildWindow(*form));
     return windows;

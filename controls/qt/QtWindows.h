@@ -14,6 +14,7 @@
 namespace controls::qt {
 
 std::unique_ptr<QtForm> BuildWindow(TForm& form);
+// Also gives Qt the application's title as its display name.
 std::vector<std::unique_ptr<QtForm>> BuildWindows(TApplication& application);
 
 }  // namespace controls::qt
