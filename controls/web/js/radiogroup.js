@@ -9,6 +9,12 @@
 
     const keySteps = { ArrowUp: -1, ArrowLeft: -1, ArrowDown: 1, ArrowRight: 1 };
 
+    // The caption's line, from the font's pixel size, without asking the page for a layout.
+    function captionHeight(font) {
+        const size = /(\d+(?:\.\d+)?)px/.exec(font || "");
+        return Math.ceil((size ? Number(size[1]) : 11) * 1.15);
+    }
+
     function enabled(el) {
         return !!(el.webState && el.webState.enabled);
     }
@@ -60,6 +66,8 @@
         show(desktop, el, s) {
             const p = el.parts;
             text(p.caption, s.caption);
+            // The caption covers the frame's top edge in the group's colour; the rest shows through.
+            p.caption.style.backgroundColor = s.color;
             el.style.backgroundColor = "transparent";
             while (p.items.children.length > s.items.length) p.items.lastChild.remove();
             while (p.items.children.length < s.items.length) {
@@ -76,7 +84,7 @@
             const count = s.items.length;
             const columns = Math.max(1, Math.min(s.columns, count || 1));
             const rows = Math.max(1, Math.ceil(count / columns));
-            const top = Math.ceil(p.caption.offsetHeight || 15);
+            const top = captionHeight(s.font);
             const columnWidth = Math.floor((s.width - 8) / columns);
             const rowHeight = Math.max(1, Math.floor((s.height - top - 4) / rows));
             const stop = s.index >= 0 && s.index < count ? s.index : 0;

@@ -41,12 +41,19 @@
         return { arrow, trough, thumb, travel, offset, range };
     }
 
-    // Where the pointer is along the bar, in the bar's own pixels, whatever scales the page.
-    function along(el, e) {
-        const s = el.webState;
+    // How the page's pixels map to the bar's own along its length, whatever scales the page.
+    // Taken when a button goes down: the bar does not move while it is held.
+    function frameOf(el) {
         const box = el.getBoundingClientRect();
-        if (s.vertical) return ((e.clientY - box.top) * (el.offsetHeight || 1)) / (box.height || 1);
-        return ((e.clientX - box.left) * (el.offsetWidth || 1)) / (box.width || 1);
+        const vertical = el.webState.vertical;
+        const length = vertical ? el.offsetHeight : el.offsetWidth;
+        const shown = vertical ? box.height : box.width;
+        return { vertical, start: vertical ? box.top : box.left, scale: length && shown ? shown / length : 1 };
+    }
+
+    // Where the pointer is along the bar, in the bar's own pixels.
+    function along(frame, e) {
+        return ((frame.vertical ? e.clientY : e.clientX) - frame.start) / frame.scale;
     }
 
     function enabled(el) {
@@ -91,15 +98,16 @@
                 if (e.button !== 0 || !enabled(el)) return;
                 stop();
                 el.setPointerCapture(e.pointerId);
+                const frame = frameOf(el);
                 const part = e.target.closest("[data-part]");
                 const m = measure(el, el.webState);
                 if (part === subLine || part === addLine) {
                     const direction = part === subLine ? "-1" : "1";
                     repeating(() => (send("line", direction), true));
                 } else if (part === thumb) {
-                    held = { drag: along(el, e) - (m.arrow + m.offset) };
+                    held = { frame, drag: along(frame, e) - (m.arrow + m.offset) };
                 } else if (part === trough) {
-                    const at = along(el, e);
+                    const at = along(frame, e);
                     const direction = at < m.arrow + m.offset ? "-1" : "1";
                     repeating(() => {
                         const now = measure(el, el.webState);
@@ -116,7 +124,7 @@
                 const s = el.webState;
                 const m = measure(el, s);
                 if (m.travel <= 0) return;
-                const offset = along(el, e) - held.drag - m.arrow;
+                const offset = along(held.frame, e) - held.drag - m.arrow;
                 const position = s.min + Math.round((offset * m.range) / m.travel);
                 const clamped = Math.max(s.min, Math.min(s.max, position));
                 if (clamped !== s.position) send("track", String(clamped));
