@@ -161,6 +161,8 @@
                 part.style[lengthProperty] = length + "px";
                 part.style[acrossProperty] = "100%";
             }
+            // A bar takes its look from the desktop, as on the desktop, not its parent's colour.
+            el.style.backgroundColor = "";
             el.tabIndex = s.enabled ? 0 : -1;
             attr(el, "aria-orientation", s.vertical ? "vertical" : "horizontal");
             attr(el, "aria-valuemin", s.min);
