@@ -1,8 +1,8 @@
 // A bare Qt window of the given size, up to its first frame: what a program's start-up is
-// compared with. With a text, the window shows it in one label, so that the font system starts
-// too, as it does for any window with text.
+// compared with. Given fonts, the window shows one line of text in each, one label below the
+// other, so that the font system starts and loads those fonts, as it does for the program.
 //
-//   bare_window_probe WIDTH HEIGHT [TEXT]
+//   bare_window_probe WIDTH HEIGHT [FAMILY/PIXELS/WEIGHT[/italic]]...
 
 #include <QApplication>
 #include <QLabel>
@@ -13,9 +13,15 @@
 
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
-    if (argc != 3 && argc != 4) return 2;
+    if (argc < 3) return 2;
     QWidget window;
-    if (argc == 4) (new QLabel(QString::fromLocal8Bit(argv[3]), &window))->move(8, 8);
+    int top = 8;
+    for (int i = 3; i < argc; ++i) {
+        auto* line = new QLabel("Subnet Calculator", &window);
+        line->setFont(bench::FontFromWord(QString::fromLocal8Bit(argv[i])));
+        line->move(8, top);
+        top += line->sizeHint().height();
+    }
     window.setWindowTitle("Subnet Calculator");
     window.resize(std::stoi(argv[1]), std::stoi(argv[2]));
     window.show();

@@ -92,7 +92,10 @@ int Main(int argc, char** argv, const std::vector<Figure>& figures, const std::v
         const Measured* d = Find(recorder, r.denominator);
         if (!n || !d || Value(*d, r.counter) == 0) continue;
         const double ratio = Value(*n, r.counter) / Value(*d, r.counter);
-        std::printf("  %-64s %14.2f   goal at most %.2f: %s\n", r.label.c_str(), ratio, r.goal, Verdict(ratio <= r.goal).c_str());
+        if (r.goal > 0)
+            std::printf("  %-64s %14.2f   goal at most %.2f: %s\n", r.label.c_str(), ratio, r.goal, Verdict(ratio <= r.goal).c_str());
+        else
+            std::printf("  %-64s %14.2f\n", r.label.c_str(), ratio);
     }
     return 0;
 }

@@ -19,7 +19,8 @@ struct Figure {
     std::string counter = {};
 };
 
-// numerator / denominator, of their times (or of one counter of each), against an upper goal.
+// numerator / denominator, of their times (or of one counter of each), against an upper goal
+// (0: none).
 struct Ratio {
     std::string label;
     std::string numerator;

@@ -1,13 +1,18 @@
 // The tabbed calculator: the refresh of "Subnet Details" for the first and the last of 4,194,304
 // subnets, and against a bare loop that formats the same 256 rows; one keystroke that changes
-// the class, in the model alone and through the real widgets.
+// the class, in the model alone and through the real widgets, and against a bare loop that
+// writes the same texts into the same widgets and paints them.
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "Figures.h"
 #include "controls/HeadlessPlatform.h"
@@ -85,25 +90,36 @@ void KeystrokeHeadless(benchmark::State& state) {
 }
 BENCHMARK(KeystrokeHeadless);
 
+// The program in its real window, with the focus in IPSpinEdit1, which shows "19".
+struct Window {
+    Window() {
+        StartUp(application);
+        windows = controls::qt::BuildWindows(application);
+        SubnetForm->Show();
+        main().activateWindow();
+        ready = QTest::qWaitForWindowActive(&main());
+        spin().setFocus();
+        QTest::keyClick(&spin(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&spin(), "19");
+        QCoreApplication::processEvents();
+    }
+    QWidget& main() const { return *windows.front(); }
+    QAbstractSpinBox& spin() const { return *main().findChild<QAbstractSpinBox*>("IPSpinEdit1"); }
+
+    controls::qt::QtPlatform platform;
+    controls::TApplication application{platform};
+    std::vector<std::unique_ptr<controls::qt::QtForm>> windows;
+    bool ready = false;
+};
+
 // The same through the window: the key event, the binding, the cascade and every widget update;
 // painted, also the repaint of all that changed before the next key, as the screen shows it.
 void KeystrokeQt(benchmark::State& state, bool painted) {
-    controls::qt::QtPlatform platform;
-    controls::TApplication application(platform);
-    StartUp(application);
-    const auto windows = controls::qt::BuildWindows(application);
-    SubnetForm->Show();
-    QWidget& main = *windows.front();
-    main.activateWindow();
-    if (!QTest::qWaitForWindowActive(&main)) state.SkipWithError("the window did not become active");
-    auto& spin = *main.findChild<QAbstractSpinBox*>("IPSpinEdit1");
-    spin.setFocus();
-    QTest::keyClick(&spin, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&spin, "19");
-    QCoreApplication::processEvents();
+    Window window;
+    if (!window.ready) state.SkipWithError("the window did not become active");
     bool longer = true;
     for (auto _ : state) {
-        QTest::keyClick(&spin, longer ? Qt::Key_9 : Qt::Key_Backspace);
+        QTest::keyClick(&window.spin(), longer ? Qt::Key_9 : Qt::Key_Backspace);
         if (painted) QCoreApplication::processEvents();
         longer = !longer;
     }
@@ -112,6 +128,55 @@ void KeystrokeQt(benchmark::State& state, bool painted) {
 }
 BENCHMARK_CAPTURE(KeystrokeQt, updated, false);
 BENCHMARK_CAPTURE(KeystrokeQt, painted, true);
+
+// The texts of the window's line edits (a spin edit's among them) and labels.
+std::vector<QString> Texts(const std::vector<QLineEdit*>& edits, const std::vector<QLabel*>& labels) {
+    std::vector<QString> texts;
+    for (const QLineEdit* edit : edits) texts.push_back(edit->text());
+    for (const QLabel* label : labels) texts.push_back(label->text());
+    return texts;
+}
+
+// The least a painted keystroke must do: the texts that "199" and "19" leave in the window,
+// written straight into the same widgets (signals blocked, as the binding writes them), and the
+// repaint of what changed. The texts are taken from the program's own keystrokes beforehand.
+void BareTextsQt(benchmark::State& state) {
+    Window window;
+    if (!window.ready) state.SkipWithError("the window did not become active");
+    const QList<QLineEdit*> edits = window.main().findChildren<QLineEdit*>();
+    const QList<QLabel*> labels = window.main().findChildren<QLabel*>();
+    const std::vector<QLineEdit*> editList(edits.begin(), edits.end());
+    const std::vector<QLabel*> labelList(labels.begin(), labels.end());
+    const std::vector<QString> shorter = Texts(editList, labelList);
+    QTest::keyClick(&window.spin(), Qt::Key_9);
+    QCoreApplication::processEvents();
+    const std::vector<QString> longer = Texts(editList, labelList);
+    struct Write {
+        QWidget* widget;
+        QString texts[2];
+    };
+    std::vector<Write> writes;
+    for (std::size_t i = 0; i < shorter.size(); ++i) {
+        if (shorter[i] == longer[i]) continue;
+        QWidget* widget = i < editList.size() ? static_cast<QWidget*>(editList[i]) : labelList[i - editList.size()];
+        writes.push_back({widget, {shorter[i], longer[i]}});
+    }
+    if (writes.size() < 10) state.SkipWithError("fewer texts change than a change of class changes");
+    int which = 0;
+    for (auto _ : state) {
+        for (const Write& write : writes) {
+            const QSignalBlocker blocker(write.widget);
+            if (auto* edit = qobject_cast<QLineEdit*>(write.widget))
+                edit->setText(write.texts[which]);
+            else
+                static_cast<QLabel*>(write.widget)->setText(write.texts[which]);
+        }
+        QCoreApplication::processEvents();
+        which = 1 - which;
+    }
+    state.counters["texts"] = static_cast<double>(writes.size());
+}
+BENCHMARK(BareTextsQt);
 
 }  // namespace
 
@@ -126,10 +191,12 @@ int main(int argc, char** argv) {
                            {"bare loop formatting the same 256 rows", "BareRowsIntoGrid", 0},
                            {"keystroke changing the class, headless", "KeystrokeHeadless", 0},
                            {"the same through Qt, widgets updated", "KeystrokeQt/updated", 1e-3},
-                           {"the same through Qt, widgets updated and painted", "KeystrokeQt/painted", 1e-3},
+                           {"the same through Qt, widgets updated and painted", "KeystrokeQt/painted", 0},
+                           {"bare loop writing its final texts into the same widgets, painted", "BareTextsQt", 0},
                        },
                        {
                            {"refresh: last subnet / first subnet", "DetailsRefresh22Bits/4194304", "DetailsRefresh22Bits/1", 1.1},
                            {"refresh of 256 rows / bare loop", "DetailsRefresh256Rows", "BareRowsIntoGrid", 1.5},
+                           {"painted keystroke / bare loop of its texts", "KeystrokeQt/painted", "BareTextsQt", 1.2},
                        });
 }

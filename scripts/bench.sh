@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 dir=build-bench
 cmake -S . -B "$dir" -DBENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target subnet_bench subnetslider_bench startup_bench
+cmake --build "$dir" -j "${JOBS:-$(nproc)}" --target subnet_bench subnetslider_bench startup_bench
 for program in subnet_bench subnetslider_bench startup_bench; do
     echo "== $program"
     "$dir/bench/$program"
