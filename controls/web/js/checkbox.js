@@ -16,6 +16,9 @@
             el.append(box, caption);
             el.parts = { box, caption };
             const enabled = () => !!(el.webState && el.webState.enabled);
+            el.addEventListener("mousedown", (e) => {
+                if (!enabled()) e.preventDefault();
+            });
             el.addEventListener("click", () => {
                 if (enabled()) desktop.input(el.webId, "click");
             });

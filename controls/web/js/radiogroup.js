@@ -35,9 +35,9 @@
             const itemOf = (target) => target.closest("[role='radio']");
             items.addEventListener("mousedown", (e) => {
                 const item = itemOf(e.target);
-                if (!item || e.button !== 0 || !enabled(el)) return;
+                if (!item) return;
                 e.preventDefault();
-                item.focus();
+                if (e.button === 0 && enabled(el)) item.focus();
             });
             items.addEventListener("click", (e) => {
                 const item = itemOf(e.target);

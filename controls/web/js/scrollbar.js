@@ -129,6 +129,10 @@
                 const clamped = Math.max(s.min, Math.min(s.max, position));
                 if (clamped !== s.position) send("track", String(clamped));
             });
+            // A disabled bar does not even take the focus.
+            el.addEventListener("mousedown", (e) => {
+                if (!enabled(el)) e.preventDefault();
+            });
             el.addEventListener("pointerup", stop);
             el.addEventListener("pointercancel", stop);
             el.addEventListener("lostpointercapture", stop);
