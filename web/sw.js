@@ -9,8 +9,9 @@ const PREFIX = "subnet-calculator " + self.registration.scope + " ";
 const CACHE = PREFIX + VERSION;
 
 self.addEventListener("install", (event) => {
-    // Past the browser's HTTP cache, so the cache holds this build's files and no older ones.
-    const requests = FILES.map((file) => new Request(file, { cache: "reload" }));
+    // Checked with the server, so the cache holds this build's files and no older ones; a file the
+    // page has just loaded then comes as "not modified" instead of a second time.
+    const requests = FILES.map((file) => new Request(file, { cache: "no-cache" }));
     event.waitUntil(caches.open(CACHE)
         .then((cache) => cache.addAll(requests))
         .then(() => self.skipWaiting()));
