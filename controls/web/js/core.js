@@ -187,7 +187,11 @@ var WebControls = (function () {
 
         measureText(text, font) {
             if (!this.context) this.context = document.createElement("canvas").getContext("2d");
-            this.context.font = font;
+            // Setting the font parses it, which costs more than the measuring: only a new one.
+            if (this.contextFont !== font) {
+                this.context.font = font;
+                this.contextFont = font;
+            }
             return Math.ceil(this.context.measureText(text).width);
         }
 

@@ -158,12 +158,13 @@
             const start = s.vertical ? "top" : "left";
             const other = s.vertical ? "left" : "top";
             el.classList.toggle("vertical", s.vertical);
+            // Only what moved is written: in a drag, the thumb's offset.
             for (const [part, at, length] of [[p.subLine, 0, m.arrow], [p.trough, m.arrow, m.trough],
                 [p.addLine, m.arrow + m.trough, m.arrow], [p.thumb, m.offset, m.thumb]]) {
-                part.style[start] = at + "px";
-                part.style[other] = "0px";
-                part.style[lengthProperty] = length + "px";
-                part.style[acrossProperty] = "100%";
+                const place = start + at + lengthProperty + length;
+                if (part.webPlace === place) continue;
+                part.webPlace = place;
+                part.style.cssText = start + ":" + at + "px;" + other + ":0;" + lengthProperty + ":" + length + "px;" + acrossProperty + ":100%";
             }
             // A bar takes its look from the desktop, as on the desktop, not its parent's colour.
             el.style.backgroundColor = "";
