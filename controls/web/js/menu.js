@@ -181,6 +181,12 @@
             if (m.open === index) leave(m, true);
             else enter(m, index, "none");
         });
+        // A click with no button behind it (an assistive technology pressing a title) opens the
+        // menu at its first item, as the keyboard does; a mouse click was handled on its way down.
+        m.bar.addEventListener("click", (e) => {
+            const title = e.target.closest(".menu-title");
+            if (title && e.detail === 0 && m.open !== Number(title.dataset.index)) enter(m, Number(title.dataset.index), "first");
+        });
         m.bar.addEventListener("mouseover", (e) => {
             const title = e.target.closest(".menu-title");
             if (m.open >= 0 && title && Number(title.dataset.index) !== m.open) open(m, Number(title.dataset.index));
