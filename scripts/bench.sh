@@ -11,3 +11,9 @@ for program in subnet_bench subnetslider_bench startup_bench; do
     echo "== $program"
     "$dir/bench/$program"
 done
+
+# subnetslider in headless Chromium, against the native headless drag of the same run's build.
+bash tests/web/install-deps.sh >/dev/null
+bash scripts/web-build.sh build-web >/dev/null
+echo "== subnetslider in Chromium"
+node bench/web/slider-bench.mjs build-web/site "$dir/bench/subnetslider_bench"
