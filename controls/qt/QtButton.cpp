@@ -17,16 +17,21 @@ void QtButton::ShowModel() {
     ShowFont(*this, button_.Font(), QPalette::ButtonText);
     setText(QString::fromStdString(button_.Caption()));
     setDefault(button_.Default());
+    update();
+}
+
+QIcon QtButton::Glyph() const {
     const auto* bitButton = dynamic_cast<const TBitBtn*>(&button_);
-    const bool ok = bitButton && bitButton->Kind() == TBitBtnKind::bkOK;
-    setIcon(ok ? style()->standardIcon(QStyle::SP_DialogOkButton) : QIcon());
+    if (!bitButton || bitButton->Kind() != TBitBtnKind::bkOK) return {};
+    if (okGlyph_.isNull()) okGlyph_ = style()->standardIcon(QStyle::SP_DialogOkButton);
+    return okGlyph_;
 }
 
 // The style draws the bevel and the focus frame; glyph and caption go where the model puts them,
 // centred from top to bottom.
 void QtButton::paintEvent(QPaintEvent* event) {
-    const auto* bitButton = dynamic_cast<const TBitBtn*>(&button_);
-    if (!bitButton || icon().isNull()) {
+    const QIcon glyph = Glyph();
+    if (glyph.isNull()) {
         QPushButton::paintEvent(event);
         return;
     }
@@ -37,11 +42,13 @@ void QtButton::paintEvent(QPaintEvent* event) {
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    const QSize glyph = iconSize();
+    const QSize glyphSize = iconSize();
     const int captionWidth = fontMetrics().horizontalAdvance(text());
-    const TBitBtnLayout layout = bitButton->Layout(width(), glyph.width(), captionWidth);
+    const TBitBtnLayout layout =
+        static_cast<const TBitBtn&>(button_).Layout(width(), glyphSize.width(), captionWidth);
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-    painter.drawPixmap(layout.GlyphLeft, (height() - glyph.height()) / 2, icon().pixmap(glyph, devicePixelRatioF(), mode));
+    painter.drawPixmap(layout.GlyphLeft, (height() - glyphSize.height()) / 2,
+                       glyph.pixmap(glyphSize, devicePixelRatioF(), mode));
     painter.drawItemText(QRect(layout.CaptionLeft, 0, captionWidth, height()), Qt::AlignLeft | Qt::AlignVCenter,
                          palette(), isEnabled(), text(), QPalette::ButtonText);
 }

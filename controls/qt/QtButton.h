@@ -1,7 +1,8 @@
 #pragma once
 // A push button (TButton or TBitBtn) as a QPushButton: a click goes to the model's Click. A bit
-// button with a glyph draws glyph and caption where its margin and spacing put them.
+// button with a glyph draws glyph and caption itself, where its margin and spacing put them.
 
+#include <QIcon>
 #include <QPushButton>
 
 #include "QtControl.h"
@@ -16,6 +17,9 @@ class QtButton : public QPushButton {
 public:
     QtButton(TButton& button, TApplication& application, QWidget* parent);
 
+    // The bit button's glyph as drawn; none for a plain button or a kind without one.
+    QIcon Glyph() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -25,6 +29,9 @@ private:
     TButton& button_;
     TApplication& application_;
     ViewLink link_;
+    // Loaded when first drawn: finding the style's icon costs more than the rest of a window
+    // that is not shown yet.
+    mutable QIcon okGlyph_;
 };
 
 }  // namespace controls::qt

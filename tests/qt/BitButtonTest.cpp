@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPushButton>
 
 #include "controls/Button.h"
+#include "controls/qt/QtButton.h"
 #include "subnet/About.h"
 #include "subnet/Startup.h"
 #include "tests/qt/ProgramWindows.h"
@@ -70,9 +70,9 @@ TEST(BitButtonLook, TheAboutBoxsGlyphSitsAtTheMarginAndItsCaptionCentredRightOfI
     const ProgramWindows program(StartUp);
     EXPECT_EQ(AboutBox->OKButton->Margin(), 2);
     EXPECT_EQ(AboutBox->OKButton->Spacing(), -1);
-    auto& button = program.Widget<QPushButton>("OKButton");
+    auto& button = program.Widget<controls::qt::QtButton>("OKButton");
     const QImage drawn = button.grab().toImage();
-    const QImage glyph = button.icon().pixmap(button.iconSize()).toImage();
+    const QImage glyph = button.Glyph().pixmap(button.iconSize()).toImage();
     const int glyphInk = LeftmostColumn(glyph, Green);
     ASSERT_GE(glyphInk, 0);
     EXPECT_EQ(LeftmostColumn(drawn, Green), 2 + glyphInk);
