@@ -47,8 +47,9 @@ async function resolve(roots, urlPath) {
 
 // Serves the roots (the first that has a file wins) on 127.0.0.1. Every response is sent
 // uncached, so each page load fetches what the build made last; `served` lists the paths
-// requested, with their sizes, for the first-visit figures.
-export async function serve(...roots) {
+// requested, with their sizes, for the first-visit figures. `headers` go with every response.
+export async function serve(roots, headers = {}) {
+    roots = [roots].flat();
     const served = [];
     const server = createServer(async (request, response) => {
         const file = request.method === 'GET' || request.method === 'HEAD' ? await resolve(roots, request.url) : null;
@@ -63,6 +64,7 @@ export async function serve(...roots) {
             'Content-Type': types[extname(file).toLowerCase()] ?? 'application/octet-stream',
             'Content-Length': body.length,
             'Cache-Control': 'no-store',
+            ...headers,
         });
         response.end(request.method === 'HEAD' ? undefined : body);
     });

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The browser benchmarks of make bench: builds the site and installs the pinned driver, times the
+# native headless keystroke once more beside them, then runs bench.mjs in headless Chromium.
+# Expects scripts/bench.sh to have built subnet_bench in BENCH_BUILD (build-bench).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+site_build=${WEB_BUILD:-build-web}
+bench_build=${BENCH_BUILD:-build-bench}
+echo "== web_bench"
+bash scripts/web-build.sh "$site_build" >/dev/null
+bash tests/web/install-deps.sh >/dev/null
+native=$(mktemp)
+trap 'rm -f "$native" "$native.log"' EXIT
+"$bench_build/bench/subnet_bench" --benchmark_filter='^KeystrokeHeadless$' \
+    --benchmark_out="$native" --benchmark_out_format=json >"$native.log" 2>&1 || { cat "$native.log"; exit 1; }
+node bench/web/bench.mjs "$site_build/site" "$native"
