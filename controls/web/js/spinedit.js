@@ -14,20 +14,24 @@
             clearTimeout(timer);
             timer = 0;
         };
+        // A message box that opens stops the repeat: the button is no longer what is pressed.
         const repeat = (delay) => {
+            if (desktop.errorBox || desktop.isEnded) return stop();
             desktop.input(el.webId, "step", String(direction));
             timer = setTimeout(() => repeat(50), delay);
         };
-        button.addEventListener("mousedown", (e) => {
+        button.addEventListener("pointerdown", (e) => {
             if (e.button !== 0) return;
             e.preventDefault();
             // The focus moves first, so another field's focus loss runs before the step.
             if (document.activeElement !== input) input.focus();
+            button.setPointerCapture(e.pointerId);
             stop();
             repeat(400);
         });
-        button.addEventListener("mouseup", stop);
-        button.addEventListener("mouseleave", stop);
+        button.addEventListener("pointerup", stop);
+        button.addEventListener("pointercancel", stop);
+        button.addEventListener("lostpointercapture", stop);
         button.title = label;
         return button;
     }
