@@ -71,6 +71,7 @@ run-web: web
 screenshots-web: web
 	bash tests/web/install-deps.sh
 	node tests/web/subnet-screenshots.mjs $(WEB_BUILD)/site docs/web
+	node tests/web/slider-screenshots.mjs $(WEB_BUILD)/site docs/web
 
 clean:
 	rm -rf $(BUILD)
