@@ -17,3 +17,6 @@ bash tests/web/install-deps.sh >/dev/null
 bash scripts/web-build.sh build-web >/dev/null
 echo "== subnetslider in Chromium"
 node bench/web/slider-bench.mjs build-web/site "$dir/bench/subnetslider_bench"
+
+# subnet in headless Chromium, against the native headless keystroke.
+bash bench/web/run.sh
