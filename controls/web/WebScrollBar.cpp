@@ -31,7 +31,7 @@ void WebScrollBar::Input(const std::string& type, const std::string& a, const st
     } else if (type == "max") {
         Dispatch([this] { bar_.ScrollToMax(); });
     } else if (type == "track") {
-        // A position that is no number is no drag; one beyond int is clamped by the model.
+        // A position that is no whole number is no drag; one outside the range the model clamps.
         if (const auto position = ParseInt32(a)) Dispatch([&] { bar_.Track(*position); });
     }
 }

@@ -25,7 +25,7 @@
     };
 
     // Lengths along the bar, in the bar's own pixels: arrows, trough, thumb and its offset.
-    function measure(el, s) {
+    function measure(s) {
         const length = s.vertical ? s.height : s.width;
         const across = s.vertical ? s.width : s.height;
         const arrow = Math.max(0, Math.min(across, Math.floor(length / 2)));
@@ -79,7 +79,7 @@
             el.parts = { subLine, trough, thumb, addLine };
 
             const send = (type, a) => desktop.input(el.webId, type, a);
-            let held = null; // what the pressed button is doing: {repeat, timer} or {drag}
+            let held = null; // what the pressed button does: repeats a step ({timer}) or drags ({frame, drag})
             const stop = () => {
                 if (held && held.timer) clearTimeout(held.timer);
                 held = null;
@@ -100,7 +100,7 @@
                 el.setPointerCapture(e.pointerId);
                 const frame = frameOf(el);
                 const part = e.target.closest("[data-part]");
-                const m = measure(el, el.webState);
+                const m = measure(el.webState);
                 if (part === subLine || part === addLine) {
                     const direction = part === subLine ? "-1" : "1";
                     repeating(() => (send("line", direction), true));
@@ -110,7 +110,7 @@
                     const at = along(frame, e);
                     const direction = at < m.arrow + m.offset ? "-1" : "1";
                     repeating(() => {
-                        const now = measure(el, el.webState);
+                        const now = measure(el.webState);
                         const start = now.arrow + now.offset;
                         if (at >= start && at < start + now.thumb) return false;
                         if ((direction === "-1") !== (at < start)) return false;
@@ -122,7 +122,7 @@
             el.addEventListener("pointermove", (e) => {
                 if (!held || held.drag === undefined || !enabled(el)) return;
                 const s = el.webState;
-                const m = measure(el, s);
+                const m = measure(s);
                 if (m.travel <= 0) return;
                 const offset = along(held.frame, e) - held.drag - m.arrow;
                 const position = s.min + Math.round((offset * m.range) / m.travel);
@@ -152,7 +152,7 @@
         },
         show(desktop, el, s) {
             const p = el.parts;
-            const m = measure(el, s);
+            const m = measure(s);
             const lengthProperty = s.vertical ? "height" : "width";
             const acrossProperty = s.vertical ? "width" : "height";
             const start = s.vertical ? "top" : "left";
