@@ -50,11 +50,41 @@ void QtPlatform::ShowError(const std::string& message) {
     QMessageBox::critical(parent, title, QString::fromStdString(message));
 }
 
+namespace {
+
+// Counts the paints that Qt delivers to a window while it lives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& window) : window_(window) { window_.installEventFilter(this); }
+    ~PaintCounter() override { window_.removeEventFilter(this); }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace
+
+// Qt paints at once what of the window shows; of a window that its controls cover whole it paints
+// only the controls. The form's paint runs before this returns all the same.
 void QtPlatform::Repaint(TForm& form) {
-    if (QtForm* window = WindowOf(form))
-        window->repaint();
-    else
+    QtForm* window = WindowOf(form);
+    if (!window) {
         form.Paint();
+        return;
+    }
+    PaintCounter counter(*window);
+    window->repaint();
+    if (counter.paints == 0) form.Paint();
 }
 
 }  // namespace controls::qt

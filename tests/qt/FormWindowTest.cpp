@@ -42,6 +42,15 @@ TEST_F(FormWindow, SizeFollowsTheModelBothWays) {
     EXPECT_EQ(Widget("Book").geometry(), QRect(0, 48, 300, 152));
 }
 
+// Qt paints only the controls of a window they cover whole, as this one's panel and notebook
+// do; a repaint runs the form's paint handler all the same, once.
+TEST_F(FormWindow, ARepaintOfAWindowItsControlsCoverRunsThePaintHandlerOnce) {
+    int paints = 0;
+    form->OnPaint = [&](TObject&) { ++paints; };
+    form->Repaint();
+    EXPECT_EQ(paints, 1);
+}
+
 TEST_F(FormWindow, ADialogHasAFixedSize) {
     EXPECT_EQ(DialogWindow().minimumSize(), QSize(200, 100));
     EXPECT_EQ(DialogWindow().maximumSize(), QSize(200, 100));
@@ -94,6 +103,40 @@ TEST_F(FormWindow, AFailingClickIsReportedAndTheProgramGoesOn) {
     QTest::mouseClick(&Widget<QPushButton>("DialogButton"), Qt::LeftButton);
     QTest::mouseClick(&Widget<QPushButton>("DialogButton"), Qt::LeftButton);
     EXPECT_EQ(platform.errors, (std::vector<std::string>{"click failed", "click failed"}));
+}
+
+// Repainting a shown window paints it before the call returns, by Qt's own paint of it, also
+// from a resize handler (as a program that keeps its window's minimum size repaints).
+class BareForm : public TForm {
+public:
+    explicit BareForm(TApplication& application) : TForm("Bare", application) {}
+};
+
+TEST(FormWindowPaint, ARepaintOfTheShownWindowPaintsItBeforeItReturns) {
+    RecordingPlatform platform;
+    TApplication application{platform};
+    BareForm* form = nullptr;
+    application.CreateForm(form);
+    form->SetClientSize(200, 100);
+    const auto windows = qt::BuildWindows(application);
+    QWidget& window = *windows[0];
+    std::vector<bool> paintedByQt;  // for each run of OnPaint: was Qt painting the window?
+    form->OnPaint = [&](TObject&) { paintedByQt.push_back(window.testAttribute(Qt::WA_WState_InPaintEvent)); };
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    const auto paintsOfRepaint = [&] {
+        const std::size_t before = paintedByQt.size();
+        form->Repaint();
+        return std::vector<bool>(paintedByQt.begin() + static_cast<std::ptrdiff_t>(before), paintedByQt.end());
+    };
+    EXPECT_EQ(paintsOfRepaint(), std::vector<bool>{true});
+
+    std::vector<bool> inResize{true, true};  // no repaint yet
+    form->OnResize = [&](TObject&) { inResize = paintsOfRepaint(); };
+    window.resize(250, 120);
+    EXPECT_EQ(form->ClientWidth(), 250);
+    EXPECT_EQ(inResize, std::vector<bool>{true});
 }
 
 }  // namespace

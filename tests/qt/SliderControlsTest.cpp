@@ -140,6 +140,25 @@ TEST_F(SliderControls, TheCheckBoxShowsTheModelsState) {
     EXPECT_EQ(form->clicks, 1);
 }
 
+// A grayed box shows its third state, drawn unlike both others; a click checks it.
+TEST_F(SliderControls, AGrayedCheckBoxShowsItsOwnStateAndAClickChecksIt) {
+    const auto picture = [this] { return Box().grab().toImage(); };
+    const QImage unchecked = picture();
+    form->Subnetted.SetState(TCheckBoxState::cbChecked);
+    const QImage checked = picture();
+    form->Subnetted.SetState(TCheckBoxState::cbGrayed);
+    EXPECT_EQ(Box().checkState(), Qt::PartiallyChecked);
+    const QImage grayed = picture();
+    EXPECT_NE(grayed, unchecked);
+    EXPECT_NE(grayed, checked);
+
+    QTest::mouseClick(&Box(), Qt::LeftButton);
+    EXPECT_EQ(form->Subnetted.State(), TCheckBoxState::cbChecked);
+    EXPECT_EQ(Box().checkState(), Qt::Checked);
+    EXPECT_EQ(picture(), checked);
+    EXPECT_EQ(form->clicks, 3);
+}
+
 TEST_F(SliderControls, TheMenuBarStandsAboveTheClientArea) {
     auto* bar = window().findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
