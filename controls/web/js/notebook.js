@@ -22,6 +22,13 @@
                 tab.focus();
                 desktop.input(el.webId, "select", tab.dataset.index);
             });
+            // An assistive technology activates a tab with a click of no mouse (detail 0); a
+            // mouse has chosen it at the press already.
+            tabs.addEventListener("click", (e) => {
+                const tab = e.target.closest("[role='tab']");
+                if (!tab || e.detail !== 0) return;
+                desktop.input(el.webId, "select", tab.dataset.index);
+            });
             // The wheel over the tabs turns to the page before or after, not round the end.
             tabs.addEventListener("wheel", (e) => {
                 const s = el.webState;
