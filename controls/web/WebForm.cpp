@@ -55,6 +55,11 @@ void WebForm::Input(const std::string& type, const std::string& a, const std::st
         Dispatch([this] { form_.Close(); });
     } else if (type == "menu") {
         if (form_.Menu()) ChooseMenuItem(*form_.Menu(), a, Application());
+    } else if (type == "size") {
+        // A size the window cannot take is no size: the frame and the caption bar stay whole.
+        const auto width = ParseInt32(a), height = ParseInt32(b);
+        if (width && height && *width >= 2 * TForm::kFrameWidth && *height >= form_.Height() - form_.ClientHeight())
+            Dispatch([&] { form_.SetBounds(form_.Left(), form_.Top(), *width, *height); });
     } else if (type == "move") {
         // Where the user put the window is where it shows again after being hidden.
         const auto left = ParseInt32(a), top = ParseInt32(b);

@@ -14,7 +14,8 @@ public:
     WebForm(TForm& form, TApplication& application);
 
     // "close" (the close box), "move" (a, b: the new left and top, dragged by the caption),
-    // "menu" (a: the place of the menu item chosen, see WebMenu.h).
+    // "menu" (a: the place of the menu item chosen, see WebMenu.h), "size" (a, b: the new width
+    // and height, dragged by the corner of a sizeable window).
     void Input(const std::string& type, const std::string& a, const std::string& b) override;
 
 protected:

@@ -64,6 +64,7 @@
             el.menuContainer = menuBar;
             el.parts = { caption, icon, title, close, menuBar, client };
             dragByCaption(desktop, el, caption);
+            el.parts.grip = sizeByCorner(desktop, el);
             el.setAttribute("aria-labelledby", title.id);
             // Enter presses the default button, as in a dialog, unless a button has the focus.
             el.addEventListener("keydown", (e) => {
@@ -106,6 +107,7 @@
             text(p.title, s.caption);
             svg(p.icon, s.icon);
             p.close.style.display = s.closeBox ? "" : "none";
+            p.grip.style.display = s.border === "sizeable" ? "" : "none";
             attr(el, "role", s.border === "dialog" ? "dialog" : "region");
             attr(el, "aria-modal", s.modal && s.visible ? "true" : null);
             el.classList.toggle("dialog", s.border === "dialog");
@@ -172,6 +174,35 @@
         const end = () => (start = null);
         caption.addEventListener("pointerup", end);
         caption.addEventListener("pointercancel", end);
+    }
+
+    // A sizeable window is sized by its bottom right corner: each new size goes to the model,
+    // and the window shows the size the model then holds; shown again, it keeps it.
+    function sizeByCorner(desktop, el) {
+        const grip = div("size-grip");
+        grip.setAttribute("aria-hidden", "true");
+        el.appendChild(grip);
+        let start = null;
+        grip.addEventListener("pointerdown", (e) => {
+            const s = el.webState;
+            if (e.button !== 0 || !s) return;
+            e.preventDefault();
+            const scale = el.getBoundingClientRect().width / el.offsetWidth || 1;
+            start = { x: e.clientX, y: e.clientY, scale, width: s.width, height: s.height };
+            grip.setPointerCapture(e.pointerId);
+        });
+        grip.addEventListener("pointermove", (e) => {
+            const s = el.webState;
+            if (!start || !s) return;
+            // Never smaller than the frame with the caption bar and the close box.
+            const width = Math.max(2 * s.frame + 64, start.width + Math.round((e.clientX - start.x) / start.scale));
+            const height = Math.max(s.title + s.menuBar + s.frame, start.height + Math.round((e.clientY - start.y) / start.scale));
+            if (width !== s.width || height !== s.height) desktop.input(el.webId, "size", String(width), String(height));
+        });
+        const end = () => (start = null);
+        grip.addEventListener("pointerup", end);
+        grip.addEventListener("pointercancel", end);
+        return grip;
     }
 
     // The main window's icon is the page's too.
