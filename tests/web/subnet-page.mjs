@@ -86,6 +86,21 @@ export class SubnetPage {
         await this.chord('Control', 'KeyX');
     }
 
+    // As an input method does at the caret: the text composed, then committed in one piece.
+    async compose(text) {
+        this.cdp ??= await this.page.createCDPSession();
+        await this.cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+        await this.cdp.send('Input.insertText', { text });
+    }
+
+    // One wheel event a notch, positive away from the user, over the control's middle.
+    async wheel(name, notches) {
+        const el = await this.element(name);
+        const box = await ((await el.$('input')) ?? el).boundingBox();
+        await this.page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+        for (let i = 0; i < Math.abs(notches); ++i) await this.page.mouse.wheel({ deltaY: notches > 0 ? -100 : 100 });
+    }
+
     async spin(name, button) {
         const el = await this.element(name);
         const part = await el.$(`.spin-button.${button}`);

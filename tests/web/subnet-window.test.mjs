@@ -28,6 +28,8 @@ async function act(s, step) {
     if ('type' in step) return s.type(step.type, step.text);
     if ('paste' in step) return s.paste(step.paste, step.text);
     if ('cut' in step) return s.cut(step.cut);
+    if ('compose' in step) return s.compose(step.compose);
+    if ('wheel' in step) return s.wheel(step.wheel, step.notches);
     if ('click' in step) return s.click(step.click);
     if ('spin' in step) return s.spin(step.spin, step.button);
     if ('closeBox' in step) return s.closeBox(step.closeBox);

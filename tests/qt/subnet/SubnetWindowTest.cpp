@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +23,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -150,7 +153,7 @@ protected:
     }
 
     static bool IsInput(const QJsonObject& step) {
-        for (const char* kind : {"type", "paste", "cut", "click", "spin", "clickTab", "press", "closeBox"})
+        for (const char* kind : {"type", "paste", "cut", "compose", "wheel", "click", "spin", "clickTab", "press", "closeBox"})
             if (step.contains(kind)) return true;
         return false;
     }
@@ -197,6 +200,25 @@ protected:
                                                           up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &spin);
         ClickAt(spin, button.center());
     }
+    // As an input method does: the text composed, then committed in one piece.
+    static void Compose(const QString& text) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused) return;
+        QInputMethodEvent composing(text, {});
+        QApplication::sendEvent(focused, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(text);
+        QApplication::sendEvent(focused, &committed);
+    }
+    // One wheel event a notch, positive away from the user, over the widget's middle.
+    static void Wheel(QWidget& widget, int notches) {
+        const QPointF at = widget.rect().center();
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent wheel(at, widget.mapToGlobal(at), {}, {0, notches > 0 ? 120 : -120}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&widget, &wheel);
+        }
+    }
     QTabBar& TabBar() const { return *program->main().findChild<QTabBar*>(); }
 
     void Input(const QJsonObject& step) {
@@ -210,6 +232,10 @@ protected:
         } else if (step.contains("cut")) {
             SelectAll(step["cut"].toString());
             Press({Qt::Key_X, Qt::ControlModifier});
+        } else if (step.contains("compose")) {
+            Compose(step["compose"].toString());
+        } else if (step.contains("wheel")) {
+            Wheel(Widget(step["wheel"].toString()), step["notches"].toInt());
         } else if (step.contains("click")) {
             Click(step["click"].toString());
         } else if (step.contains("closeBox")) {
