@@ -366,7 +366,8 @@ var WebControls = (function () {
             type === "insertFromPasteAsQuotation" || type === "insertFromYank") {
             let data = e.data;
             if (data === null && e.dataTransfer) data = e.dataTransfer.getData("text/plain");
-            return replace(start, end, data || "");
+            // A one-line field holds no line breaks: they go, as the browser's own field drops them.
+            return replace(start, end, (data || "").replace(/[\r\n]/g, ""));
         }
         if (type === "insertLineBreak" || type === "insertParagraph") return replace(start, end, "\r");
         if (type.startsWith("delete")) {
