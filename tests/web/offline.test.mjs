@@ -147,7 +147,7 @@ test('a new build of the site replaces the old cache, and an unchanged one keeps
         const next = await page.evaluate(async (old) => {
             const registration = await navigator.serviceWorker.getRegistration();
             await registration.update();
-            for (;;) {
+            for (const end = Date.now() + 20000; Date.now() < end; ) {
                 const names = await caches.keys();
                 if (names.length === 1 && names[0] !== old) {
                     const index = await (await caches.open(names[0])).match('index.html');
@@ -155,6 +155,7 @@ test('a new build of the site replaces the old cache, and an unchanged one keeps
                 }
                 await new Promise((done) => setTimeout(done, 50));
             }
+            return { names: await caches.keys(), index: '' };
         }, first.names[0]);
         assert.equal(next.names.length, 1);
         assert.notEqual(next.names[0], first.names[0]);
