@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <exception>
 
 #include "WebControl.h"
 #include "controls/Form.h"
@@ -63,7 +64,12 @@ void WebPage::Flush() {
             marked_[static_cast<std::size_t>(id - 1)] = false;
             const WebControl* view = Find(id);
             if (!view) continue;
-            view->Show();
+            try {
+                view->Show();
+            } catch (const std::exception& e) {
+                // Nothing is to reach the page's event handler: the element keeps what it showed.
+                emscripten_log(EM_LOG_ERROR, "%s: %s", view->Model().Name().c_str(), e.what());
+            }
             auto* form = const_cast<TForm*>(view->Form());
             if (form && form->OnPaint && std::find(painted.begin(), painted.end(), form) == painted.end())
                 painted.push_back(form);
