@@ -9,14 +9,9 @@ class TButton : public TWinControl {
 public:
     using TWinControl::TWinControl;
 
-
     // The default button of a dialog is pressed by Enter.
     bool Default() const { return default_; }
-    void SetDefault(bool v) {
-        if (v == default_) return;
-        default_ = v;
-        Changed();
-    }
+    void SetDefault(bool v) { Assign(default_, v); }
 
     // A click by the user or by code: runs OnClick at once.
     void Click() {
@@ -43,19 +38,11 @@ public:
 
     // The glyph's distance from the left edge; -1 centres glyph and caption together.
     int Margin() const { return margin_; }
-    void SetMargin(int v) {
-        if (v == margin_) return;
-        margin_ = v;
-        Changed();
-    }
+    void SetMargin(int v) { Assign(margin_, v); }
     // The gap between the glyph and the caption; -1 centres the caption in the room that the
     // glyph leaves to its right.
     int Spacing() const { return spacing_; }
-    void SetSpacing(int v) {
-        if (v == spacing_) return;
-        spacing_ = v;
-        Changed();
-    }
+    void SetSpacing(int v) { Assign(spacing_, v); }
 
     // The glyph and the caption along a button of the given width. Without a glyph or a
     // caption there is nothing to space.
@@ -77,12 +64,11 @@ public:
     TBitBtnKind Kind() const { return kind_; }
     // bkOK: caption "OK" and the dialog's default button.
     void SetKind(TBitBtnKind k) {
-        kind_ = k;
-        if (k == TBitBtnKind::bkOK) {
+        Assign(kind_, k, [this, k] {
+            if (k != TBitBtnKind::bkOK) return;
             SetCaption("OK");
             SetDefault(true);
-        }
-        Changed();
+        });
     }
 
 private:

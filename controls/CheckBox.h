@@ -11,14 +11,10 @@ class TCheckBox : public TWinControl {
 public:
     using TWinControl::TWinControl;
 
-
     TCheckBoxState State() const { return state_; }
     // The current state does nothing; another is stored, shown, and OnClick runs at once.
     void SetState(TCheckBoxState s) {
-        if (s == state_) return;
-        state_ = s;
-        Changed();
-        if (OnClick) OnClick(*this);
+        if (Assign(state_, s) && OnClick) OnClick(*this);
     }
 
     // A click by the user: checked becomes unchecked, anything else checked. A disabled box

@@ -7,13 +7,8 @@
 namespace controls {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    const TRect r{left, top, width, height};
-    if (r == bounds_) return;
     const bool resized = width != bounds_.Width || height != bounds_.Height;
-    bounds_ = r;
-    BoundsChanged();
-    Changed();
-    if (resized) Resized();
+    if (Assign(bounds_, TRect{left, top, width, height}, [this] { BoundsChanged(); }) && resized) Resized();
 }
 
 void TControl::SetAlign(TAlign a) {
@@ -22,19 +17,11 @@ void TControl::SetAlign(TAlign a) {
     if (parent_) parent_->Realign();
 }
 
-void TControl::SetVisible(bool v) {
-    if (v == visible_) return;
-    visible_ = v;
-    Changed();
-}
+void TControl::SetVisible(bool v) { Assign(visible_, v); }
 
 std::string TControl::AccessibleName() const { return describedBy_ ? describedBy_->Caption() : accessibleName_; }
 
-void TControl::SetAccessibleName(std::string name) {
-    if (name == accessibleName_) return;
-    accessibleName_ = std::move(name);
-    Changed();
-}
+void TControl::SetAccessibleName(std::string name) { Assign(accessibleName_, std::move(name)); }
 
 bool TControl::Showing() const {
     for (const TControl* c = this; c; c = c->parent_)
@@ -42,22 +29,14 @@ bool TControl::Showing() const {
     return true;
 }
 
-void TControl::SetEnabled(bool v) {
-    if (v == enabled_) return;
-    enabled_ = v;
-    Changed();
-}
+void TControl::SetEnabled(bool v) { Assign(enabled_, v); }
 
 TColor TControl::Color() const {
     if (color_) return *color_;
     return parent_ ? parent_->Color() : clBtnFace;
 }
 
-void TControl::SetColor(TColor c) {
-    if (color_ == c) return;
-    color_ = c;
-    Changed();
-}
+void TControl::SetColor(TColor c) { Assign(color_, c); }
 
 const TFont& TControl::Font() const {
     static const TFont defaultFont;
@@ -66,24 +45,14 @@ const TFont& TControl::Font() const {
 }
 
 void TControl::SetFont(const TFont& f) {
-    if (font_ == f) return;
-    font_ = f;
-    Changed();
-    FontChanged();
+    if (Assign(font_, f)) FontChanged();
 }
 
 void TControl::SetCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    CaptionChanged();
-    Changed();
+    Assign(caption_, std::move(c), [this] { CaptionChanged(); });
 }
 
-void TControl::SetHint(std::string h) {
-    if (h == hint_) return;
-    hint_ = std::move(h);
-    Changed();
-}
+void TControl::SetHint(std::string h) { Assign(hint_, std::move(h)); }
 
 void TWinControl::Realign() {
     TRect free = ClientRect();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Color.h"
@@ -42,6 +43,8 @@ public:
     void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
 
     TAlign Align() const { return align_; }
+    // Tells the view nothing itself: the parent lays its children out again, and their new
+    // bounds are what the views are told of.
     void SetAlign(TAlign a);
 
     bool Visible() const { return visible_; }
@@ -76,6 +79,21 @@ public:
 protected:
     void Changed() const {
         if (view_) view_();
+    }
+    // The rule of every setter: a value equal to the one held does nothing at all; another is
+    // stored, then `stored` runs (what follows from it within the control), then the view is
+    // told. True when the value changed, for the event a setter raises after that.
+    template <class T, class U, class Stored>
+    bool Assign(T& field, U&& value, Stored&& stored) {
+        if (field == value) return false;
+        field = std::forward<U>(value);
+        stored();
+        Changed();
+        return true;
+    }
+    template <class T, class U>
+    bool Assign(T& field, U&& value) {
+        return Assign(field, std::forward<U>(value), [] {});
     }
     virtual void BoundsChanged() {}
     // After a change of width or height, once the view has been told.

@@ -3,10 +3,7 @@
 namespace controls {
 
 void TCustomEdit::SetText(std::string text) {
-    if (text == text_) return;
-    text_ = std::move(text);
-    Changed();
-    if (OnChange) OnChange(*this);
+    if (Assign(text_, std::move(text)) && OnChange) OnChange(*this);
 }
 
 }  // namespace controls

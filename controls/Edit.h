@@ -27,11 +27,7 @@ public:
     using TCustomEdit::TCustomEdit;
 
     bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool v) {
-        if (v == readOnly_) return;
-        readOnly_ = v;
-        Changed();
-    }
+    void SetReadOnly(bool v) { Assign(readOnly_, v); }
 
 private:
     bool readOnly_ = false;

@@ -27,7 +27,6 @@ public:
 
     TApplication& Application() const { return application_; }
 
-
     // What the frame and the title bar take from the outer size.
     static constexpr int kFrameWidth = 4;
     static constexpr int kTitleHeight = 23;
@@ -39,6 +38,8 @@ public:
     }
     TRect ClientRect() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
 
+    // The border is read once, when the window is made, and the position each time it is
+    // shown; until then they show nothing, so setting them tells the view nothing.
     TPosition Position() const { return position_; }
     void SetPosition(TPosition p) { position_ = p; }
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
@@ -46,7 +47,7 @@ public:
     const TBorderIcons& BorderIcons() const { return borderIcons_; }
     void SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
     const TPicture& Icon() const { return icon_; }
-    void SetIcon(TPicture icon) { icon_ = std::move(icon); }
+    void SetIcon(TPicture icon) { Assign(icon_, std::move(icon)); }
 
     // The form's menu bar, owned by the form; none until one is made.
     TMainMenu* Menu() const { return menu_.get(); }
@@ -56,7 +57,8 @@ public:
         return *menu_;
     }
 
-    // The control that has the focus when the form is shown.
+    // The control that has the focus when the form is shown; read then, so setting it tells the
+    // view nothing.
     TControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TControl* c) { activeControl_ = c; }
 

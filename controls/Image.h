@@ -11,18 +11,11 @@ public:
     using TControl::TControl;
 
     const TPicture& Picture() const { return picture_; }
-    void SetPicture(TPicture p) {
-        picture_ = std::move(p);
-        Changed();
-    }
+    void SetPicture(TPicture p) { Assign(picture_, std::move(p)); }
 
     // A stretched picture fills the control; otherwise it shows at its own size.
     bool Stretch() const { return stretch_; }
-    void SetStretch(bool v) {
-        if (v == stretch_) return;
-        stretch_ = v;
-        Changed();
-    }
+    void SetStretch(bool v) { Assign(stretch_, v); }
 
 private:
     TPicture picture_;

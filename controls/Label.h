@@ -25,35 +25,17 @@ public:
     }
 
     bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool v) {
-        if (v == autoSize_) return;
-        autoSize_ = v;
-        AdjustSize();
-        Changed();
-    }
+    void SetAutoSize(bool v) { Assign(autoSize_, v, [this] { AdjustSize(); }); }
 
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment a) {
-        if (a == alignment_) return;
-        alignment_ = a;
-        Changed();
-    }
+    void SetAlignment(TAlignment a) { Assign(alignment_, a); }
 
     // A transparent label shows its parent's colour behind the text.
     bool Transparent() const { return transparent_; }
-    void SetTransparent(bool v) {
-        if (v == transparent_) return;
-        transparent_ = v;
-        Changed();
-    }
+    void SetTransparent(bool v) { Assign(transparent_, v); }
 
     bool WordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool v) {
-        if (v == wordWrap_) return;
-        wordWrap_ = v;
-        AdjustSize();
-        Changed();
-    }
+    void SetWordWrap(bool v) { Assign(wordWrap_, v, [this] { AdjustSize(); }); }
 
 protected:
     void FontChanged() override { AdjustSize(); }

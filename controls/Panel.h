@@ -11,21 +11,20 @@ class TPanel : public TWinControl {
 public:
     using TWinControl::TWinControl;
 
-    TBevelCut BevelInner() const { return inner_; }
-    TBevelCut BevelOuter() const { return outer_; }
-    int BevelWidth() const { return bevelWidth_; }
+    TBevelCut BevelInner() const { return bevel_.inner; }
+    TBevelCut BevelOuter() const { return bevel_.outer; }
+    int BevelWidth() const { return bevel_.width; }
     void SetBevel(TBevelCut inner, TBevelCut outer, int width) {
-        inner_ = inner;
-        outer_ = outer;
-        bevelWidth_ = width;
-        Changed();
+        Assign(bevel_, Bevel{.inner = inner, .outer = outer, .width = width});
     }
 
-
 private:
-    TBevelCut inner_ = TBevelCut::bvNone;
-    TBevelCut outer_ = TBevelCut::bvRaised;
-    int bevelWidth_ = 1;
+    struct Bevel {
+        TBevelCut inner, outer;
+        int width;
+        bool operator==(const Bevel&) const = default;
+    };
+    Bevel bevel_{.inner = TBevelCut::bvNone, .outer = TBevelCut::bvRaised, .width = 1};
 };
 
 }  // namespace controls

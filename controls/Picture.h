@@ -16,6 +16,8 @@ struct TShape {
     TColor Color = clBlack;
     int PenWidth = 0;                    // 0: a filled shape
     std::string Text;  // drawn bold, three quarters of the box high
+
+    bool operator==(const TShape&) const = default;
 };
 
 struct TPicture {
@@ -24,6 +26,7 @@ struct TPicture {
     std::vector<TShape> Shapes;
 
     bool Empty() const { return Shapes.empty(); }
+    bool operator==(const TPicture&) const = default;
 };
 
 }  // namespace controls

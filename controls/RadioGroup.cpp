@@ -5,17 +5,14 @@
 namespace controls {
 
 void TRadioGroup::SetItems(std::vector<std::string> items) {
-    items_ = std::move(items);
-    if (itemIndex_ >= Count()) itemIndex_ = -1;
-    Changed();
+    Assign(items_, std::move(items), [this] {
+        if (itemIndex_ >= Count()) itemIndex_ = -1;
+    });
 }
 
 void TRadioGroup::SetItemIndex(int index) {
     const int clamped = std::clamp(index, -1, std::max(Count() - 1, -1));
-    if (clamped == itemIndex_) return;
-    itemIndex_ = clamped;
-    Changed();
-    if (itemIndex_ >= 0 && OnClick) OnClick(*this);
+    if (Assign(itemIndex_, clamped) && itemIndex_ >= 0 && OnClick) OnClick(*this);
 }
 
 void TRadioGroup::ClickItem(int index) {

@@ -12,18 +12,13 @@ class TRadioGroup : public TWinControl {
 public:
     using TWinControl::TWinControl;
 
-
     const std::vector<std::string>& Items() const { return items_; }
     int Count() const { return static_cast<int>(items_.size()); }
     // A selection past the new items is dropped to -1, which raises nothing.
     void SetItems(std::vector<std::string> items);
 
     int Columns() const { return columns_; }
-    void SetColumns(int n) {
-        if (n == columns_) return;
-        columns_ = n;
-        Changed();
-    }
+    void SetColumns(int n) { Assign(columns_, n); }
 
     int ItemIndex() const { return itemIndex_; }
     // Clamped to -1..Count()-1. An unchanged index does nothing; otherwise it is stored and,

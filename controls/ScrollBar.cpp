@@ -7,33 +7,28 @@ namespace controls {
 
 void TScrollBar::SetParams(int position, int min, int max) {
     if (min > max) throw std::out_of_range("Scroll bar minimum above its maximum");
-    const int clamped = std::clamp(position, min, max);
-    if (clamped == position_ && min == min_ && max == max_) return;
-    const bool moved = clamped != position_;
-    min_ = min;
-    max_ = max;
-    position_ = clamped;
-    Changed();
-    if (moved && OnChange) OnChange(*this);
+    const int before = Position();
+    const Params clamped{.position = std::clamp(position, min, max), .min = min, .max = max};
+    if (Assign(params_, clamped) && Position() != before && OnChange) OnChange(*this);
 }
 
 void TScrollBar::LineStep(int direction) {
-    UserMoveTo(std::int64_t{position_} + std::int64_t{direction} * smallChange_);
+    UserMoveTo(std::int64_t{Position()} + std::int64_t{direction} * smallChange_);
 }
 
 void TScrollBar::PageStep(int direction) {
-    UserMoveTo(std::int64_t{position_} + std::int64_t{direction} * largeChange_);
+    UserMoveTo(std::int64_t{Position()} + std::int64_t{direction} * largeChange_);
 }
 
-void TScrollBar::ScrollToMin() { UserMoveTo(min_); }
+void TScrollBar::ScrollToMin() { UserMoveTo(Min()); }
 
-void TScrollBar::ScrollToMax() { UserMoveTo(max_); }
+void TScrollBar::ScrollToMax() { UserMoveTo(Max()); }
 
 void TScrollBar::Track(int position) { UserMoveTo(position); }
 
 void TScrollBar::UserMoveTo(std::int64_t position) {
     if (!Enabled()) return;
-    SetPosition(static_cast<int>(std::clamp<std::int64_t>(position, min_, max_)));
+    SetPosition(static_cast<int>(std::clamp<std::int64_t>(position, Min(), Max())));
 }
 
 }  // namespace controls

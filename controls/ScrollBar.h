@@ -15,12 +15,12 @@ class TScrollBar : public TWinControl {
 public:
     using TWinControl::TWinControl;
 
-    int Min() const { return min_; }
-    int Max() const { return max_; }
-    int Position() const { return position_; }
-    void SetMin(int v) { SetParams(position_, v, max_); }
-    void SetMax(int v) { SetParams(position_, min_, v); }
-    void SetPosition(int v) { SetParams(v, min_, max_); }
+    int Min() const { return params_.min; }
+    int Max() const { return params_.max; }
+    int Position() const { return params_.position; }
+    void SetMin(int v) { SetParams(Position(), v, Max()); }
+    void SetMax(int v) { SetParams(Position(), Min(), v); }
+    void SetPosition(int v) { SetParams(v, Min(), Max()); }
     // The step every setting goes through. A min above max is refused (std::out_of_range) and
     // changes nothing; otherwise the position is clamped into the range, all three are stored,
     // and then, only if the position moved, OnChange runs at once, nested inside this call.
@@ -28,24 +28,12 @@ public:
 
     // How far one user step moves: an arrow, and a click in the trough or a page key.
     int SmallChange() const { return smallChange_; }
-    void SetSmallChange(int v) {
-        if (v == smallChange_) return;
-        smallChange_ = v;
-        Changed();
-    }
+    void SetSmallChange(int v) { Assign(smallChange_, v); }
     int LargeChange() const { return largeChange_; }
-    void SetLargeChange(int v) {
-        if (v == largeChange_) return;
-        largeChange_ = v;
-        Changed();
-    }
+    void SetLargeChange(int v) { Assign(largeChange_, v); }
 
     TScrollBarKind Kind() const { return kind_; }
-    void SetKind(TScrollBarKind k) {
-        if (k == kind_) return;
-        kind_ = k;
-        Changed();
-    }
+    void SetKind(TScrollBarKind k) { Assign(kind_, k); }
 
     // User input, as the window binding hands it over. A disabled bar ignores all of it.
     void LineStep(int direction);  // arrow button or arrow key: direction × SmallChange
@@ -60,9 +48,12 @@ private:
     // Moves by user input; positions beyond int are clamped like any other out of range.
     void UserMoveTo(std::int64_t position);
 
-    int min_ = 0;
-    int max_ = 100;
-    int position_ = 0;
+    // The three that every setting stores together, so that one comparison tells a change.
+    struct Params {
+        int position, min, max;
+        bool operator==(const Params&) const = default;
+    };
+    Params params_{.position = 0, .min = 0, .max = 100};
     int smallChange_ = 1;
     int largeChange_ = 1;
     TScrollBarKind kind_ = TScrollBarKind::sbHorizontal;

@@ -19,13 +19,14 @@ public:
     // Clamps (see Clamp), then writes the number in plain decimal as the text.
     void SetValue(int v);
 
-    // Plain settings: they never touch the text and raise nothing.
+    // Plain settings: they never touch the text and raise no handler; the view is told, for
+    // what reports the range.
     int MinValue() const { return min_; }
-    void SetMinValue(int v) { min_ = v; }
+    void SetMinValue(int v) { Assign(min_, v); }
     int MaxValue() const { return max_; }
-    void SetMaxValue(int v) { max_ = v; }
+    void SetMaxValue(int v) { Assign(max_, v); }
     int Increment() const { return increment_; }
-    void SetIncrement(int v) { increment_ = v; }
+    void SetIncrement(int v) { Assign(increment_, v); }
 
     // The range rule of the value setter, tests in this order: equal limits take v as it is;
     // below MinValue gives MinValue; above MaxValue gives MaxValue. With MinValue above

@@ -12,11 +12,7 @@ public:
     using TControl::TControl;
 
     TCursor Cursor() const { return cursor_; }
-    void SetCursor(TCursor c) {
-        if (c == cursor_) return;
-        cursor_ = c;
-        Changed();
-    }
+    void SetCursor(TCursor c) { Assign(cursor_, c); }
 
 private:
     TCursor cursor_ = TCursor::crHSplit;

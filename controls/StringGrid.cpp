@@ -34,17 +34,9 @@ void TStringGrid::SetRowCount(int n) {
     if (n != rowCount_) Resize(colCount_, n);
 }
 
-void TStringGrid::SetFixedCols(int n) {
-    if (n == fixedCols_) return;
-    fixedCols_ = n;
-    Changed();
-}
+void TStringGrid::SetFixedCols(int n) { Assign(fixedCols_, n); }
 
-void TStringGrid::SetFixedRows(int n) {
-    if (n == fixedRows_) return;
-    fixedRows_ = n;
-    Changed();
-}
+void TStringGrid::SetFixedRows(int n) { Assign(fixedRows_, n); }
 
 int TStringGrid::ColWidths(int col) const {
     if (col < 0 || col >= colCount_) throw std::out_of_range("grid column out of range");
@@ -53,10 +45,7 @@ int TStringGrid::ColWidths(int col) const {
 
 void TStringGrid::SetColWidths(int col, int width) {
     if (col < 0 || col >= colCount_) throw std::out_of_range("grid column out of range");
-    auto& w = colWidths_[static_cast<std::size_t>(col)];
-    if (w == width) return;
-    w = width;
-    Changed();
+    Assign(colWidths_[static_cast<std::size_t>(col)], width);
 }
 
 std::size_t TStringGrid::Index(int col, int row) const {
@@ -66,11 +55,7 @@ std::size_t TStringGrid::Index(int col, int row) const {
 
 const std::string& TStringGrid::Cells(int col, int row) const { return cells_[Index(col, row)]; }
 
-void TStringGrid::SetCells(int col, int row, std::string_view text) {
-    auto& cell = cells_[Index(col, row)];
-    if (cell == text) return;
-    cell.assign(text);
-    Changed();
-}
+// Assigning into the cell keeps its storage.
+void TStringGrid::SetCells(int col, int row, std::string_view text) { Assign(cells_[Index(col, row)], text); }
 
 }  // namespace controls

@@ -16,7 +16,8 @@ public:
 
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }
-    // Setting a count to its current value does nothing; cells outside the new counts go.
+    // Setting a count to its current value does nothing; cells outside the new counts go. The
+    // counts, cells and widths change together, so Resize stores them and tells the view.
     void SetColCount(int n);
     void SetRowCount(int n);
 

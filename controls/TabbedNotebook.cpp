@@ -24,10 +24,10 @@ void TTabbedNotebook::SetPageIndex(int n) {
     if (!allow) return;
     // Pages are all alClient: the hidden one needs no room, so only visibility changes.
     if (pageIndex_ < PageCount()) Page(pageIndex_).SetVisible(false);
-    pageIndex_ = n;
-    Page(n).SetVisible(true);
-    Realign();
-    Changed();
+    Assign(pageIndex_, n, [this, n] {
+        Page(n).SetVisible(true);
+        Realign();
+    });
 }
 
 void TTabbedNotebook::StepPage(int direction) {

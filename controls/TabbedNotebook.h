@@ -30,10 +30,7 @@ public:
 
     // The tabs have a font of their own; the pages take the notebook's.
     const TFont& TabFont() const { return tabFont_; }
-    void SetTabFont(const TFont& f) {
-        tabFont_ = f;
-        Changed();
-    }
+    void SetTabFont(const TFont& f) { Assign(tabFont_, f); }
 
     TPageChangeEvent OnChange;
 

@@ -20,7 +20,7 @@ struct Window : TForm {
     explicit Window(TApplication& app) : TForm("Window", app) {}
 };
 
-struct App : ::testing::Test {
+struct FormEvents : ::testing::Test {
     HeadlessPlatform platform;
     TApplication app{platform};
     Window* main = nullptr;
@@ -36,7 +36,7 @@ struct App : ::testing::Test {
     }
 };
 
-TEST_F(App, ResizeRunsForNewSizesOnlyNestedInTheSetting) {
+TEST_F(FormEvents, ResizeRunsForNewSizesOnlyNestedInTheSetting) {
     main->SetLeft(50);
     main->SetBounds(50, 10, 500, 400);
     EXPECT_TRUE(events.empty());
@@ -52,7 +52,7 @@ TEST_F(App, ResizeRunsForNewSizesOnlyNestedInTheSetting) {
     EXPECT_EQ(events, (std::vector<std::string>{"resize 500"}));
 }
 
-TEST_F(App, RepaintPaintsAShownFormAtOnceAndAHiddenOneNot) {
+TEST_F(FormEvents, RepaintPaintsAShownFormAtOnceAndAHiddenOneNot) {
     main->Repaint();
     EXPECT_TRUE(events.empty());
     app.Run();
@@ -63,7 +63,7 @@ TEST_F(App, RepaintPaintsAShownFormAtOnceAndAHiddenOneNot) {
     EXPECT_EQ(events.size(), 2u);
 }
 
-TEST_F(App, SecondaryWindowsShowWithoutModalityAndOnlyOnce) {
+TEST_F(FormEvents, SecondaryWindowsShowWithoutModalityAndOnlyOnce) {
     int shows = 0;
     second->OnShow = [&](TObject&) { ++shows; };
     app.Run();
@@ -81,7 +81,7 @@ TEST_F(App, SecondaryWindowsShowWithoutModalityAndOnlyOnce) {
     EXPECT_TRUE(platform.terminated);
 }
 
-TEST_F(App, MenuItemsRaiseTheirClickAndTheBarTakesClientHeight) {
+TEST_F(FormEvents, MenuItemsRaiseTheirClickAndTheBarTakesClientHeight) {
     EXPECT_EQ(main->ClientHeight(), 400 - TForm::kTitleHeight - TForm::kFrameWidth);
     controls::TMainMenu& menu = main->CreateMenu("MainMenu1");
     EXPECT_EQ(main->Menu(), &menu);
@@ -98,7 +98,7 @@ TEST_F(App, MenuItemsRaiseTheirClickAndTheBarTakesClientHeight) {
     EXPECT_EQ(menu.Items().Items().front()->Items().front()->Caption(), "Exit");
 }
 
-TEST_F(App, UnchangedBoundsTellTheViewNothing) {
+TEST_F(FormEvents, UnchangedBoundsTellTheViewNothing) {
     TLabel& label = main->Add<TLabel>("Label");
     label.SetBounds(1, 2, 3, 4);
     int updates = 0;
