@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -96,6 +97,23 @@ TEST_F(SliderAccessibility, TheKeyboardMovesValuesAndTheBorrowedBitsAreNamedByTh
     Press(Qt::Key_Right);
     EXPECT_EQ(Accessible("BorrowedBits").text(QAccessible::Value), "3");
     EXPECT_EQ(Accessible("BorrowedBits").text(QAccessible::Name), " Bits Borrowed = 3");
+}
+
+// A screen reader or an automation client setting a value moves the bar through the program,
+// as the user's own move does; the disabled borrowed-bits bar takes nothing.
+TEST_F(SliderAccessibility, AValueSetByAssistiveTechnologyRunsTheProgramAndADisabledBarTakesNone) {
+    Accessible("FourthOctet").valueInterface()->setCurrentValue(200);
+    EXPECT_EQ(Snform->FourthOctet->Position(), 200);
+    EXPECT_EQ(qobject_cast<QLabel*>(&Widget(main(), "oct4dec"))->text(), "200");
+    EXPECT_EQ(qobject_cast<QLabel*>(&Widget(main(), "oct4bin"))->text(), "11001000");
+
+    ASSERT_FALSE(Snform->BorrowedBits->Enabled());
+    const int bits = Snform->BorrowedBits->Position();
+    const QString borrowed = qobject_cast<QLabel*>(&Widget(main(), "borrowed"))->text();
+    Accessible("BorrowedBits").valueInterface()->setCurrentValue(bits + 3);
+    EXPECT_EQ(Snform->BorrowedBits->Position(), bits);
+    EXPECT_EQ(qobject_cast<QScrollBar*>(&Widget(main(), "BorrowedBits"))->value(), bits);
+    EXPECT_EQ(qobject_cast<QLabel*>(&Widget(main(), "borrowed"))->text(), borrowed);
 }
 
 TEST_F(SliderAccessibility, TabVisitsTheInputsInTheDesignOrder) {

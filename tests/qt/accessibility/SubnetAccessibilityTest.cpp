@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -167,6 +168,25 @@ TEST_F(SubnetAccessibility, TheAboutBoxOpensAndClosesFromTheKeyboard) {
     EXPECT_EQ(buttonName, "OK");
     EXPECT_FALSE(about().isVisible());
     EXPECT_FALSE(application.Terminated());
+}
+
+// Text that an input method commits (as ibus or fcitx send it) is typed: what typing refuses
+// does not land in the octet.
+TEST_F(SubnetAccessibility, CommittedInputMethodTextPassesTheRuleOfTypedKeys) {
+    auto& octet = Widget<QAbstractSpinBox>("IPSpinEdit4");
+    octet.setFocus(Qt::OtherFocusReason);
+    octet.findChild<QLineEdit*>()->selectAll();
+    const auto commit = [](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &event);
+    };
+    commit("xy");
+    EXPECT_EQ(SubnetForm->IPSpinEdit4->Text(), "0");
+    EXPECT_EQ(octet.findChild<QLineEdit*>()->text(), "0");
+    commit("25");
+    EXPECT_EQ(SubnetForm->IPSpinEdit4->Text(), "25");
+    EXPECT_EQ(octet.findChild<QLineEdit*>()->text(), "25");
 }
 
 }  // namespace

@@ -216,6 +216,34 @@ TEST_F(SliderWindow, DraggingTheFourthOctetFrom0To255ShowsEveryPositionOnTheWay)
     EXPECT_EQ(PaintsWhileIdle(), 0);
 }
 
+// The bar's context menu moves it through the program: the labels show the new place, and the
+// next arrow key steps on from there.
+TEST_F(SliderWindow, ScrollHereFromTheContextMenuMovesTheOctetThroughTheProgram) {
+    QScrollBar& bar = Bar("FourthOctet");
+    const QPoint middle = bar.rect().center();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions())
+            if (action->text().remove('&') == "Scroll here") menu->setActiveAction(action);
+        QTest::keyClick(menu, menu->activeAction() ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, bar.mapToGlobal(middle));
+    QApplication::sendEvent(&bar, &event);
+    const int position = f().FourthOctet->Position();
+    EXPECT_GT(position, 0);  // where exactly is Qt's reckoning of the pixel
+    EXPECT_LT(position, 255);
+    EXPECT_EQ(bar.value(), position);
+    EXPECT_EQ(Text("oct4dec"), QString::number(position));
+    EXPECT_EQ(Text("oct4bin"), QString::fromStdString(std::bitset<8>(static_cast<unsigned>(position)).to_string()));
+
+    bar.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&bar, Qt::Key_Left);
+    EXPECT_EQ(f().FourthOctet->Position(), position - 1);
+    EXPECT_EQ(bar.value(), position - 1);
+    EXPECT_EQ(Text("oct4dec"), QString::number(position - 1));
+}
+
 TEST_F(SliderWindow, AHintShowsInAToolTipWhenTheMouseRests) {
     QScrollBar& bar = Bar("FirstOctet");
     QHelpEvent event(QEvent::ToolTip, QPoint(4, 4), bar.mapToGlobal(QPoint(4, 4)));
