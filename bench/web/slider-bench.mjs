@@ -44,7 +44,8 @@ async function firstFrame(browser, url) {
     return ms;
 }
 
-// One drag of the thumb from its left end past the bar's right end in quarter-pixel moves. The
+// One drag of the thumb from its left end past the bar's right end in eighth-pixel moves, finer
+// than the bar's pixels per position, so that the drag passes every position on its way. The
 // page times each pointer move from the first listener to the last, and keeps the moves that
 // ran the handler (the bar's position changed): by then every widget shows the new position.
 async function drag(page, s) {
@@ -70,7 +71,7 @@ async function drag(page, s) {
     await page.mouse.move(from.x, from.y);
     await page.mouse.down();
     let moves = 0;
-    for (let x = from.x; x <= bar.x + bar.width + 8; x += 0.25, ++moves) await page.mouse.move(x, from.y);
+    for (let x = from.x; x <= bar.x + bar.width + 8; x += 0.125, ++moves) await page.mouse.move(x, from.y);
     await page.mouse.up();
     const wall = performance.now() - started;
     const result = await page.evaluate(() => {
