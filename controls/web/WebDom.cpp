@@ -4,9 +4,8 @@
 
 // Module.ui is the page's desktop for this program (controls.js, WebControls.Desktop).
 
-EM_JS(void, web_dom_create, (int id, int parentId, const char* kind, const char* name), {
-    Module.ui.create(id, parentId, UTF8ToString(kind), UTF8ToString(name));
-});
+EM_JS(void, web_dom_create, (int id, int parentId, const char* kind, const char* name),
+      { Module.ui.create(id, parentId, UTF8ToString(kind), UTF8ToString(name)); });
 
 EM_JS(void, web_dom_show, (int id, const char* state), { Module.ui.show(id, JSON.parse(UTF8ToString(state))); });
 
@@ -20,9 +19,8 @@ EM_JS(void, web_dom_ready, (), { Module.ui.ready(); });
 
 EM_ASYNC_JS(void, web_dom_wait_for_hide, (), { await Module.ui.nextHide(); });
 
-EM_JS(int, web_dom_measure, (const char* text, const char* font), {
-    return Module.ui.measureText(UTF8ToString(text), UTF8ToString(font));
-});
+EM_JS(int, web_dom_measure, (const char* text, const char* font),
+      { return Module.ui.measureText(UTF8ToString(text), UTF8ToString(font)); });
 
 EM_JS(int, web_dom_decimal_separator, (), { return Module.ui.decimalSeparator(); });
 

@@ -38,7 +38,7 @@ private:
     TApplication* application_ = nullptr;
     std::vector<WebControl*> views_;  // by id - 1; null once unregistered
     std::vector<int> changed_;
-    std::vector<bool> marked_;        // by id - 1: in changed_
+    std::vector<bool> marked_;  // by id - 1: in changed_
     bool flushing_ = false;
 };
 

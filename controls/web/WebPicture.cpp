@@ -30,15 +30,17 @@ std::string Shape(const TShape& s) {
     const int width = std::max(s.X1, s.X2) - left, height = std::max(s.Y1, s.Y2) - top;
     const std::string color = CssColor(s.Color);
     const bool filled = s.PenWidth <= 0;
-    const std::string paint =
-        filled ? "fill=\"" + color + "\"" : "fill=\"none\" stroke=\"" + color + "\" stroke-width=\"" + Num(s.PenWidth) + "\"";
+    const std::string paint = filled
+                                  ? "fill=\"" + color + "\""
+                                  : "fill=\"none\" stroke=\"" + color + "\" stroke-width=\"" + Num(s.PenWidth) + "\"";
     switch (s.Kind) {
     case TShape::Kind::Rectangle:
         return "<rect x=\"" + Num(left) + "\" y=\"" + Num(top) + "\" width=\"" + Num(width) + "\" height=\"" +
                Num(height) + "\" " + paint + "/>";
     case TShape::Kind::Ellipse:
         return "<ellipse cx=\"" + std::to_string(left + width / 2.0) + "\" cy=\"" + std::to_string(top + height / 2.0) +
-               "\" rx=\"" + std::to_string(width / 2.0) + "\" ry=\"" + std::to_string(height / 2.0) + "\" " + paint + "/>";
+               "\" rx=\"" + std::to_string(width / 2.0) + "\" ry=\"" + std::to_string(height / 2.0) + "\" " + paint +
+               "/>";
     case TShape::Kind::Line:
         return "<line x1=\"" + Num(s.X1) + "\" y1=\"" + Num(s.Y1) + "\" x2=\"" + Num(s.X2) + "\" y2=\"" + Num(s.Y2) +
                "\" stroke=\"" + color + "\" stroke-width=\"" + Num(std::max(s.PenWidth, 1)) + "\"/>";
@@ -57,7 +59,8 @@ std::string Shape(const TShape& s) {
 std::string PictureSvg(const TPicture& picture, bool stretch) {
     const std::string w = Num(std::max(picture.Width, 0)), h = Num(std::max(picture.Height, 0));
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + w + " " + h + "\"";
-    svg += stretch ? " width=\"100%\" height=\"100%\" preserveAspectRatio=\"none\"" : " width=\"" + w + "\" height=\"" + h + "\"";
+    svg += stretch ? " width=\"100%\" height=\"100%\" preserveAspectRatio=\"none\""
+                   : " width=\"" + w + "\" height=\"" + h + "\"";
     svg += " overflow=\"hidden\">";
     for (const TShape& shape : picture.Shapes) svg += Shape(shape);
     svg += "</svg>";

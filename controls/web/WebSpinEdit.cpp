@@ -1,5 +1,7 @@
 #include "WebSpinEdit.h"
 
+#include <emscripten.h>
+
 #include "WebDom.h"
 #include "WebPlatform.h"
 
@@ -12,14 +14,19 @@ std::u32string CodePoints(const std::string& text) {
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
             out += U'\uFFFD';
             ++i;
             continue;
         }
         char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        for (int k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
         out += c;
         i += static_cast<std::size_t>(length);
     }
@@ -32,7 +39,10 @@ WebSpinEdit::WebSpinEdit(TSpinEdit& spin, TApplication& application, int parentI
     : WebControl(spin, application, "spinedit", parentId), spin_(spin) {}
 
 void WebSpinEdit::AddState(TJson& state) const {
-    state.Add("text", spin_.Text()).Add("value", spin_.Value()).Add("min", spin_.MinValue()).Add("max", spin_.MaxValue());
+    state.Add("text", spin_.Text())
+        .Add("value", spin_.Value())
+        .Add("min", spin_.MinValue())
+        .Add("max", spin_.MaxValue());
 }
 
 bool WebSpinEdit::Accepts(const std::string& typed) const {
@@ -59,3 +69,10 @@ void WebSpinEdit::Input(const std::string& type, const std::string& a, const std
 }
 
 }  // namespace controls::web
+
+// The rule of typed characters, for the page to filter the text an input method commits.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_spin_accepts(int c) {
+    return controls::TSpinEdit::AcceptsChar(static_cast<char32_t>(c), controls::web::WebPlatform::DecimalSeparator())
+               ? 1
+               : 0;
+}

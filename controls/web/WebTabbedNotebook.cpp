@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "WebFont.h"
 #include "WebColor.h"
+#include "WebFont.h"
 #include "WebPage.h"
 #include "controls/SpinEdit.h"
 

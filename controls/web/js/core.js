@@ -322,6 +322,9 @@ var WebControls = (function () {
                 propose("type", edit.inserted, edit.value, edit.caret);
             else propose("edit", "", edit.value, edit.caret);
         });
+        // Committed text is typed: each character passes the rule of typed keys (options.accepts),
+        // those it refuses are dropped with one beep, and the rest goes in as one edit. What the
+        // input method is still composing is not yet text and shows as it is.
         input.addEventListener("compositionend", (e) => {
             if (options.readOnly()) return restore();
             const value = input.value;
@@ -329,7 +332,14 @@ var WebControls = (function () {
             const typed = e.data || "";
             const before = el.webState ? el.webState.text : "";
             restore();
-            if (typed && value !== before) propose("type", typed, value, caret);
+            if (!typed || value === before) return;
+            const start = caret - typed.length;
+            if (start < 0 || value.slice(start, caret) !== typed) return propose("edit", "", value, caret);
+            const accepts = options.accepts || (() => true);
+            const kept = Array.from(typed).filter(accepts).join("");
+            if (kept !== typed) desktop.beep();
+            if (!kept) return;
+            propose("type", kept, value.slice(0, start) + kept + value.slice(caret), start + kept.length);
         });
         input.addEventListener("input", (e) => {
             if (e.isComposing) return;

@@ -44,7 +44,10 @@
             input.type = "text";
             input.setAttribute("role", "spinbutton");
             input.id = "control-" + id;
-            guardTextInput(desktop, el, input, { readOnly: () => false });
+            guardTextInput(desktop, el, input, {
+                readOnly: () => false,
+                accepts: (c) => !!desktop.module && desktop.module._web_spin_accepts(c.codePointAt(0)) !== 0,
+            });
             input.addEventListener("keydown", (e) => {
                 if (e.isComposing || e.altKey || e.ctrlKey || e.metaKey) return;
                 if (e.key === "ArrowUp" || e.key === "ArrowDown") {
