@@ -1,7 +1,8 @@
 // subnet.html driven with real key and mouse events through the DevTools protocol: the cases of
 // tests/cases/subnet-window.json, which the Qt window test runs on the desktop too. Each case
 // runs on a freshly loaded page. Of the table's checks this runner skips the counts of handler
-// runs, which need a hook into the model that the page does not offer.
+// runs and the mark in the grid's model (leavesAlone), which need a hook into the model that
+// the page does not offer.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';

@@ -243,7 +243,7 @@ protected:
         } else if (step.contains("spin")) {
             ClickSpinButton(step["spin"].toString(), step["button"].toString() == "up");
         } else if (step.contains("clickTab")) {
-            ClickTab(step["clickTab"].toInt(), step["fillsBeforeShowing"].toString());
+            ClickTab(step["clickTab"].toInt(), step["fillsBeforeShowing"].toString(), step["leavesAlone"].toString());
         } else if (step.contains("press")) {
             const Key key = KeyNamed(step["press"].toString());
             if (!step.contains("visits")) {
@@ -258,8 +258,9 @@ protected:
     }
 
     // With `watched`, also checks that the notebook's handler runs while that control is
-    // still hidden, and so fills it before it shows.
-    void ClickTab(int index, const QString& watched) {
+    // still hidden, and so fills it before it shows; with `untouched`, that the page change
+    // writes nothing into that grid, whose first cell the test marks in the model.
+    void ClickTab(int index, const QString& watched, const QString& untouched) {
         std::optional<bool> shownDuringHandler;
         auto& notebook = *SubnetForm->TabbedNotebook1;
         const auto handler = notebook.OnChange;
@@ -268,11 +269,22 @@ protected:
                 shownDuringHandler = Widget(watched).isVisible();
                 handler(sender, tab, allow);
             };
+        controls::TStringGrid* grid = untouched.isEmpty() ? nullptr : Grid(untouched);
+        const std::string kept = grid ? grid->Cells(1, 1) : std::string();
+        if (grid) grid->SetCells(1, 1, "mark");
         ClickAt(TabBar(), TabBar().tabRect(index).center());
         notebook.OnChange = handler;
+        if (grid) {
+            EXPECT_EQ(grid->Cells(1, 1), "mark") << untouched.toStdString() << " written by the page change";
+            grid->SetCells(1, 1, kept);
+        }
         if (watched.isEmpty()) return;
         EXPECT_EQ(shownDuringHandler, std::optional<bool>(false)) << watched.toStdString() << " during the page change";
         EXPECT_TRUE(Widget(watched).isVisible()) << watched.toStdString() << " after the page change";
+    }
+    static controls::TStringGrid* Grid(const QString& name) {
+        if (name != "SubnetStringGrid") throw std::logic_error("no grid named " + name.toStdString());
+        return SubnetForm->SubnetStringGrid;
     }
 
     QString Shown(const QString& name) const {
