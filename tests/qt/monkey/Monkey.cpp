@@ -1,8 +1,11 @@
 #include "Monkey.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <iterator>
 
 namespace {
@@ -43,7 +46,7 @@ std::string Monkey::Act() {
 std::string Monkey::ActOn(QWidget& window) {
     QWidget* focus = QApplication::focusWidget();
     QWidget& keys = focus && focus->window() == &window ? *focus : window;
-    switch (Below(10)) {
+    switch (Below(13)) {
     case 0:
     case 1:
     case 2: return PressKey(keys);
@@ -56,14 +59,17 @@ std::string Monkey::ActOn(QWidget& window) {
     case 5:
     case 6:
     case 7: return Click(AnyWidgetOf(window));
+    case 8: return Wheel(AnyWidgetOf(window));
+    case 9: return Commit();
+    case 10: return Assist(AnyWidgetOf(window, true));
     default: return Drag(AnyWidgetOf(window));
     }
 }
 
-QWidget& Monkey::AnyWidgetOf(QWidget& window) {
+QWidget& Monkey::AnyWidgetOf(QWidget& window, bool disabledToo) {
     QList<QWidget*> shown{&window};
     for (QWidget* child : window.findChildren<QWidget*>())
-        if (child->isVisible() && child->isEnabled()) shown.push_back(child);
+        if (child->isVisible() && (disabledToo || child->isEnabled())) shown.push_back(child);
     return *shown[Below(static_cast<int>(shown.size()))];
 }
 
@@ -116,4 +122,55 @@ std::string Monkey::Paste(QWidget& target) {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
     return "pasted \"" + text.toStdString() + "\" into " + Describe(target).toStdString();
+}
+
+// A notch of the wheel either way, or a part of one, as a fine-grained wheel turns.
+std::string Monkey::Wheel(QWidget& target) {
+    const QPoint at = AnyPointOf(target);
+    const int delta = (Below(2) == 0 ? 1 : -1) * (Below(4) == 0 ? 40 : 120);
+    QWheelEvent event(at, target.mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(&target, &event);
+    return "wheel " + std::to_string(delta) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + " on " +
+           Describe(target).toStdString();
+}
+
+// An input method sends its text where the keys go.
+std::string Monkey::Commit() {
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus) return "an input method with nowhere to commit";
+    const QString text = AnyText(false);
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(focus, &event);
+    const auto* widget = qobject_cast<QWidget*>(focus);
+    return "input method committed \"" + text.toStdString() + "\" to " +
+           (widget ? Describe(*widget) : focus->objectName()).toStdString();
+}
+
+// What a screen reader or an automation client can do to a widget: set its value, insert text,
+// or take one of its actions.
+std::string Monkey::Assist(QWidget& target) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&target);
+    const std::string on = " on " + Describe(target).toStdString();
+    if (!iface) return "nothing accessible" + on;
+    if (QAccessibleValueInterface* value = iface->valueInterface(); value && Below(2) == 0) {
+        const int v = Below(300) - 20;
+        value->setCurrentValue(v);
+        return "assistive value " + std::to_string(v) + on;
+    }
+    if (QAccessibleEditableTextInterface* text = iface->editableTextInterface(); text && Below(2) == 0) {
+        const QString inserted = AnyText(false);
+        text->insertText(0, inserted);
+        return "assistive insert \"" + inserted.toStdString() + "\"" + on;
+    }
+    if (QAccessibleActionInterface* actions = iface->actionInterface()) {
+        const QStringList names = actions->actionNames();
+        if (!names.isEmpty()) {
+            const QString name = names[Below(static_cast<int>(names.size()))];
+            actions->doAction(name);
+            return "assistive action " + name.toStdString() + on;
+        }
+    }
+    return "no assistive action" + on;
 }

@@ -1,15 +1,20 @@
 #include "ViewMismatches.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTabBar>
 
 #include "controls/CheckBox.h"
 #include "controls/Edit.h"
 #include "controls/Label.h"
+#include "controls/RadioGroup.h"
 #include "controls/ScrollBar.h"
 #include "controls/SpinEdit.h"
+#include "controls/TabbedNotebook.h"
 
 namespace {
 
@@ -33,6 +38,17 @@ std::optional<std::pair<QString, QString>> Shown(const TControl& control, const 
         if (const auto* shown = qobject_cast<const QCheckBox*>(&widget))
             return std::pair{QString::number(shown->checkState()),
                              QString::number(box->State() == TCheckBoxState::cbChecked ? Qt::Checked : Qt::Unchecked)};
+    if (const auto* group = dynamic_cast<const TRadioGroup*>(&control))
+        if (const auto* shown = qobject_cast<const QGroupBox*>(&widget)) {
+            int checked = -1;
+            const QList<const QAbstractButton*> items = shown->findChildren<const QAbstractButton*>();
+            for (int i = 0; i < items.size(); ++i)
+                if (items[i]->isChecked()) checked = checked == -1 ? i : -2;  // -2: more than one
+            return std::pair{QString::number(checked), QString::number(group->ItemIndex())};
+        }
+    if (const auto* notebook = dynamic_cast<const TTabbedNotebook*>(&control))
+        if (const auto* tabs = widget.findChild<const QTabBar*>())
+            return std::pair{QString::number(tabs->currentIndex()), QString::number(notebook->PageIndex())};
     return std::nullopt;
 }
 

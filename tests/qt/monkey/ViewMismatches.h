@@ -1,6 +1,7 @@
 #pragma once
 // Whether the widgets show what their controls hold: the binding keeps no state of its own, so
-// after any input each spin edit, edit, label, scroll bar and check box shows its control.
+// after any input each spin edit, edit, label, scroll bar, check box, radio group and notebook
+// shows its control.
 
 #include <memory>
 #include <string>
