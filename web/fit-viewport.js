@@ -36,13 +36,14 @@
         style.height = (vh - ty) / s + "px";
     }
 
-    // s: the main window's state. Its designed place is kept from when it first showed, so a
-    // window the user moves does not move the desktop under the pointer.
+    // s: the main window's state. The desktop is fitted to the main window's designed place and
+    // size as it first shows; a window the user moves or sizes afterwards does not rescale the
+    // desktop under the pointer, and a program started again is fitted as before.
     WebControls.fitDesktop = function (root, s) {
-        const previous = fitted && fitted.root === root ? fitted.box : null;
+        if (fitted && fitted.root === root) return;
         const box = {
-            left: previous && previous.width === s.width && previous.height === s.height ? previous.left : s.left,
-            top: previous && previous.width === s.width && previous.height === s.height ? previous.top : s.top,
+            left: s.left,
+            top: s.top,
             width: Math.max(1, s.width),
             height: Math.max(1, s.height),
             designed: s.position === "designed",
