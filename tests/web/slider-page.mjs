@@ -80,6 +80,7 @@ export class SliderPage {
     async clickItem(name, index, form) {
         const items = await (await this.handle(name, form)).$$('[role="radio"]');
         if (!items[index]) throw new Error(`${name} has no item ${index}`);
+        await this.reach(items[index]);
         const box = await items[index].boundingBox();
         await this.clickAt({ x: box.x + Math.min(8, box.width / 2), y: box.y + box.height / 2 });
     }
@@ -88,6 +89,7 @@ export class SliderPage {
     // thumb and that arrow.
     async clickBarPart(name, part, form) {
         const h = await this.handle(name, form);
+        await this.reach(h);
         const box = async (p) => (await h.$(`[data-part="${p}"]`)).boundingBox();
         if (part === 'addLine') {
             const arrow = await box('addLine');
@@ -104,6 +106,7 @@ export class SliderPage {
     }
 
     async dragThumb(name, by, form) {
+        await this.reach(await this.handle(name, form));
         const from = await this.thumbCentre(name, form);
         const scale = await (await this.handle(name, form)).evaluate((el) => el.getBoundingClientRect().width / el.offsetWidth);
         await this.page.mouse.move(from.x, from.y);
