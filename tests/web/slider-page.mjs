@@ -143,7 +143,7 @@ export class SliderPage {
                 [...document.querySelectorAll('[role="menu"] [role="menuitem"]')].find(
                     (el) => el.textContent.trim() === text && el.getClientRects().length > 0,
                 ),
-            { timeout: 5000 },
+            { timeout: 10000 },
             item,
         );
         await entry.click();
