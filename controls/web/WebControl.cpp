@@ -28,7 +28,7 @@ const TForm* WebControl::Form() const {
     return nullptr;
 }
 
-void WebControl::Show() const {
+std::string WebControl::State() const {
     TJson state;
     // Aligning in a window made very small can leave a control a negative size.
     state.Add("left", control_.Left())
@@ -43,7 +43,7 @@ void WebControl::Show() const {
         .Add("font", CssFont(control_.Font()))
         .Add("fontColor", CssColor(control_.Font().Color));
     AddState(state);
-    dom::Show(id_, state.Text());
+    return state.Text();
 }
 
 void WebControl::Input(const std::string&, const std::string&, const std::string&) {}

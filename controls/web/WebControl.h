@@ -29,8 +29,8 @@ public:
     // The form the control is on (the form itself for a form's view).
     const TForm* Form() const;
 
-    // Writes the model's state to the element.
-    void Show() const;
+    // What the element is to show: the model's state as a JSON object.
+    std::string State() const;
     // The user's input as the page reports it: what happened, and up to two texts it carries.
     // Every kind hands it to the model through TApplication::Dispatch.
     virtual void Input(const std::string& type, const std::string& a, const std::string& b);

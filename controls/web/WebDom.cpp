@@ -7,7 +7,7 @@
 EM_JS(void, web_dom_create, (int id, int parentId, const char* kind, const char* name),
       { Module.ui.create(id, parentId, UTF8ToString(kind), UTF8ToString(name)); });
 
-EM_JS(void, web_dom_show, (int id, const char* state), { Module.ui.show(id, JSON.parse(UTF8ToString(state))); });
+EM_JS(void, web_dom_show, (const char* states), { Module.ui.showAll(JSON.parse(UTF8ToString(states))); });
 
 EM_JS(void, web_dom_beep, (), { Module.ui.beep(); });
 
@@ -30,7 +30,7 @@ void Create(int id, int parentId, const char* kind, const std::string& name) {
     web_dom_create(id, parentId, kind, name.c_str());
 }
 
-void Show(int id, const std::string& state) { web_dom_show(id, state.c_str()); }
+void Show(const std::string& states) { web_dom_show(states.c_str()); }
 
 void Beep() { web_dom_beep(); }
 

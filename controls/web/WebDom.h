@@ -9,8 +9,9 @@ namespace controls::web::dom {
 // A new element of a kind (as controls.js knows them) inside the element parentId, 0 being
 // the desktop the windows stand on.
 void Create(int id, int parentId, const char* kind, const std::string& name);
-// The element shows the state, a JSON object of its placement and its kind's own fields.
-void Show(int id, const std::string& state);
+// Each element shows its state, a JSON object of its placement and its kind's own fields;
+// states is a JSON array of [id, state] pairs, shown in order.
+void Show(const std::string& states);
 void Beep();
 void ShowError(const std::string& message);
 // The program has ended: the page says so and offers to start it again.

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "WebControl.h"
+#include "WebDom.h"
 #include "controls/Form.h"
 
 namespace controls::web {
@@ -60,12 +61,16 @@ void WebPage::Flush() {
         std::vector<int> ids;
         ids.swap(changed_);
         std::vector<TForm*> painted;
+        // All of them in one call to the page: [[id, state], ...].
+        std::string states = "[";
         for (const int id : ids) {
             marked_[static_cast<std::size_t>(id - 1)] = false;
             const WebControl* view = Find(id);
             if (!view) continue;
             try {
-                view->Show();
+                std::string state = view->State();
+                if (states.size() > 1) states += ',';
+                states += '[' + std::to_string(id) + ',' + state + ']';
             } catch (const std::exception& e) {
                 // Nothing is to reach the page's event handler: the element keeps what it showed.
                 emscripten_log(EM_LOG_ERROR, "%s: %s", view->Model().Name().c_str(), e.what());
@@ -74,6 +79,8 @@ void WebPage::Flush() {
             if (form && form->OnPaint && std::find(painted.begin(), painted.end(), form) == painted.end())
                 painted.push_back(form);
         }
+        states += ']';
+        if (states.size() > 2) dom::Show(states);
         // What changed is painted, as a window system paints what was updated.
         for (TForm* form : painted)
             if (form->Showing() && application_) application_->Dispatch([form] { form->Paint(); });

@@ -57,6 +57,11 @@ var WebControls = (function () {
             this.elements.set(id, el);
         }
 
+        // The states of a flush of the model's changes, as [id, state] pairs.
+        showAll(states) {
+            for (const [id, state] of states) this.show(id, state);
+        }
+
         show(id, state) {
             const el = this.element(id);
             if (!el) return;
