@@ -186,6 +186,8 @@ test('both programs can be installed as apps, each with its own manifest and ico
             assert.ok(data.icons.some((i) => i.src === icon && i.sizes === '256x256'), file);
             const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
             assert.deepEqual(installabilityErrors, [], file);
+            // An app of its own, which another copy of the site in another folder does not share.
+            assert.equal((await session.send('Page.getAppId')).appId, host.url(file));
             await session.detach();
         }
     } finally {
