@@ -17,7 +17,6 @@ using namespace controls;
 
 namespace {
 
-
 // A count, or nothing when it is too large for 64 bits.
 using Count = std::optional<std::int64_t>;
 
