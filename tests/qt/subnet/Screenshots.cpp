@@ -5,8 +5,8 @@
 #include "subnet/About.h"
 #include "subnet/Main.h"
 #include "subnet/Startup.h"
-#include "tests/qt/ScreenshotProgram.h"
 #include "tests/qt/Screenshot.h"
+#include "tests/qt/ScreenshotProgram.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "subnetslider/Unit1.h"
 #include "subnetslider/Unit2.h"
 #include "subnetslider/Unit3.h"
-#include "tests/qt/ScreenshotProgram.h"
 #include "tests/qt/Screenshot.h"
+#include "tests/qt/ScreenshotProgram.h"
 
 namespace {
 
