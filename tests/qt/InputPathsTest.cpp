@@ -357,6 +357,7 @@ const InputPath kPaths[] = {
      ElementsAre("Bar 70")},
     {"DisabledBarAccessibleValue",
      [](Paths& p) { Accessible(p.Bar("Fixed")).valueInterface()->setCurrentValue(70); }, IsEmpty()},
+    {"DisabledBarWheel", [](Paths& p) { Wheel(p.Bar("Fixed"), -1); }, IsEmpty()},
 
     // Radio group with item 0 selected, check box clear.
     {"RadioClick", [](Paths& p) { QTest::mouseClick(&p.Item(2), Qt::LeftButton, {}, QPoint(8, p.Item(2).height() / 2)); },
