@@ -7,11 +7,14 @@ cd "$(dirname "$0")/../.."
 
 site_build=${WEB_BUILD:-build-web}
 bench_build=${BENCH_BUILD:-build-bench}
-echo "== web_bench"
-bash scripts/web-build.sh "$site_build" >/dev/null
-bash tests/web/install-deps.sh >/dev/null
+echo "== subnet in Chromium"
 native=$(mktemp)
-trap 'rm -f "$native" "$native.log"' EXIT
-"$bench_build/bench/subnet_bench" --benchmark_filter='^KeystrokeHeadless$' \
-    --benchmark_out="$native" --benchmark_out_format=json >"$native.log" 2>&1 || { cat "$native.log"; exit 1; }
+log=$(mktemp)
+trap 'rm -f "$native" "$log"' EXIT
+# Quiet unless a step fails.
+quiet() { "$@" >"$log" 2>&1 || { cat "$log"; exit 1; }; }
+quiet bash scripts/web-build.sh "$site_build"
+quiet bash tests/web/install-deps.sh
+quiet "$bench_build/bench/subnet_bench" --benchmark_filter='^KeystrokeHeadless$' \
+    --benchmark_out="$native" --benchmark_out_format=json
 node bench/web/bench.mjs "$site_build/site" "$native"
