@@ -25,6 +25,11 @@ after(async () => {
     await server?.close();
 });
 
+// Every word a step may use, so that a misspelt one fails instead of checking nothing.
+const known = new Set(['type', 'text', 'paste', 'cut', 'compose', 'wheel', 'notches', 'click', 'spin', 'button', 'closeBox',
+    'clickTab', 'fillsBeforeShowing', 'leavesAlone', 'press', 'visits', 'restart',
+    'shows', 'visible', 'focus', 'page', 'cells', 'modal', 'ended', 'beeps', 'runs', 'countRuns']);
+
 async function act(s, step) {
     if ('type' in step) return s.type(step.type, step.text);
     if ('paste' in step) return s.paste(step.paste, step.text);
@@ -78,6 +83,8 @@ for (const c of table.cases) {
             let beepsBefore = await s.beeps();
             for (const [i, step] of c.steps.entries()) {
                 try {
+                    const unknown = Object.keys(step).filter((word) => !known.has(word));
+                    assert.deepEqual(unknown, [], 'words no runner knows');
                     if ('restart' in step) {
                         await s.restart();
                         beepsBefore = await s.beeps();

@@ -93,6 +93,13 @@ Key KeyNamed(const QString& name) {
     return it->second;
 }
 
+// Every word a step may use, so that a misspelt one fails instead of checking nothing.
+const QStringList kKnownWords{
+    "type",  "text",    "paste",  "cut",      "compose", "wheel", "notches",   "click", "spin",
+    "button", "closeBox", "clickTab", "fillsBeforeShowing", "leavesAlone", "press", "visits", "restart",
+    "shows", "visible", "focus", "page", "cells", "modal", "ended", "beeps", "runs", "countRuns",
+};
+
 class SubnetWindow : public ::testing::TestWithParam<Case> {
 protected:
     // Runs the case: a program for each stretch up to a restart, its steps run inside the
@@ -122,6 +129,8 @@ protected:
             const QJsonObject step = GetParam().steps[i].toObject();
             SCOPED_TRACE("step " + std::to_string(i) + ": " + QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString());
             AwaitTopWindow();
+            for (const QString& word : step.keys())
+                EXPECT_TRUE(kKnownWords.contains(word)) << "a word no runner knows: " << word.toStdString();
             if (!IsInput(step)) {
                 Check(step);
                 continue;
