@@ -95,6 +95,7 @@ protected:
     bool Assign(T& field, U&& value) {
         return Assign(field, std::forward<U>(value), [] {});
     }
+
     virtual void BoundsChanged() {}
     // After a change of width or height, once the view has been told.
     virtual void Resized() {}
