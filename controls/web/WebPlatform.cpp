@@ -1,5 +1,7 @@
 #include "WebPlatform.h"
 
+#include <emscripten.h>
+
 #include "WebDom.h"
 #include "WebFont.h"
 #include "WebPage.h"
@@ -22,7 +24,15 @@ void WebPlatform::Terminate() {
 
 void WebPlatform::RunModal(TForm& form) {
     WebPage::Current().Flush();
+    // The page can hold one suspended handler only: a modal form opened from within another
+    // one's wait shows, but its caller goes on at once.
+    if (waiting_) {
+        emscripten_log(EM_LOG_WARN, "%s shown modally within another modal form: not waited for", form.Name().c_str());
+        return;
+    }
+    waiting_ = true;
     while (form.Visible() && !terminated_) dom::WaitForHide();
+    waiting_ = false;
 }
 
 void WebPlatform::ShowError(const std::string& message) {

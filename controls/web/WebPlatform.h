@@ -24,6 +24,7 @@ public:
 private:
     TScopedTextMeasurer measurer_;
     bool terminated_ = false;
+    bool waiting_ = false;  // a modal wait is suspended
 };
 
 }  // namespace controls::web
