@@ -235,7 +235,8 @@ void Commit(QWidget& widget, const QString& text) {
 
 void Keys(QWidget& widget, std::initializer_list<QKeyCombination> keys) {
     widget.setFocus(Qt::OtherFocusReason);
-    for (const QKeyCombination key : keys) QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
 }
 
 // An animated press lands once Qt's short timer has run out.
@@ -261,8 +262,16 @@ TEST_P(InputPaths, ReachTheModelOrChangeNothing) {
 
 const InputPath kPaths[] = {
     // Spin edit, holding "12".
-    {"SpinTypedDigit", [](Paths& p) { Keys(p.Spin(), {Qt::Key_End, Qt::Key_5}); }, ElementsAre("Octet 125")},
-    {"SpinTypedLetterRefused", [](Paths& p) { Keys(p.Spin(), {Qt::Key_End, Qt::Key_X}); }, IsEmpty()},
+    {"SpinTypedDigit",
+     [](Paths& p) {
+         Keys(p.Spin(), {Qt::Key_End, Qt::Key_5});
+     },
+     ElementsAre("Octet 125")},
+    {"SpinTypedLetterRefused",
+     [](Paths& p) {
+         Keys(p.Spin(), {Qt::Key_End, Qt::Key_X});
+     },
+     IsEmpty()},
     {"SpinUndoAndRedoShortcuts",
      [](Paths& p) {
          // Ctrl+Shift+Z carries the text "Z": a shortcut, not typing.
@@ -270,15 +279,18 @@ const InputPath kPaths[] = {
                          Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z});
      },
      ElementsAre("Octet 123", "Octet 12", "Octet 123")},
-    {"SpinPageKeysMoveNothing", [](Paths& p) { Keys(p.Spin(), {Qt::Key_PageUp, Qt::Key_PageDown}); }, IsEmpty()},
+    {"SpinPageKeysMoveNothing",
+     [](Paths& p) {
+         Keys(p.Spin(), {Qt::Key_PageUp, Qt::Key_PageDown});
+     },
+     IsEmpty()},
     {"SpinInputMethodDigits", [](Paths& p) { Commit(p.Spin(), "7"); }, ElementsAre("Octet 127")},
     {"SpinInputMethodLettersRefused", [](Paths& p) { Commit(p.Spin(), "xy"); }, IsEmpty()},
     {"SpinInputMethodKeepsWhatTypingWould", [](Paths& p) { Commit(p.Spin(), "4x5"); }, ElementsAre("Octet 1245")},
     // Qt takes no drops into a spin box; pasting is the way in.
     {"SpinDrop", [](Paths& p) { Drop(p.SpinText(), "9"); }, IsEmpty()},
     {"SpinWheel", [](Paths& p) { Wheel(p.Spin(), 1); }, ElementsAre("Octet 13")},
-    {"SpinContextMenuStep",
-     [](Paths& p) { ChooseFromContextMenu(p.Spin(), p.Spin().rect().center(), "Step down"); },
+    {"SpinContextMenuStep", [](Paths& p) { ChooseFromContextMenu(p.Spin(), p.Spin().rect().center(), "Step down"); },
      ElementsAre("Octet 11")},
     {"SpinContextMenuPaste",
      [](Paths& p) {
@@ -288,12 +300,12 @@ const InputPath kPaths[] = {
      ElementsAre("Octet 123x")},
     {"SpinAccessibleValue", [](Paths& p) { Accessible(p.Spin()).valueInterface()->setCurrentValue(300); },
      ElementsAre("Octet 300")},
-    {"SpinAccessibleInsertText",
-     [](Paths& p) { Accessible(p.Spin()).editableTextInterface()->insertText(0, "x"); }, ElementsAre("Octet x12")},
+    {"SpinAccessibleInsertText", [](Paths& p) { Accessible(p.Spin()).editableTextInterface()->insertText(0, "x"); },
+     ElementsAre("Octet x12")},
     // The line edit inside takes a screen reader's text only when the spin box calls it
     // acceptable, which it never does: the spin box's own interfaces are the way in.
-    {"SpinTextAccessibleValue",
-     [](Paths& p) { Accessible(p.SpinText()).setText(QAccessible::Value, "77"); }, IsEmpty()},
+    {"SpinTextAccessibleValue", [](Paths& p) { Accessible(p.SpinText()).setText(QAccessible::Value, "77"); },
+     IsEmpty()},
 
     // Read-only edit and grid: outputs only.
     {"OutputPaste",
@@ -304,8 +316,8 @@ const InputPath kPaths[] = {
      IsEmpty()},
     {"OutputDrop", [](Paths& p) { Drop(p.Output(), "dropped"); }, IsEmpty()},
     {"OutputAccessibleValue", [](Paths& p) { Accessible(p.Output()).setText(QAccessible::Value, "x"); }, IsEmpty()},
-    {"OutputAccessibleInsertText",
-     [](Paths& p) { Accessible(p.Output()).editableTextInterface()->insertText(0, "x"); }, IsEmpty()},
+    {"OutputAccessibleInsertText", [](Paths& p) { Accessible(p.Output()).editableTextInterface()->insertText(0, "x"); },
+     IsEmpty()},
     {"GridAccessibleCellText",
      [](Paths& p) {
          QAccessibleTableInterface* table = Accessible(p.Grid()).tableInterface();
@@ -316,7 +328,8 @@ const InputPath kPaths[] = {
     {"GridDrop", [](Paths& p) { Drop(*p.Grid().viewport(), "dropped"); }, IsEmpty()},
 
     // Notebook.
-    {"TabAccessiblePress", [](Paths& p) { Act(*Accessible(p.Tabs()).child(1), QAccessibleActionInterface::pressAction()); },
+    {"TabAccessiblePress",
+     [](Paths& p) { Act(*Accessible(p.Tabs()).child(1), QAccessibleActionInterface::pressAction()); },
      ElementsAre("Book 1")},
     {"TabWheel", [](Paths& p) { Wheel(p.Tabs(), -1); }, ElementsAre("Book 1")},
 
@@ -327,7 +340,11 @@ const InputPath kPaths[] = {
     {"BarRight", [](Paths& p) { Keys(p.Bar(), {Qt::Key_Right}); }, ElementsAre("Bar 51")},
     {"BarDown", [](Paths& p) { Keys(p.Bar(), {Qt::Key_Down}); }, ElementsAre("Bar 51")},
     {"BarPageDown", [](Paths& p) { Keys(p.Bar(), {Qt::Key_PageDown}); }, ElementsAre("Bar 51")},
-    {"BarHomeEnd", [](Paths& p) { Keys(p.Bar(), {Qt::Key_Home, Qt::Key_End}); }, ElementsAre("Bar 0", "Bar 100")},
+    {"BarHomeEnd",
+     [](Paths& p) {
+         Keys(p.Bar(), {Qt::Key_Home, Qt::Key_End});
+     },
+     ElementsAre("Bar 0", "Bar 100")},
     {"BarTroughClicks",
      [](Paths& p) {
          QTest::mouseClick(&p.Bar(), Qt::LeftButton, {}, p.BarPoint(QStyle::SC_ScrollBarAddPage));
@@ -343,9 +360,7 @@ const InputPath kPaths[] = {
      ElementsAre("Bar 51", "Bar 50")},
     {"BarWheel", [](Paths& p) { Wheel(p.Bar(), -1); }, ElementsAre("Bar 51")},
     {"BarContextMenuScrollHere",
-     [](Paths& p) {
-         ChooseFromContextMenu(p.Bar(), p.BarPoint(QStyle::SC_ScrollBarAddPage), "Scroll here");
-     },
+     [](Paths& p) { ChooseFromContextMenu(p.Bar(), p.BarPoint(QStyle::SC_ScrollBarAddPage), "Scroll here"); },
      ElementsAre(MatchesRegex("Bar (5[2-9]|[6-9][0-9])"))},
     {"BarContextMenuLeftEdge",
      [](Paths& p) { ChooseFromContextMenu(p.Bar(), p.BarPoint(QStyle::SC_ScrollBarSubPage), "Left edge"); },
@@ -355,12 +370,13 @@ const InputPath kPaths[] = {
      ElementsAre("Bar 51")},
     {"BarAccessibleValue", [](Paths& p) { Accessible(p.Bar()).valueInterface()->setCurrentValue(70); },
      ElementsAre("Bar 70")},
-    {"DisabledBarAccessibleValue",
-     [](Paths& p) { Accessible(p.Bar("Fixed")).valueInterface()->setCurrentValue(70); }, IsEmpty()},
+    {"DisabledBarAccessibleValue", [](Paths& p) { Accessible(p.Bar("Fixed")).valueInterface()->setCurrentValue(70); },
+     IsEmpty()},
     {"DisabledBarWheel", [](Paths& p) { Wheel(p.Bar("Fixed"), -1); }, IsEmpty()},
 
     // Radio group with item 0 selected, check box clear.
-    {"RadioClick", [](Paths& p) { QTest::mouseClick(&p.Item(2), Qt::LeftButton, {}, QPoint(8, p.Item(2).height() / 2)); },
+    {"RadioClick",
+     [](Paths& p) { QTest::mouseClick(&p.Item(2), Qt::LeftButton, {}, QPoint(8, p.Item(2).height() / 2)); },
      ElementsAre("Class 2")},
     {"RadioArrowKey", [](Paths& p) { Keys(p.Item(0), {Qt::Key_Down}); }, ElementsAre("Class 1")},
     {"RadioAccessibleToggle", [](Paths& p) { Act(p.Item(1), QAccessibleActionInterface::toggleAction()); },
