@@ -135,13 +135,15 @@
             el.webReturnFocus = document.activeElement !== document.body ? document.activeElement : null;
             el.style.display = "";
             el.style.zIndex = ++desktop.topZ;
-            if (s.position !== "designed") centre(desktop, el, s);
             desktop.updateModality();
-            // After this event, when the controls of the window show their state too.
+            // After this event, when the controls of the window show their state too: centring
+            // reads the desktop's size, which would lay out the page half built.
             queueMicrotask(() => {
+                if (el.style.display === "none") return;
+                if (s.position !== "designed" && !el.webMoved) centre(desktop, el, el.webState);
                 const active = s.active ? desktop.element(s.active) : null;
                 const target = active ? active.querySelector("input, button") || active : firstFocusable(el);
-                if (target && el.style.display !== "none") target.focus();
+                if (target) target.focus();
             });
         },
     };
