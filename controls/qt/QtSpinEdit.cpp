@@ -17,6 +17,7 @@ QtSpinEdit::QtSpinEdit(TSpinEdit& spin, TApplication& application, QWidget* pare
     // Every change of the text that the model did not make is the user's: typing, paste, cut,
     // undo, a drop, committed input-method text, a screen reader's edit.
     connect(lineEdit(), &QLineEdit::textChanged, this, &QtSpinEdit::TextEdited);
+    lineEdit()->installEventFilter(this);
     ShowModel();
 }
 
@@ -106,6 +107,15 @@ bool QtSpinEdit::event(QEvent* event) {
     filtered.setCommitString(accepted, input.replacementStart(), input.replacementLength());
     QAbstractSpinBox::event(&filtered);
     event->accept();
+    return true;
+}
+
+// Input-method text sent to the line edit itself takes the same way as that sent to the spin
+// box, which hands it on to the line edit directly, past this filter.
+bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != lineEdit() || event->type() != QEvent::InputMethod)
+        return QAbstractSpinBox::eventFilter(watched, event);
+    QtSpinEdit::event(event);
     return true;
 }
 

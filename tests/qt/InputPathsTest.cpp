@@ -286,6 +286,13 @@ const InputPath kPaths[] = {
      IsEmpty()},
     {"SpinInputMethodDigits", [](Paths& p) { Commit(p.Spin(), "7"); }, ElementsAre("Octet 127")},
     {"SpinInputMethodLettersRefused", [](Paths& p) { Commit(p.Spin(), "xy"); }, IsEmpty()},
+    {"SpinInputMethodToTheLineEdit",
+     [](Paths& p) {
+         QInputMethodEvent event;
+         event.setCommitString("x3");
+         QApplication::sendEvent(&p.SpinText(), &event);
+     },
+     ElementsAre("Octet 123")},
     {"SpinInputMethodKeepsWhatTypingWould", [](Paths& p) { Commit(p.Spin(), "4x5"); }, ElementsAre("Octet 1245")},
     // Qt takes no drops into a spin box; pasting is the way in.
     {"SpinDrop", [](Paths& p) { Drop(p.SpinText(), "9"); }, IsEmpty()},
