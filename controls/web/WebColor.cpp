@@ -1,7 +1,5 @@
 #include "WebColor.h"
 
-#include <cstdio>
-
 namespace controls::web {
 
 namespace {
@@ -20,8 +18,12 @@ TColor SystemColor(TColor color) {
 
 std::string CssColor(TColor color) {
     if (IsSystemColor(color)) color = SystemColor(color);
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(color), GreenOf(color), BlueOf(color));
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const int part : {RedOf(color), GreenOf(color), BlueOf(color)}) {
+        text += kHex[part >> 4];
+        text += kHex[part & 0xF];
+    }
     return text;
 }
 

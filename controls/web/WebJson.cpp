@@ -1,39 +1,52 @@
 #include "WebJson.h"
 
-#include <cstdio>
-
 namespace controls::web {
+
+namespace {
+
+bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    // Runs of plain characters go in whole; only the few that need it are escaped.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!NeedsEscape(c)) continue;
+        out.append(text.data() + from, i - from);
+        from = i + 1;
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(c);
+            const char escaped[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+            out.append(escaped, sizeof escaped);
+        }
+    }
+    out.append(text.data() + from, text.size() - from);
+    out += '"';
+}
 
 std::string JsonString(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
+    AppendJsonString(out, text);
     return out;
 }
 
 void TJson::Key(std::string_view key) {
     if (!body_.empty()) body_ += ',';
-    body_ += JsonString(key);
+    AppendJsonString(body_, key);
     body_ += ':';
 }
 
 TJson& TJson::Add(std::string_view key, std::string_view value) {
     Key(key);
-    body_ += JsonString(value);
+    AppendJsonString(body_, value);
     return *this;
 }
 
@@ -54,7 +67,7 @@ TJson& TJson::Add(std::string_view key, const std::vector<std::string>& values) 
     body_ += '[';
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) body_ += ',';
-        body_ += JsonString(values[i]);
+        AppendJsonString(body_, values[i]);
     }
     body_ += ']';
     return *this;

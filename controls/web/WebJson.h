@@ -9,6 +9,8 @@ namespace controls::web {
 
 // A JSON string literal: quoted, with quotes, backslashes and control characters escaped.
 std::string JsonString(std::string_view text);
+// The same, appended to out.
+void AppendJsonString(std::string& out, std::string_view text);
 
 class TJson {
 public:

@@ -18,7 +18,7 @@ void WebStringGrid::AddState(TJson& state) const {
         cells += '[';
         for (int c = 0; c < cols; ++c) {
             if (c) cells += ',';
-            cells += JsonString(grid_.Cells(c, r));
+            AppendJsonString(cells, grid_.Cells(c, r));
         }
         cells += ']';
     }
