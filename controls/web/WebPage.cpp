@@ -104,8 +104,8 @@ void WebPage::Input(int id, const std::string& type, const std::string& a, const
 
 }  // namespace controls::web
 
-// The page's one way in. The texts are copied before anything runs: a handler that opens a
-// modal form returns to the page early, and the page frees them then.
+// The page's one way in. The texts are copied before anything runs: the page writes the next
+// input's texts over them, also while a handler that opened a modal form waits.
 extern "C" EMSCRIPTEN_KEEPALIVE void web_input(int id, const char* type, const char* a, const char* b) {
     const std::string inputType(type ? type : ""), first(a ? a : ""), second(b ? b : "");
     controls::web::WebPage::Current().Input(id, inputType, first, second);

@@ -75,23 +75,23 @@ var WebControls = (function () {
             }
         }
 
-        // The user's input for the view id: what happened and up to two texts. The texts are
-        // copied into the module's memory for the call and freed after it, which the module
-        // allows: it copies them before running anything.
+        // The user's input for the view id: what happened and up to two texts. The texts go
+        // into one buffer in the module's memory, kept for the next input: the module copies
+        // them before running anything, also when a handler it runs waits for a modal form.
         input(id, type, a, b) {
             const m = this.module;
             if (!m || this.isEnded) return;
-            const texts = [type, a || "", b || ""].map((s) => {
-                const size = m.lengthBytesUTF8(s) + 1;
-                const p = m._malloc(size);
-                m.stringToUTF8(s, p, size);
-                return p;
-            });
-            try {
-                m._web_input(id, texts[0], texts[1], texts[2]);
-            } finally {
-                texts.forEach((p) => m._free(p));
+            const texts = [type, a || "", b || ""];
+            const sizes = texts.map((s) => m.lengthBytesUTF8(s) + 1);
+            const size = sizes[0] + sizes[1] + sizes[2];
+            if (!this.buffer || this.bufferSize < size) {
+                if (this.buffer) m._free(this.buffer);
+                this.bufferSize = Math.max(size, 256);
+                this.buffer = m._malloc(this.bufferSize);
             }
+            const at = [this.buffer, this.buffer + sizes[0], this.buffer + sizes[0] + sizes[1]];
+            texts.forEach((s, i) => m.stringToUTF8(s, at[i], sizes[i]));
+            m._web_input(id, at[0], at[1], at[2]);
         }
 
         // A short tone for a refused key, counted for tests.
