@@ -143,6 +143,16 @@ export class SubnetPage {
         });
     }
 
+    // What a screen reader gets for the control from the browser's accessibility tree: its
+    // name, and for a field the value it reads.
+    async accessible(name) {
+        const el = await this.element(name);
+        const node = (await el.$(':scope > input')) ?? (await el.$(':scope > table')) ?? (await el.$(':scope > [role="tablist"]')) ?? el;
+        const ax = await this.page.accessibility.snapshot({ root: node, interestingOnly: false });
+        if (!ax) return null;
+        return { name: ax.name, value: ax.valuetext ?? (ax.value === undefined ? undefined : String(ax.value)) };
+    }
+
     async visible(name) {
         return (await this.element(name)).evaluate((el) => el.checkVisibility({ visibilityProperty: true }));
     }

@@ -28,7 +28,7 @@ after(async () => {
 // Every word a step may use, so that a misspelt one fails instead of checking nothing.
 const known = new Set(['type', 'text', 'paste', 'cut', 'compose', 'wheel', 'notches', 'click', 'spin', 'button', 'closeBox',
     'clickTab', 'fillsBeforeShowing', 'leavesAlone', 'press', 'visits', 'restart',
-    'shows', 'visible', 'focus', 'page', 'cells', 'modal', 'ended', 'beeps', 'runs', 'countRuns']);
+    'named', 'shows', 'visible', 'focus', 'page', 'cells', 'modal', 'ended', 'beeps', 'runs', 'countRuns']);
 
 async function act(s, step) {
     if ('type' in step) return s.type(step.type, step.text);
@@ -61,6 +61,13 @@ async function act(s, step) {
 }
 
 async function check(s, step, beepsBefore) {
+    for (const [name, label] of Object.entries(step.named ?? {})) {
+        const ax = await s.accessible(name);
+        assert.equal(ax?.name, label, `${name}'s accessible name`);
+        const shown = await s.shown(name);
+        if (ax.value !== undefined || (await (await s.element(name)).$(':scope > input')))
+            assert.equal(ax.value, shown, `${name} reads what it shows`);
+    }
     for (const [name, text] of Object.entries(step.shows ?? {})) assert.equal(await s.shown(name), text, name);
     for (const [name, shown] of Object.entries(step.visible ?? {})) assert.equal(await s.visible(name), shown, `${name} visible`);
     if ('focus' in step) assert.equal(await s.focused(), step.focus, 'the focus');

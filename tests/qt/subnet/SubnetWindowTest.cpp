@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -97,7 +98,7 @@ Key KeyNamed(const QString& name) {
 const QStringList kKnownWords{
     "type",  "text",    "paste",  "cut",      "compose", "wheel", "notches",   "click", "spin",
     "button", "closeBox", "clickTab", "fillsBeforeShowing", "leavesAlone", "press", "visits", "restart",
-    "shows", "visible", "focus", "page", "cells", "modal", "ended", "beeps", "runs", "countRuns",
+    "named", "shows", "visible", "focus", "page", "cells", "modal", "ended", "beeps", "runs", "countRuns",
 };
 
 class SubnetWindow : public ::testing::TestWithParam<Case> {
@@ -342,6 +343,16 @@ protected:
     void Check(const QJsonObject& step) {
         if (step.contains("countRuns")) return CountRuns(step["countRuns"].toString());
         if (step.contains("beeps")) return;  // not observable here
+        const QJsonObject named = step["named"].toObject();
+        for (auto it = named.begin(); it != named.end(); ++it) {
+            QWidget& widget = Widget(it.key());
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+            ASSERT_NE(accessible, nullptr) << it.key().toStdString();
+            EXPECT_EQ(accessible->text(QAccessible::Name), it.value().toString()) << it.key().toStdString() << "'s accessible name";
+            if (qobject_cast<QAbstractSpinBox*>(&widget) || qobject_cast<QLineEdit*>(&widget)) {
+                EXPECT_EQ(accessible->text(QAccessible::Value), Shown(it.key())) << it.key().toStdString() << " reads what it shows";
+            }
+        }
         const QJsonObject shows = step["shows"].toObject();
         for (auto it = shows.begin(); it != shows.end(); ++it)
             EXPECT_EQ(Shown(it.key()), it.value().toString()) << it.key().toStdString();
