@@ -101,6 +101,15 @@ export class SubnetPage {
         for (let i = 0; i < Math.abs(notches); ++i) await this.page.mouse.wheel({ deltaY: notches > 0 ? -100 : 100 });
     }
 
+    async copy(name) {
+        await this.selectAll(name);
+        await this.chord('Control', 'KeyC');
+    }
+
+    async clipboard() {
+        return this.page.evaluate(() => navigator.clipboard.readText());
+    }
+
     async spin(name, button) {
         const el = await this.element(name);
         const part = await el.$(`.spin-button.${button}`);

@@ -26,7 +26,7 @@ after(async () => {
 });
 
 // Every word a step may use, so that a misspelt one fails instead of checking nothing.
-const known = new Set(['type', 'text', 'paste', 'cut', 'compose', 'wheel', 'notches', 'click', 'spin', 'button', 'closeBox',
+const known = new Set(['type', 'text', 'paste', 'cut', 'copy', 'clipboard', 'compose', 'wheel', 'notches', 'click', 'spin', 'button', 'closeBox',
     'clickTab', 'fillsBeforeShowing', 'leavesAlone', 'press', 'visits', 'restart',
     'named', 'shows', 'visible', 'focus', 'page', 'cells', 'modal', 'ended', 'beeps', 'runs', 'countRuns']);
 
@@ -34,6 +34,7 @@ async function act(s, step) {
     if ('type' in step) return s.type(step.type, step.text);
     if ('paste' in step) return s.paste(step.paste, step.text);
     if ('cut' in step) return s.cut(step.cut);
+    if ('copy' in step) return s.copy(step.copy);
     if ('compose' in step) return s.compose(step.compose);
     if ('wheel' in step) return s.wheel(step.wheel, step.notches);
     if ('click' in step) return s.click(step.click);
@@ -71,6 +72,7 @@ async function check(s, step, beepsBefore) {
     for (const [name, text] of Object.entries(step.shows ?? {})) assert.equal(await s.shown(name), text, name);
     for (const [name, shown] of Object.entries(step.visible ?? {})) assert.equal(await s.visible(name), shown, `${name} visible`);
     if ('focus' in step) assert.equal(await s.focused(), step.focus, 'the focus');
+    if ('clipboard' in step) assert.equal(await s.clipboard(), step.clipboard, 'the clipboard');
     for (const [name, index] of Object.entries(step.page ?? {})) assert.equal(await s.pageIndex(name), index, `${name} page`);
     if (step.cells) {
         const rows = await s.cells(step.cells.grid);

@@ -82,12 +82,12 @@ struct Key {
 
 Key KeyNamed(const QString& name) {
     static const std::map<QString, Key> keys{
-        {"Tab", {Qt::Key_Tab, {}}},           {"Shift+Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
-        {"Up", {Qt::Key_Up, {}}},             {"Down", {Qt::Key_Down, {}}},
-        {"Left", {Qt::Key_Left, {}}},         {"Right", {Qt::Key_Right, {}}},
-        {"Return", {Qt::Key_Return, {}}},     {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
-        {"PageUp", {Qt::Key_PageUp, {}}},     {"PageDown", {Qt::Key_PageDown, {}}},
-        {"Space", {Qt::Key_Space, {}}},       {"Backspace", {Qt::Key_Backspace, {}}},
+        {"Tab", {Qt::Key_Tab, {}}},       {"Shift+Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
+        {"Up", {Qt::Key_Up, {}}},         {"Down", {Qt::Key_Down, {}}},
+        {"Left", {Qt::Key_Left, {}}},     {"Right", {Qt::Key_Right, {}}},
+        {"Return", {Qt::Key_Return, {}}}, {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"PageUp", {Qt::Key_PageUp, {}}}, {"PageDown", {Qt::Key_PageDown, {}}},
+        {"Space", {Qt::Key_Space, {}}},   {"Backspace", {Qt::Key_Backspace, {}}},
     };
     const auto it = keys.find(name);
     if (it == keys.end()) throw std::logic_error("no key named " + name.toStdString());
@@ -95,11 +95,12 @@ Key KeyNamed(const QString& name) {
 }
 
 // Every word a step may use, so that a misspelt one fails instead of checking nothing.
-const QStringList kKnownWords{
-    "type",  "text",    "paste",  "cut",      "compose", "wheel", "notches",   "click", "spin",
-    "button", "closeBox", "clickTab", "fillsBeforeShowing", "leavesAlone", "press", "visits", "restart",
-    "named", "shows", "visible", "focus", "page", "cells", "modal", "ended", "beeps", "runs", "countRuns",
-};
+const QStringList kKnownWords =
+    QString(
+        "type text paste cut copy clipboard compose wheel notches click spin button closeBox "
+        "clickTab fillsBeforeShowing leavesAlone press visits restart named shows visible focus "
+        "page cells modal ended beeps runs countRuns")
+        .split(' ');
 
 class SubnetWindow : public ::testing::TestWithParam<Case> {
 protected:
@@ -128,7 +129,8 @@ protected:
     void RunSteps(qsizetype i, qsizetype end) {
         for (; i < end; ++i) {
             const QJsonObject step = GetParam().steps[i].toObject();
-            SCOPED_TRACE("step " + std::to_string(i) + ": " + QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString());
+            SCOPED_TRACE("step " + std::to_string(i) + ": " +
+                         QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString());
             AwaitTopWindow();
             for (const QString& word : step.keys())
                 EXPECT_TRUE(kKnownWords.contains(word)) << "a word no runner knows: " << word.toStdString();
@@ -163,7 +165,8 @@ protected:
     }
 
     static bool IsInput(const QJsonObject& step) {
-        for (const char* kind : {"type", "paste", "cut", "compose", "wheel", "click", "spin", "clickTab", "press", "closeBox"})
+        for (const char* kind :
+             {"type", "paste", "cut", "copy", "compose", "wheel", "click", "spin", "clickTab", "press", "closeBox"})
             if (step.contains(kind)) return true;
         return false;
     }
@@ -242,6 +245,9 @@ protected:
         } else if (step.contains("cut")) {
             SelectAll(step["cut"].toString());
             Press({Qt::Key_X, Qt::ControlModifier});
+        } else if (step.contains("copy")) {
+            SelectAll(step["copy"].toString());
+            Press({Qt::Key_C, Qt::ControlModifier});
         } else if (step.contains("compose")) {
             Compose(step["compose"].toString());
         } else if (step.contains("wheel")) {
@@ -262,7 +268,8 @@ protected:
             }
             for (const QJsonValue expected : step["visits"].toArray()) {
                 Press(key);
-                EXPECT_EQ(FocusedControl(), expected.toString().toStdString()) << "after " << step["press"].toString().toStdString();
+                EXPECT_EQ(FocusedControl(), expected.toString().toStdString())
+                    << "after " << step["press"].toString().toStdString();
             }
         }
     }
@@ -320,9 +327,10 @@ protected:
                 };
     }
     static std::vector<controls::TSpinEdit*> SpinEdits() {
-        return {SubnetForm->IPSpinEdit1,  SubnetForm->IPSpinEdit2,   SubnetForm->IPSpinEdit3,  SubnetForm->IPSpinEdit4,
-                SubnetForm->HostSpinEdit1, SubnetForm->HostSpinEdit2, SubnetForm->HostSpinEdit3, SubnetForm->HostSpinEdit4,
-                SubnetForm->SubnetBitsSpinEdit, SubnetForm->SelectASubnetSpinEdit};
+        return {SubnetForm->IPSpinEdit1,          SubnetForm->IPSpinEdit2,   SubnetForm->IPSpinEdit3,
+                SubnetForm->IPSpinEdit4,          SubnetForm->HostSpinEdit1, SubnetForm->HostSpinEdit2,
+                SubnetForm->HostSpinEdit3,        SubnetForm->HostSpinEdit4, SubnetForm->SubnetBitsSpinEdit,
+                SubnetForm->SelectASubnetSpinEdit};
     }
 
     void CheckCells(const QJsonObject& expected) {
@@ -348,9 +356,11 @@ protected:
             QWidget& widget = Widget(it.key());
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
             ASSERT_NE(accessible, nullptr) << it.key().toStdString();
-            EXPECT_EQ(accessible->text(QAccessible::Name), it.value().toString()) << it.key().toStdString() << "'s accessible name";
+            EXPECT_EQ(accessible->text(QAccessible::Name), it.value().toString())
+                << it.key().toStdString() << "'s accessible name";
             if (qobject_cast<QAbstractSpinBox*>(&widget) || qobject_cast<QLineEdit*>(&widget)) {
-                EXPECT_EQ(accessible->text(QAccessible::Value), Shown(it.key())) << it.key().toStdString() << " reads what it shows";
+                EXPECT_EQ(accessible->text(QAccessible::Value), Shown(it.key()))
+                    << it.key().toStdString() << " reads what it shows";
             }
         }
         const QJsonObject shows = step["shows"].toObject();
@@ -359,12 +369,16 @@ protected:
         const QJsonObject visible = step["visible"].toObject();
         for (auto it = visible.begin(); it != visible.end(); ++it)
             EXPECT_EQ(Shape(it.key()).isVisible(), it.value().toBool()) << it.key().toStdString();
+        if (step.contains("clipboard")) {
+            EXPECT_EQ(QApplication::clipboard()->text(), step["clipboard"].toString());
+        }
         if (step.contains("focus")) {
             EXPECT_EQ(FocusedControl(), step["focus"].toString().toStdString());
         }
         const QJsonObject page = step["page"].toObject();
         for (auto it = page.begin(); it != page.end(); ++it) {
-            EXPECT_EQ(Widget(it.key()).findChild<QTabBar*>()->currentIndex(), it.value().toInt()) << it.key().toStdString();
+            EXPECT_EQ(Widget(it.key()).findChild<QTabBar*>()->currentIndex(), it.value().toInt())
+                << it.key().toStdString();
         }
         if (step.contains("cells")) CheckCells(step["cells"].toObject());
         if (step.contains("modal")) {
