@@ -15,10 +15,10 @@ constexpr long long kLargestPixelSize = 1024;
 constexpr long long kDefaultPixelSize = 12;
 
 std::string Family(const std::string& name) {
-    if (name == "MS Sans Serif" || name == "System") return "\"Liberation Sans\"";
-    if (name == "Courier New") return "\"Liberation Mono\"";
+    if (name == "MS Sans Serif" || name == "System") return "\"Subnet Sans\"";
+    if (name == "Courier New") return "\"Subnet Mono\"";
     // A font the site does not bring: the browser's if it has it, else the sans face.
-    return JsonString(name) + ", \"Liberation Sans\"";
+    return JsonString(name) + ", \"Subnet Sans\"";
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ std::string Shape(const TShape& s) {
     case TShape::Kind::Text:
         // Bold, three quarters of the box high, centred in it.
         return "<text x=\"" + std::to_string(left + width / 2.0) + "\" y=\"" + std::to_string(top + height / 2.0) +
-               "\" font-family=\"Liberation Sans\" font-weight=\"bold\" font-size=\"" +
+               "\" font-family=\"Subnet Sans\" font-weight=\"bold\" font-size=\"" +
                std::to_string(std::clamp(height * 3 / 4, 1, 1024)) + "\" fill=\"" + color +
                "\" text-anchor=\"middle\" dominant-baseline=\"central\">" + Xml(s.Text) + "</text>";
     }

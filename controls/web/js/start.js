@@ -2,7 +2,7 @@
 // Starts a program in the page: its fonts first (labels that size themselves measure them),
 // while the module loads; then the program. Once it has ended the page says so and offers to
 // start it again, which makes a new instance of the program, as starting it anew would.
-WebControls.fonts = ['13px "Liberation Sans"', 'bold 13px "Liberation Sans"', '13px "Liberation Mono"'];
+WebControls.fonts = ['13px "Subnet Sans"', 'bold 13px "Subnet Sans"', '13px "Subnet Mono"', '13px "Window Symbols"'];
 
 WebControls.start = function (root, factory) {
     const html = document.documentElement;
