@@ -20,7 +20,9 @@ void InstallFontSubstitutes() {
 }
 
 QFont ToQFont(const TFont& font) {
-    QFont result(QString::fromStdString(font.Name));
+    // Named by its substitute: Qt would look for the designed family first, and the font
+    // system's fallback search for a family it lacks costs each start-up milliseconds.
+    QFont result(QFont::substitute(QString::fromStdString(font.Name)));
     // Wide arithmetic: the magnitude of the lowest int does not fit an int.
     const long long height = font.Height;
     if (height != 0) result.setPixelSize(static_cast<int>(std::min(height < 0 ? -height : height, kLargestPixelSize)));

@@ -4,9 +4,25 @@
 
 namespace controls::qt {
 
+namespace {
+
+// The heading row is as high as the grid sets it. Qt would measure every heading, in the bold
+// it sizes headings for, to suggest a height the row never takes, and so load fonts even for a
+// grid on a page not shown.
+class HeadingRow : public QHeaderView {
+public:
+    explicit HeadingRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        // As the table's own header is.
+        setSectionsClickable(true);
+    }
+    QSize sizeHint() const override { return {length(), height()}; }
+};
+
+}  // namespace
+
 QtStringGrid::QtStringGrid(TStringGrid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(grid), link_(grid, [this] { ShowModel(); }) {
-    setModel(&model_);
+    setHorizontalHeader(new HeadingRow(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
@@ -16,8 +32,12 @@ QtStringGrid::QtStringGrid(TStringGrid& grid, QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A column is as wide as the grid says, and Qt need not measure the font for a minimum.
+    horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Only now: a header still shown would measure its texts for the model's columns.
+    setModel(&model_);
     ShowModel();
 }
 
