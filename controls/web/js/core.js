@@ -7,7 +7,8 @@
 var WebControls = (function () {
     // The kinds of element, by the name the C++ views give: each has create(desktop, id, name),
     // which returns the element (with .container where its children go, if not itself), and
-    // show(desktop, element, state). Each kind's file adds itself.
+    // show(desktop, element, state, before), before being the state shown last (null at
+    // first), so that a kind writes only what changed. Each kind's file adds itself.
     const kinds = {};
 
     class Desktop {
@@ -69,7 +70,7 @@ var WebControls = (function () {
             el.webState = state;
             try {
                 if (!el.webKind.placesItself) place(el, state, previous);
-                el.webKind.show(this, el, state);
+                el.webKind.show(this, el, state, previous);
             } catch (e) {
                 console.error(e);
             }
@@ -264,6 +265,13 @@ var WebControls = (function () {
         }
     }
 
+    // Whether a field of the state differs from the one shown before (or nothing was shown yet).
+    // Writing even an unchanged value costs the page: a style or property write after a frame
+    // invalidates what depends on it.
+    function changed(s, before, key) {
+        return !before || s[key] !== before[key];
+    }
+
     // Sets an attribute only when it differs, so assistive technology hears only real changes.
     function attr(el, name, value) {
         if (value === null || value === undefined || value === false) {
@@ -274,8 +282,15 @@ var WebControls = (function () {
         if (el.getAttribute(name) !== text) el.setAttribute(name, text);
     }
 
+    // A lone text node keeps its node and takes the new text: replacing it would make the page
+    // build its layout anew.
     function text(el, value) {
-        if (el.textContent !== value) el.textContent = value;
+        const node = el.firstChild;
+        if (node && node.nodeType === Node.TEXT_NODE && node === el.lastChild) {
+            if (node.data !== value) node.data = value;
+        } else if (el.textContent !== value) {
+            el.textContent = value;
+        }
     }
 
     // Writes a text field's value only when it differs; a value the model changed puts the
@@ -426,5 +441,5 @@ var WebControls = (function () {
         return !(to && to.closest && to.closest(".message-overlay"));
     }
 
-    return { kinds, Desktop, div, place, attr, text, fieldValue, svg, guardTextInput, focusMoved };
+    return { kinds, Desktop, div, place, changed, attr, text, fieldValue, svg, guardTextInput, focusMoved };
 })();

@@ -2,7 +2,7 @@
 // An edit box: a text field showing the model's text. A read-only one can be selected and
 // copied, never changed; an editable one reports every change (see guardTextInput).
 (function () {
-    const { kinds, div, attr, fieldValue, guardTextInput } = WebControls;
+    const { kinds, div, changed, attr, fieldValue, guardTextInput } = WebControls;
 
     kinds.edit = {
         create(desktop, id, name) {
@@ -16,13 +16,13 @@
             el.parts = { input };
             return el;
         },
-        show(desktop, el, s) {
+        show(desktop, el, s, before) {
             const input = el.parts.input;
-            input.style.backgroundColor = s.color;
-            input.readOnly = s.readOnly;
-            input.disabled = !s.enabled;
+            if (changed(s, before, "color")) input.style.backgroundColor = s.color;
+            if (changed(s, before, "readOnly")) input.readOnly = s.readOnly;
+            if (changed(s, before, "enabled")) input.disabled = !s.enabled;
             fieldValue(input, s.text);
-            attr(input, "aria-label", s.label || null);
+            if (changed(s, before, "label")) attr(input, "aria-label", s.label || null);
         },
     };
 })();

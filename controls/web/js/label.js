@@ -2,7 +2,7 @@
 // A static text: its caption is the element's text, top aligned, cut off at the label's box
 // unless it wraps.
 (function () {
-    const { kinds, div, text } = WebControls;
+    const { kinds, div, changed, text } = WebControls;
 
     kinds.label = {
         create(desktop, id, name) {
@@ -11,11 +11,12 @@
             el.id = "control-" + id;
             return el;
         },
-        show(desktop, el, s) {
+        show(desktop, el, s, before) {
             text(el, s.caption);
-            el.style.backgroundColor = s.transparent ? "transparent" : s.color;
-            el.style.textAlign = s.alignment;
-            el.classList.toggle("wrap", s.wordWrap);
+            if (changed(s, before, "transparent") || changed(s, before, "color"))
+                el.style.backgroundColor = s.transparent ? "transparent" : s.color;
+            if (changed(s, before, "alignment")) el.style.textAlign = s.alignment;
+            if (changed(s, before, "wordWrap")) el.classList.toggle("wrap", s.wordWrap);
         },
     };
 })();

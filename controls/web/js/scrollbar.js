@@ -7,7 +7,7 @@
 // towards Max, Home and End to the ends; the wheel steps. The thumb then stands where the
 // model's position puts it. A disabled bar takes nothing and is no Tab stop.
 (function () {
-    const { kinds, div, attr } = WebControls;
+    const { kinds, div, changed, attr } = WebControls;
 
     const smallestThumb = 16;
     const repeatDelay = 500;
@@ -150,14 +150,14 @@
             el.addEventListener("contextmenu", (e) => e.preventDefault());
             return el;
         },
-        show(desktop, el, s) {
+        show(desktop, el, s, before) {
             const p = el.parts;
             const m = measure(s);
             const lengthProperty = s.vertical ? "height" : "width";
             const acrossProperty = s.vertical ? "width" : "height";
             const start = s.vertical ? "top" : "left";
             const other = s.vertical ? "left" : "top";
-            el.classList.toggle("vertical", s.vertical);
+            if (changed(s, before, "vertical")) el.classList.toggle("vertical", s.vertical);
             // Only what moved is written: in a drag, the thumb's offset.
             for (const [part, at, length] of [[p.subLine, 0, m.arrow], [p.trough, m.arrow, m.trough],
                 [p.addLine, m.arrow + m.trough, m.arrow], [p.thumb, m.offset, m.thumb]]) {
@@ -166,15 +166,18 @@
                 part.webPlace = place;
                 part.style.cssText = start + ":" + at + "px;" + other + ":0;" + lengthProperty + ":" + length + "px;" + acrossProperty + ":100%";
             }
-            // A bar takes its look from the desktop, as on the desktop, not its parent's colour.
-            el.style.backgroundColor = "";
-            el.tabIndex = s.enabled ? 0 : -1;
-            attr(el, "aria-orientation", s.vertical ? "vertical" : "horizontal");
-            attr(el, "aria-valuemin", s.min);
-            attr(el, "aria-valuemax", s.max);
-            attr(el, "aria-valuenow", s.position);
-            attr(el, "aria-disabled", s.enabled ? null : "true");
-            attr(el, "aria-label", s.label || null);
+            // A bar takes its look from the desktop, as on the desktop, not its parent's colour
+            // (which placing it has just written).
+            if (changed(s, before, "color")) el.style.backgroundColor = "";
+            if (changed(s, before, "enabled")) {
+                el.tabIndex = s.enabled ? 0 : -1;
+                attr(el, "aria-disabled", s.enabled ? null : "true");
+            }
+            if (changed(s, before, "vertical")) attr(el, "aria-orientation", s.vertical ? "vertical" : "horizontal");
+            if (changed(s, before, "min")) attr(el, "aria-valuemin", s.min);
+            if (changed(s, before, "max")) attr(el, "aria-valuemax", s.max);
+            if (changed(s, before, "position")) attr(el, "aria-valuenow", s.position);
+            if (changed(s, before, "label")) attr(el, "aria-label", s.label || null);
         },
     };
 })();

@@ -4,7 +4,7 @@
 // the field steps as on the desktop, and the focus moving elsewhere in the page is reported.
 // A step button held down repeats.
 (function () {
-    const { kinds, div, attr, fieldValue, guardTextInput, focusMoved } = WebControls;
+    const { kinds, div, changed, attr, fieldValue, guardTextInput, focusMoved } = WebControls;
 
     function stepButton(desktop, el, input, direction, label) {
         const button = div("spin-button " + (direction > 0 ? "up" : "down"));
@@ -75,16 +75,16 @@
             el.parts = { input };
             return el;
         },
-        show(desktop, el, s) {
+        show(desktop, el, s, before) {
             const input = el.parts.input;
-            input.style.backgroundColor = s.color;
-            input.disabled = !s.enabled;
+            if (changed(s, before, "color")) input.style.backgroundColor = s.color;
+            if (changed(s, before, "enabled")) input.disabled = !s.enabled;
             fieldValue(input, s.text);
-            attr(input, "aria-label", s.label || null);
-            attr(input, "aria-valuenow", s.value);
-            attr(input, "aria-valuemin", s.min);
-            attr(input, "aria-valuemax", s.max);
-            attr(input, "aria-valuetext", s.text);
+            if (changed(s, before, "label")) attr(input, "aria-label", s.label || null);
+            if (changed(s, before, "value")) attr(input, "aria-valuenow", s.value);
+            if (changed(s, before, "min")) attr(input, "aria-valuemin", s.min);
+            if (changed(s, before, "max")) attr(input, "aria-valuemax", s.max);
+            if (changed(s, before, "text")) attr(input, "aria-valuetext", s.text);
         },
     };
 })();
