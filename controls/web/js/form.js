@@ -3,24 +3,36 @@
 // the client area, absolutely placed. Designed windows stand at their place; centred ones at
 // the centre of the desktop, also when the page is resized. A window that shows goes to the
 // front and its active control (or else its first) takes the focus; a modal one makes every
-// other window inert until it hides, and the focus then goes back where it was.
+// other window inert until it hides, and the focus then goes back where it was. A window goes
+// to the front too when it is clicked anywhere, its caption bar included, and when the focus
+// goes into it by any way, as the desktop's windows do.
 (function () {
     const { kinds, div, attr, text, svg } = WebControls;
 
-    // In the desktop's own pixels, which a page fitted to a small screen scales (fitDesktop).
-    function centre(desktop, el, s) {
-        const root = desktop.root;
-        const left = Math.max(0, Math.round((root.clientWidth - s.width) / 2));
-        const top = Math.max(0, Math.round((root.clientHeight - s.height) / 2));
-        el.style.left = left + "px";
-        el.style.top = top + "px";
+    // In the desktop's own pixels, which a page fitted to a small screen scales (fitDesktop),
+    // to whole pixels. The style sheet does the arithmetic, so that showing a window never has
+    // the page laid out to read the desktop's size, and the window stays centred as the page
+    // is resized.
+    function centre(el, s) {
+        el.style.left = "max(0px, round((100% - " + s.width + "px) / 2, 1px))";
+        el.style.top = "max(0px, round((100% - " + s.height + "px) / 2, 1px))";
     }
 
     // The window's Tab stops in the page's order, which is the model's: what is shown,
-    // enabled and not taken out of the order.
+    // enabled and not taken out of the order. What is shown is known from the style alone,
+    // without laying out the page.
     function tabStops(el) {
         return Array.from(el.parts.client.querySelectorAll("input, button, [tabindex]")).filter(
-            (e) => e.tabIndex >= 0 && !e.disabled && e.getClientRects().length > 0);
+            (e) => e.tabIndex >= 0 && !e.disabled && shown(e));
+    }
+
+    function shown(e) {
+        return e.checkVisibility ? e.checkVisibility() : e.getClientRects().length > 0;
+    }
+
+    // To the front of the other windows, unless it is there already.
+    function raise(desktop, el) {
+        if (el.style.zIndex != desktop.topZ) el.style.zIndex = ++desktop.topZ;
     }
 
     function firstFocusable(el) {
@@ -75,13 +87,9 @@
                 e.preventDefault();
                 desktop.input(button.webId, "click");
             });
-            el.addEventListener("mousedown", () => {
-                if (el.style.zIndex != desktop.topZ) el.style.zIndex = ++desktop.topZ;
-            });
-            window.addEventListener("resize", () => {
-                const s = el.webState;
-                if (s && s.visible && s.position !== "designed" && !el.webMoved) centre(desktop, el, s);
-            });
+            // The pointer, not the mouse: dragging the caption bar refuses the mouse events.
+            el.addEventListener("pointerdown", () => raise(desktop, el));
+            el.addEventListener("focusin", () => raise(desktop, el));
             return el;
         },
         show(desktop, el, s) {
@@ -130,17 +138,18 @@
             if (s.position === "designed" || el.webMoved) {
                 el.style.left = s.left + "px";
                 el.style.top = s.top + "px";
+            } else if (!wasShown) {
+                centre(el, s);
             }
             if (wasShown) return;
             el.webReturnFocus = document.activeElement !== document.body ? document.activeElement : null;
             el.style.display = "";
             el.style.zIndex = ++desktop.topZ;
             desktop.updateModality();
-            // After this event, when the controls of the window show their state too: centring
-            // reads the desktop's size, which would lay out the page half built.
+            // After this event, when the controls of the window show their state too: focusing
+            // lays out the page, which would lay it out half built.
             queueMicrotask(() => {
                 if (el.style.display === "none") return;
-                if (s.position !== "designed" && !el.webMoved) centre(desktop, el, el.webState);
                 const active = s.active ? desktop.element(s.active) : null;
                 const target = active ? active.querySelector("input, button") || active : firstFocusable(el);
                 if (target) target.focus();
@@ -159,7 +168,7 @@
             const s = el.webState;
             // The pointer moves in the page's pixels, the window in the desktop's, which may be scaled.
             const scale = el.getBoundingClientRect().width / el.offsetWidth || 1;
-            start = { x: e.clientX, y: e.clientY, scale, left: parseInt(el.style.left, 10) || 0, top: parseInt(el.style.top, 10) || 0 };
+            start = { x: e.clientX, y: e.clientY, scale, left: el.offsetLeft, top: el.offsetTop };
             if (s && s.position !== "designed" && !el.webMoved) {
                 // From the centred place, which the model does not know yet.
                 el.webMoved = true;
