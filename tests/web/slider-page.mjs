@@ -50,8 +50,7 @@ export class SliderPage {
     }
 
     // A window over an element is first put behind by a click on a bare place of the element's
-    // own window, as a user would bring that window to the front. (Not on its caption bar: the
-    // page takes a press there for a move and does not raise the window.)
+    // own window, as a user would bring that window to the front.
     async reach(handle) {
         const raise = await handle.evaluate((el) => {
             const r = el.getBoundingClientRect();
@@ -244,6 +243,19 @@ export class SliderPage {
 
     async windowPlace(form) {
         return (await this.windowHandle(form)).evaluate((el) => [el.offsetLeft, el.offsetTop]);
+    }
+
+    // The shown window in front of all others.
+    async front() {
+        return this.page.evaluate(() => {
+            const shown = [...document.querySelectorAll('[data-form]')].filter((el) => el.checkVisibility());
+            shown.sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex));
+            return shown[0]?.dataset.form;
+        });
+    }
+
+    async focusedWindow() {
+        return this.page.evaluate(() => document.activeElement?.closest('[data-form]')?.dataset.form);
     }
 
     async modal() {

@@ -100,3 +100,24 @@ for (const c of table.cases) {
         }
     });
 }
+
+// Only a page draws its own windows, so only the page's tests ask which one is in front.
+test('AWindowComesToTheFrontByItsCaptionBarOrTheFocus', async () => {
+    const page = await browser.newPage();
+    try {
+        const s = await SliderPage.open(page, server.url + 'slider.html');
+        await s.choose('Help', 'Subnet Calculator');
+        await s.choose('Help', 'About');
+        // Out of the way of the help's caption bar, which it covered.
+        await s.moveWindow('aboutform', [320, 260]);
+        assert.equal(await s.front(), 'aboutform');
+        // A press and release on the caption bar.
+        await s.moveWindow('BriefHelp', [200, 108]);
+        assert.equal(await s.front(), 'BriefHelp');
+        assert.equal(await s.focusedWindow(), 'BriefHelp', 'the keys go to the window in front');
+        await (await s.handle('Button1', 'aboutform')).focus();
+        assert.equal(await s.front(), 'aboutform');
+    } finally {
+        await page.close();
+    }
+});

@@ -35,6 +35,21 @@
         if (el.style.zIndex != desktop.topZ) el.style.zIndex = ++desktop.topZ;
     }
 
+    function takesFocus(target) {
+        return target.closest("input, button, [tabindex]") !== null;
+    }
+
+    // Where the focus goes into a window: back to the control that had it last while the window
+    // was shown, or else to the window's active control, or else to its first.
+    function focusInto(desktop, el) {
+        const last = el.webLastFocus;
+        if (last && last.isConnected && tabStops(el).includes(last)) return last.focus();
+        const s = el.webState;
+        const active = s && s.active ? desktop.element(s.active) : null;
+        const target = active ? active.querySelector("input, button") || active : firstFocusable(el);
+        if (target) target.focus();
+    }
+
     function firstFocusable(el) {
         return tabStops(el)[0] || null;
     }
@@ -87,9 +102,20 @@
                 e.preventDefault();
                 desktop.input(button.webId, "click");
             });
-            // The pointer, not the mouse: dragging the caption bar refuses the mouse events.
-            el.addEventListener("pointerdown", () => raise(desktop, el));
-            el.addEventListener("focusin", () => raise(desktop, el));
+            // The pointer, not the mouse: dragging the caption bar refuses the mouse events. A
+            // press where no control takes the focus leaves it where it is, as a desktop's
+            // labels and window backgrounds do, or brings it into this window from another.
+            el.addEventListener("pointerdown", (e) => {
+                raise(desktop, el);
+                if (!takesFocus(e.target) && !el.contains(document.activeElement)) focusInto(desktop, el);
+            });
+            el.addEventListener("mousedown", (e) => {
+                if (!takesFocus(e.target)) e.preventDefault();
+            });
+            el.addEventListener("focusin", (e) => {
+                raise(desktop, el);
+                el.webLastFocus = e.target;
+            });
             return el;
         },
         show(desktop, el, s) {
@@ -148,11 +174,9 @@
             desktop.updateModality();
             // After this event, when the controls of the window show their state too: focusing
             // lays out the page, which would lay it out half built.
+            el.webLastFocus = null;
             queueMicrotask(() => {
-                if (el.style.display === "none") return;
-                const active = s.active ? desktop.element(s.active) : null;
-                const target = active ? active.querySelector("input, button") || active : firstFocusable(el);
-                if (target) target.focus();
+                if (el.style.display !== "none") focusInto(desktop, el);
             });
         },
     };
