@@ -248,18 +248,17 @@ var WebControls = (function () {
     // What every control shows alike: its place and size in CSS pixels, visibility, enabled
     // state, hint, colour and font. Only what differs from the state shown before is written.
     function place(el, s, before) {
-        const p = before || {};
         const style = el.style;
-        if (s.left !== p.left) style.left = s.left + "px";
-        if (s.top !== p.top) style.top = s.top + "px";
-        if (s.width !== p.width) style.width = s.width + "px";
-        if (s.height !== p.height) style.height = s.height + "px";
-        if (s.visible !== p.visible) style.display = s.visible ? "" : "none";
-        if (s.color !== p.color) style.backgroundColor = s.color;
-        if (s.font !== p.font) style.font = s.font;
-        if (s.fontColor !== p.fontColor) style.color = s.fontColor;
-        if (s.enabled !== p.enabled) el.classList.toggle("disabled", !s.enabled);
-        if (s.hint !== p.hint) {
+        if (changed(s, before, "left")) style.left = s.left + "px";
+        if (changed(s, before, "top")) style.top = s.top + "px";
+        if (changed(s, before, "width")) style.width = s.width + "px";
+        if (changed(s, before, "height")) style.height = s.height + "px";
+        if (changed(s, before, "visible")) style.display = s.visible ? "" : "none";
+        if (changed(s, before, "color")) style.backgroundColor = s.color;
+        if (changed(s, before, "font")) style.font = s.font;
+        if (changed(s, before, "fontColor")) style.color = s.fontColor;
+        if (changed(s, before, "enabled")) el.classList.toggle("disabled", !s.enabled);
+        if (changed(s, before, "hint")) {
             if (s.hint) el.title = s.hint;
             else el.removeAttribute("title");
         }
