@@ -18,11 +18,14 @@
         el.style.top = "max(0px, round((100% - " + s.height + "px) / 2, 1px))";
     }
 
+    // What can take the focus in a window, Tab stops or not.
+    const focusable = "input, button, [tabindex]";
+
     // The window's Tab stops in the page's order, which is the model's: what is shown,
     // enabled and not taken out of the order. What is shown is known from the style alone,
     // without laying out the page.
     function tabStops(el) {
-        return Array.from(el.parts.client.querySelectorAll("input, button, [tabindex]")).filter(
+        return Array.from(el.parts.client.querySelectorAll(focusable)).filter(
             (e) => e.tabIndex >= 0 && !e.disabled && shown(e));
     }
 
@@ -36,7 +39,7 @@
     }
 
     function takesFocus(target) {
-        return target.closest("input, button, [tabindex]") !== null;
+        return target.closest(focusable) !== null;
     }
 
     // Where the focus goes into a window: back to the control that had it last while the window
@@ -169,12 +172,12 @@
             }
             if (wasShown) return;
             el.webReturnFocus = document.activeElement !== document.body ? document.activeElement : null;
+            el.webLastFocus = null;
             el.style.display = "";
-            el.style.zIndex = ++desktop.topZ;
+            raise(desktop, el);
             desktop.updateModality();
             // After this event, when the controls of the window show their state too: focusing
             // lays out the page, which would lay it out half built.
-            el.webLastFocus = null;
             queueMicrotask(() => {
                 if (el.style.display !== "none") focusInto(desktop, el);
             });
