@@ -1,0 +1,185 @@
+"use strict";
+// The page's side of the browser binding. A Desktop holds one program's windows: the program
+// (a WebAssembly module) creates an element for each control's view and tells it what to show;
+// the elements report what the user does through Desktop.input, which hands it to the model.
+// Nothing here keeps state of its own: every element shows the last state the model sent.
+// Here: the desktop, its registry of elements, the way input goes to the model, and the helpers
+// every kind shows its state with. The files after this one add the desktop's other concerns
+// to Desktop.prototype, and the helpers they share to WebControls.
+
+var WebControls = (function () {
+    // The kinds of element, by the name the C++ views give: each has create(desktop, id, name),
+    // which returns the element (with .container where its children go, if not itself), and
+    // show(desktop, element, state, before), before being the state shown last (null at
+    // first), so that a kind writes only what changed. Each kind's file adds itself.
+    const kinds = {};
+
+    class Desktop {
+        constructor(root) {
+            this.root = root;
+            this.elements = new Map();
+            this.module = null;
+            this.hideWaiters = [];
+            this.topZ = 1;
+            this.isEnded = false;
+            this.errorBox = null;
+            this.context = null;
+            this.audio = null;
+            // No context menu but the text fields' own (copy, and edits that go through
+            // beforeinput like every other); the desktop's controls have none either.
+            root.addEventListener("contextmenu", (e) => {
+                if (!e.target.closest("input")) e.preventDefault();
+            });
+            // Tab from nowhere (the page itself has the focus) goes to the front window.
+            document.addEventListener("keydown", (e) => {
+                if (e.key !== "Tab" || this.isEnded || this.errorBox) return;
+                const at = document.activeElement;
+                if (at && at !== document.body && this.root.contains(at)) return;
+                const top = this.topWindow();
+                if (!top) return;
+                e.preventDefault();
+                top.dispatchEvent(new KeyboardEvent("keydown", { key: "Tab", shiftKey: e.shiftKey, bubbles: true, cancelable: true }));
+            });
+        }
+
+        element(id) {
+            return this.elements.get(id) || null;
+        }
+
+        create(id, parentId, kind, name) {
+            const k = kinds[kind];
+            if (!k) {
+                console.warn("No element kind " + kind + " for " + name);
+                return;
+            }
+            const parent = parentId ? this.element(parentId) : null;
+            const el = k.create(this, id, name);
+            el.webKind = k;
+            el.webId = id;
+            el.webState = null;
+            (parent ? parent.container || parent : this.root).appendChild(el);
+            this.elements.set(id, el);
+        }
+
+        // The states of a flush of the model's changes, as [id, state] pairs.
+        showAll(states) {
+            for (const [id, state] of states) this.show(id, state);
+        }
+
+        show(id, state) {
+            const el = this.element(id);
+            if (!el) return;
+            const previous = el.webState;
+            el.webState = state;
+            try {
+                if (!el.webKind.placesItself) place(el, state, previous);
+                el.webKind.show(this, el, state, previous);
+            } catch (e) {
+                console.error(e);
+            }
+        }
+
+        // The user's input for the view id: what happened and up to two texts. The texts go
+        // into one buffer in the module's memory, kept for the next input: the module copies
+        // them before running anything, also when a handler it runs waits for a modal form.
+        input(id, type, a, b) {
+            const m = this.module;
+            if (!m || this.isEnded) return;
+            const texts = [type, a || "", b || ""];
+            const sizes = texts.map((s) => m.lengthBytesUTF8(s) + 1);
+            const size = sizes[0] + sizes[1] + sizes[2];
+            if (!this.buffer || this.bufferSize < size) {
+                if (this.buffer) m._free(this.buffer);
+                this.bufferSize = Math.max(size, 256);
+                this.buffer = m._malloc(this.bufferSize);
+            }
+            const at = [this.buffer, this.buffer + sizes[0], this.buffer + sizes[0] + sizes[1]];
+            texts.forEach((s, i) => m.stringToUTF8(s, at[i], sizes[i]));
+            m._web_input(id, at[0], at[1], at[2]);
+        }
+
+        // The program has ended: its windows go, and the page offers to start it again.
+        ended() {
+            this.isEnded = true;
+            this.hidden();
+            this.root.querySelectorAll(".window").forEach((w) => (w.style.display = "none"));
+            document.documentElement.dataset.ended = "1";
+            if (this.onEnded) this.onEnded();
+        }
+
+        ready() {
+            document.documentElement.dataset.ready = "1";
+        }
+
+        destroy() {
+            this.isEnded = true;
+            this.hidden();
+            this.root.replaceChildren();
+            if (this.errorBox) this.errorBox.remove();
+            this.errorBox = null;
+            this.module = null;
+        }
+    }
+
+    function div(className) {
+        const el = document.createElement("div");
+        if (className) el.className = className;
+        return el;
+    }
+
+    // What every control shows alike: its place and size in CSS pixels, visibility, enabled
+    // state, hint, colour and font. Only what differs from the state shown before is written.
+    function place(el, s, before) {
+        const style = el.style;
+        if (changed(s, before, "left")) style.left = s.left + "px";
+        if (changed(s, before, "top")) style.top = s.top + "px";
+        if (changed(s, before, "width")) style.width = s.width + "px";
+        if (changed(s, before, "height")) style.height = s.height + "px";
+        if (changed(s, before, "visible")) style.display = s.visible ? "" : "none";
+        if (changed(s, before, "color")) style.backgroundColor = s.color;
+        if (changed(s, before, "font")) style.font = s.font;
+        if (changed(s, before, "fontColor")) style.color = s.fontColor;
+        if (changed(s, before, "enabled")) el.classList.toggle("disabled", !s.enabled);
+        if (changed(s, before, "hint")) {
+            if (s.hint) el.title = s.hint;
+            else el.removeAttribute("title");
+        }
+    }
+
+    // Whether a field of the state differs from the one shown before (or nothing was shown yet).
+    // Writing even an unchanged value costs the page: a style or property write after a frame
+    // invalidates what depends on it.
+    function changed(s, before, key) {
+        return !before || s[key] !== before[key];
+    }
+
+    // Sets an attribute only when it differs, so assistive technology hears only real changes.
+    function attr(el, name, value) {
+        if (value === null || value === undefined || value === false) {
+            if (el.hasAttribute(name)) el.removeAttribute(name);
+            return;
+        }
+        const text = value === true ? "" : String(value);
+        if (el.getAttribute(name) !== text) el.setAttribute(name, text);
+    }
+
+    // A lone text node keeps its node and takes the new text: replacing it would make the page
+    // build its layout anew.
+    function text(el, value) {
+        const node = el.firstChild;
+        if (node && node.nodeType === Node.TEXT_NODE && node === el.lastChild) {
+            if (node.data !== value) node.data = value;
+        } else if (el.textContent !== value) {
+            el.textContent = value;
+        }
+    }
+
+    // A picture given as SVG text.
+    function svg(el, markup) {
+        if (el.webSvg === markup) return;
+        el.webSvg = markup;
+        el.innerHTML = markup;
+    }
+
+    return { kinds, Desktop, div, place, changed, attr, text, svg };
+})();

@@ -1,0 +1,58 @@
+"use strict";
+// The message box the program shows an error in: modal over the whole page, with the front
+// window's caption, and the focus back where it was once it is closed.
+(function () {
+    const { div } = WebControls;
+
+    Object.assign(WebControls.Desktop.prototype, {
+        // One message box at a time: an error while one is open is logged, as on the desktop.
+        showError(message) {
+            if (this.errorBox) {
+                console.warn(message);
+                return;
+            }
+            const previous = document.activeElement;
+            const top = this.topWindow();
+            const overlay = div("message-overlay");
+            const box = div("message-box window");
+            box.dataset.role = "message-box";
+            box.setAttribute("role", "alertdialog");
+            box.setAttribute("aria-modal", "true");
+            const caption = div("caption");
+            const title = div("title");
+            title.textContent = top ? top.webState.caption : document.title;
+            caption.appendChild(title);
+            const body = div("message-body");
+            const icon = div("message-icon");
+            icon.textContent = "\u2716";
+            icon.setAttribute("aria-hidden", "true");
+            const text = div("message-text");
+            text.textContent = message;
+            text.id = "message-text";
+            box.setAttribute("aria-labelledby", "message-text");
+            body.append(icon, text);
+            const ok = document.createElement("button");
+            ok.className = "message-ok";
+            ok.textContent = "OK";
+            const close = () => {
+                overlay.remove();
+                this.errorBox = null;
+                if (previous && previous.isConnected) previous.focus();
+            };
+            ok.addEventListener("click", close);
+            box.addEventListener("keydown", (e) => {
+                if (e.key === "Escape" || e.key === "Enter") {
+                    e.preventDefault();
+                    close();
+                } else if (e.key === "Tab") {
+                    e.preventDefault();
+                }
+            });
+            box.append(caption, body, ok);
+            overlay.appendChild(box);
+            document.body.appendChild(overlay);
+            this.errorBox = overlay;
+            ok.focus();
+        },
+    });
+})();
