@@ -8,8 +8,9 @@
 
 namespace desktop {
 
-// The picture's Width x Height is the SVG's view box; shapes are drawn in order, as the binding
-// paints them: filled unless they have a pen, text bold and three quarters of its box high.
+// The picture at its own size (controls/PictureSvg.h), with the system colours of the Qt
+// palette the icon's PNGs are painted with, so that every size of the icon looks alike. Needs
+// the QGuiApplication that painting them needs.
 std::string ToSvg(const controls::TPicture& picture);
 
 }  // namespace desktop

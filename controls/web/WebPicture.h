@@ -1,5 +1,6 @@
 #pragma once
-// A model picture (a list of shapes) as an SVG document, for images and window icons.
+// A model picture as an SVG element for the page's images and window icons, in the page's
+// colours (see WebColor.h).
 
 #include <string>
 
@@ -7,8 +8,8 @@
 
 namespace controls::web {
 
-// Drawn in the picture's own coordinates; stretched, it fills whatever box shows it, otherwise
-// it shows at its own size from the top left corner.
+// Stretched, it fills whatever box shows it, otherwise it shows at its own size from the top
+// left corner.
 std::string PictureSvg(const TPicture& picture, bool stretch);
 
 }  // namespace controls::web
