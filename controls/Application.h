@@ -23,6 +23,10 @@ public:
     // Paints the form at once; a real window system paints through its own machinery, which
     // ends in TForm::Paint.
     virtual void Repaint(TForm& form) { form.Paint(); }
+    // A refused key.
+    virtual void Beep() {}
+    // The decimal separator of the user's locale, which a spin edit takes as typed.
+    virtual char32_t DecimalSeparator() const { return U'.'; }
 };
 
 class TApplication : public TObject {

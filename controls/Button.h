@@ -18,6 +18,10 @@ public:
         if (OnClick) OnClick(*this);
     }
 
+    // The arrow keys move the focus on, as Tab does; Space and Enter are the binding's to press.
+    TKeyResult KeyDown(TKey key, TShiftState) override { return FocusByArrow(key); }
+    bool TabStop() const override { return true; }
+
     TNotifyEvent OnClick;
 
 private:

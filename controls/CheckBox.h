@@ -24,6 +24,10 @@ public:
         SetState(state_ == TCheckBoxState::cbChecked ? TCheckBoxState::cbUnchecked : TCheckBoxState::cbChecked);
     }
 
+    // The arrow keys move the focus on, as Tab does.
+    TKeyResult KeyDown(TKey key, TShiftState) override { return FocusByArrow(key); }
+    bool TabStop() const override { return true; }
+
     TNotifyEvent OnClick;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Application.h"
+#include "Form.h"
 #include "Label.h"
 
 namespace controls {
@@ -96,6 +98,23 @@ void TWinControl::Realign() {
     };
     for (TAlign a : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient})
         place(a);
+}
+
+TForm* TWinControl::ParentForm() {
+    for (TWinControl* c = this; c; c = c->Parent())
+        if (auto* form = dynamic_cast<TForm*>(c)) return form;
+    return nullptr;
+}
+
+void TWinControl::Beep() {
+    if (const TForm* form = ParentForm()) form->Application().Platform().Beep();
+}
+
+TKeyResult TWinControl::FocusByArrow(TKey key) {
+    const bool forward = key == TKey::vkRight || key == TKey::vkDown;
+    if (!forward && key != TKey::vkLeft && key != TKey::vkUp) return TKeyResult::krIgnored;
+    if (TForm* form = ParentForm()) form->SelectNext(forward);
+    return TKeyResult::krHandled;
 }
 
 }  // namespace controls

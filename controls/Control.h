@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "Color.h"
 #include "Font.h"
+#include "Keys.h"
 #include "Object.h"
 
 namespace controls {
@@ -23,6 +25,7 @@ struct TRect {
 
 class TWinControl;
 class TLabel;
+class TForm;
 
 class TControl : public TObject {
 public:
@@ -137,6 +140,23 @@ public:
 
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return children_; }
 
+    // The form the control is on (none while it is on no form).
+    TForm* ParentForm();
+    const TForm* ParentForm() const { return const_cast<TWinControl*>(this)->ParentForm(); }
+
+    // The keyboard, as the bindings hand it over to the control that has the focus: a key
+    // (what it does is the kind's own rule; krIgnored leaves it to the window system, as Tab,
+    // Space on a button or Enter for a dialog's default button), and typed text. A kind takes
+    // its keys whatever the modifiers, so that no window system's own meaning of them is left.
+    virtual TKeyResult KeyDown(TKey, TShiftState) { return TKeyResult::krIgnored; }
+    virtual void KeyPress(std::string_view) {}
+    // Whether Tab stops at the control, while it is shown and enabled.
+    virtual bool TabStop() const { return false; }
+    bool CanFocus() const { return TabStop() && Showing() && Enabled(); }
+    // The focus came to the control, or left it for another control of its form.
+    virtual void DoEnter(TFocusReason) {}
+    virtual void DoExit() {}
+
     // Lays out the aligned children within the client area: top, bottom, left, right, then
     // the client-aligned one takes what is left.
     void Realign();
@@ -144,6 +164,10 @@ public:
 
 protected:
     void BoundsChanged() override { Realign(); }
+    // A refused key: the window system's beep.
+    void Beep();
+    // Arrow keys on a control that has no use for them move the focus on, as Tab does.
+    TKeyResult FocusByArrow(TKey key);
 
 private:
     std::vector<std::unique_ptr<TControl>> children_;

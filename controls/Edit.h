@@ -1,5 +1,9 @@
 #pragma once
-// An edit box: a text and an optional change handler.
+// An edit box: a text, the selection in it, and an optional change handler. What the user's
+// keys, typing, pasting and cutting do to the text and the selection is decided here, for every
+// binding alike; a binding only hands them over and shows the text and the selection.
+
+#include <string_view>
 
 #include "Control.h"
 
@@ -11,14 +15,65 @@ public:
     explicit TCustomEdit(std::string name) : TWinControl(std::move(name)) { SetColor(clWindow); }
 
     const std::string& Text() const { return text_; }
-    // Writing the text it already has does nothing at all; any other text is stored and the
-    // change handler runs at once, nested inside this call.
+    // Writing the text it already has does nothing at all; any other text is stored, the caret
+    // goes to where a written text leaves it (CaretAfterWrite), and the change handler runs at
+    // once, nested inside this call.
     void SetText(std::string text);
+
+    // The selection runs from its anchor, where it was begun, to the caret, which Shift with a
+    // movement key carries on; both count characters (code points) from the start, and an
+    // empty selection is the caret alone. SelStart and SelLength are its start and length.
+    int Anchor() const { return selection_.anchor; }
+    int Caret() const { return selection_.caret; }
+    int SelStart() const;
+    int SelLength() const;
+    std::string SelText() const;
+    void Select(int anchor, int caret);  // both kept within the text; tells the view
+    void SetSelStart(int start) { Select(start, start); }
+    void SetSelLength(int length) { Select(SelStart(), SelStart() + length); }
+    void SelectAll();
+
+    // The user's input. Typed text goes in at the selection, each character through the kind's
+    // rule (AcceptsChar): a refused one is dropped with a beep, control characters insert
+    // nothing. A paste goes in as it is but for its line breaks, which a one-line edit drops.
+    // Cut removes the selection, which the binding has put on the clipboard.
+    TKeyResult KeyDown(TKey key, TShiftState shift) override;
+    void KeyPress(std::string_view text) override;
+    void Paste(std::string_view text);
+    void Cut();
+    // A whole new text with the caret in it, from a way of editing that the binding cannot
+    // name (an input method's composition, assistive technology, a window system's own menu).
+    void EditText(std::string_view text, int caret);
+    // The focus coming by Tab or Shift+Tab selects the whole text.
+    void DoEnter(TFocusReason reason) override;
+    bool TabStop() const override { return true; }
+
+    // Whether the user may change the text (a read-only edit may only be selected and copied).
+    virtual bool Editable() const { return true; }
 
     TNotifyEvent OnChange;
 
+protected:
+    virtual bool AcceptsChar(char32_t) const { return true; }
+    // Where a text the program writes leaves the caret: at its end, to type on.
+    virtual int CaretAfterWrite(int length) const { return length; }
+    // Up and Down: in a one-line edit they move the caret as Left and Right do.
+    virtual TKeyResult VerticalKey(TKey key, TShiftState shift);
+
 private:
+    struct Selection {
+        int anchor = 0, caret = 0;
+        bool operator==(const Selection&) const = default;
+    };
+    void ReplaceSelection(std::u32string_view inserted);
+    void Edited(std::u32string edited, int caret);
+    void MoveCaret(TKey key, TShiftState shift);
+    TKeyResult DeleteKey(TKey key, TShiftState shift);
+    TKeyResult ShortcutKey(TKey key, TShiftState shift);
+    int Length() const;
+
     std::string text_;
+    Selection selection_;
 };
 
 // The edits of these programs are read-only outputs: the user can select and copy, not type.
@@ -28,6 +83,11 @@ public:
 
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v) { Assign(readOnly_, v); }
+    bool Editable() const override { return !readOnly_; }
+
+protected:
+    // An output is read from its start.
+    int CaretAfterWrite(int length) const override { return readOnly_ ? 0 : length; }
 
 private:
     bool readOnly_ = false;

@@ -2,6 +2,8 @@
 
 #include "Application.h"
 
+#include <algorithm>
+
 namespace controls {
 
 TForm::TForm(std::string name, TApplication& application)
@@ -14,6 +16,10 @@ TForm::TForm(std::string name, TApplication& application)
 void TForm::Show() {
     if (Visible()) return;
     if (OnShow) OnShow(*this);
+    // The focus goes to the designed control, or else to the first that takes it.
+    const std::vector<TWinControl*> stops = TabStops();
+    if (std::find(stops.begin(), stops.end(), activeControl_) == stops.end())
+        activeControl_ = stops.empty() ? nullptr : stops.front();
     SetVisible(true);
 }
 
@@ -34,6 +40,43 @@ void TForm::Close() {
         application_.Terminate();
     else
         Hide();
+}
+
+void TForm::FocusControl(TWinControl& control, TFocusReason reason) {
+    if (activeControl_ == &control) return;
+    TWinControl* left = activeControl_;
+    activeControl_ = &control;
+    if (left) left->DoExit();
+    control.DoEnter(reason);
+    Changed();
+}
+
+namespace {
+
+void CollectTabStops(TWinControl& container, std::vector<TWinControl*>& stops) {
+    for (const auto& child : container.Controls()) {
+        auto* control = dynamic_cast<TWinControl*>(child.get());
+        if (!control || !control->Visible()) continue;
+        if (control->TabStop() && control->Enabled()) stops.push_back(control);
+        CollectTabStops(*control, stops);
+    }
+}
+
+}  // namespace
+
+std::vector<TWinControl*> TForm::TabStops() {
+    std::vector<TWinControl*> stops;
+    CollectTabStops(*this, stops);
+    return stops;
+}
+
+void TForm::SelectNext(bool forward) {
+    const std::vector<TWinControl*> stops = TabStops();
+    if (stops.empty()) return;
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
+    const std::ptrdiff_t at = std::find(stops.begin(), stops.end(), activeControl_) - stops.begin();
+    const std::ptrdiff_t next = at == count ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
+    FocusControl(*stops[static_cast<std::size_t>(next)], forward ? TFocusReason::frTab : TFocusReason::frBacktab);
 }
 
 }  // namespace controls

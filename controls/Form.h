@@ -57,10 +57,18 @@ public:
         return *menu_;
     }
 
-    // The control that has the focus when the form is shown; read then, so setting it tells the
-    // view nothing.
-    TControl* ActiveControl() const { return activeControl_; }
-    void SetActiveControl(TControl* c) { activeControl_ = c; }
+    // The control of this form that has the focus, or takes it when the form is shown. Set by
+    // the design, it tells the view nothing; the focus moving within the form (FocusControl)
+    // does. Each form keeps its own: turning to another window moves no focus within either.
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TWinControl* c) { activeControl_ = c; }
+    // The focus moves to the control: the one that had it is left (DoExit) before the new one
+    // is entered (DoEnter). The control that has it already takes nothing.
+    void FocusControl(TWinControl& control, TFocusReason reason);
+    // Where Tab stops, in the order of the controls, depth first: what can take the focus.
+    std::vector<TWinControl*> TabStops();
+    // Tab and Shift+Tab: the next or previous stop after the active control, round the end.
+    void SelectNext(bool forward);
 
     // Showing runs OnShow, then makes the form visible; hiding runs nothing.
     void Show();
@@ -103,7 +111,7 @@ private:
     TBorderIcons borderIcons_;
     TPicture icon_;
     std::unique_ptr<TMainMenu> menu_;
-    TControl* activeControl_ = nullptr;
+    TWinControl* activeControl_ = nullptr;
     bool modal_ = false;
 };
 

@@ -19,10 +19,12 @@ public:
         if (onModal) onModal(form);
     }
     void ShowError(const std::string& message) override { errors.push_back(message); }
+    void Beep() override { ++beeps; }
 
     std::function<void(TForm&)> onModal;
     std::vector<std::string> errors;
     int modalRuns = 0;
+    int beeps = 0;
     bool terminated = false;
 };
 

@@ -20,4 +20,16 @@ void TRadioGroup::ClickItem(int index) {
     SetItemIndex(index);
 }
 
+TKeyResult TRadioGroup::KeyDown(TKey key, TShiftState) {
+    switch (key) {
+    case TKey::vkUp:
+    case TKey::vkLeft: ClickItem(FocusedItem() - 1); break;
+    case TKey::vkDown:
+    case TKey::vkRight: ClickItem(FocusedItem() + 1); break;
+    case TKey::vkSpace: ClickItem(FocusedItem()); break;
+    default: return TKeyResult::krIgnored;
+    }
+    return TKeyResult::krHandled;
+}
+
 }  // namespace controls

@@ -28,6 +28,12 @@ public:
     // A click by the user on an item; the selected item, an unknown index or a disabled group
     // take it as nothing.
     void ClickItem(int index);
+    // The item that has the focus within the group: the selected one, or the first while none is.
+    int FocusedItem() const { return itemIndex_ >= 0 ? itemIndex_ : 0; }
+    // Up and Left select the item before the focused one, Down and Right the one after, not
+    // round the end; Space selects the focused item.
+    TKeyResult KeyDown(TKey key, TShiftState shift) override;
+    bool TabStop() const override { return Count() > 0; }
 
     TNotifyEvent OnClick;
 

@@ -26,6 +26,21 @@ void TScrollBar::ScrollToMax() { UserMoveTo(Max()); }
 
 void TScrollBar::Track(int position) { UserMoveTo(position); }
 
+TKeyResult TScrollBar::KeyDown(TKey key, TShiftState) {
+    switch (key) {
+    case TKey::vkLeft:
+    case TKey::vkUp: LineStep(-1); break;
+    case TKey::vkRight:
+    case TKey::vkDown: LineStep(1); break;
+    case TKey::vkPrior: PageStep(-1); break;
+    case TKey::vkNext: PageStep(1); break;
+    case TKey::vkHome: ScrollToMin(); break;
+    case TKey::vkEnd: ScrollToMax(); break;
+    default: return TKeyResult::krIgnored;
+    }
+    return TKeyResult::krHandled;
+}
+
 void TScrollBar::UserMoveTo(std::int64_t position) {
     if (!Enabled()) return;
     SetPosition(static_cast<int>(std::clamp<std::int64_t>(position, Min(), Max())));

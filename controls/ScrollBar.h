@@ -41,6 +41,10 @@ public:
     void ScrollToMin();            // Home
     void ScrollToMax();            // End
     void Track(int position);      // the thumb dragged: once for every position it passes
+    // Both kinds of bar step alike: Left, Up and PageUp towards Min, Right, Down and PageDown
+    // towards Max, Home and End to the ends.
+    TKeyResult KeyDown(TKey key, TShiftState shift) override;
+    bool TabStop() const override { return true; }
 
     TNotifyEvent OnChange;
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "Application.h"
+#include "Form.h"
+
 namespace controls {
 
 std::optional<int> ParseInt32(const std::string& text) {
@@ -39,6 +42,26 @@ bool TSpinEdit::AcceptsChar(char32_t c, char32_t decimalSeparator) {
     if (c == U'+' || c == U'-' || c == decimalSeparator) return true;
     if (c == U'\r' || c == U'\n') return false;  // Enter is refused
     return c < 0x20 || c == 0x7F;  // other control characters pass
+}
+
+bool TSpinEdit::AcceptsChar(char32_t c) const {
+    const TForm* form = ParentForm();
+    return AcceptsChar(c, form ? form->Application().Platform().DecimalSeparator() : U'.');
+}
+
+TKeyResult TSpinEdit::KeyDown(TKey key, TShiftState shift) {
+    if (shift.Alt) return TKeyResult::krIgnored;
+    if (key == TKey::vkPrior || key == TKey::vkNext) return TKeyResult::krHandled;
+    if (key == TKey::vkReturn) {
+        KeyPress("\r");
+        return TKeyResult::krHandled;
+    }
+    return TCustomEdit::KeyDown(key, shift);
+}
+
+TKeyResult TSpinEdit::VerticalKey(TKey key, TShiftState) {
+    Step(key == TKey::vkUp ? 1 : -1);
+    return TKeyResult::krHandled;
 }
 
 void TSpinEdit::Step(int direction) {

@@ -38,6 +38,14 @@ public:
     static bool AcceptsChar(char32_t c, char32_t decimalSeparator);
     void Step(int direction);                 // up/down button or arrow key: Value ± Increment
     void FocusLost();                         // the clamp applied when the focus leaves
+    // Up and Down step; the page keys move nothing, as the design names only the arrows and
+    // the buttons; Enter is refused with a beep; the rest edits the text.
+    TKeyResult KeyDown(TKey key, TShiftState shift) override;
+    void DoExit() override { FocusLost(); }
+
+protected:
+    bool AcceptsChar(char32_t c) const override;
+    TKeyResult VerticalKey(TKey key, TShiftState shift) override;
 
 private:
     int min_ = 0;

@@ -13,6 +13,7 @@ namespace controls {
 class TStringGrid : public TWinControl {
 public:
     explicit TStringGrid(std::string name);
+    bool TabStop() const override { return true; }
 
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }

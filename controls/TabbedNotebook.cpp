@@ -36,6 +36,12 @@ void TTabbedNotebook::StepPage(int direction) {
     SetPageIndex(((pageIndex_ + direction) % count + count) % count);
 }
 
+TKeyResult TTabbedNotebook::KeyDown(TKey key, TShiftState) {
+    if (key != TKey::vkLeft && key != TKey::vkRight) return TKeyResult::krIgnored;
+    StepPage(key == TKey::vkRight ? 1 : -1);
+    return TKeyResult::krHandled;
+}
+
 TRect TTabbedNotebook::ClientRect() const {
     return {kFrame, kTabRowHeight, Width() - 2 * kFrame, Height() - kTabRowHeight - kFrame};
 }

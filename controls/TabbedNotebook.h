@@ -27,6 +27,9 @@ public:
     void SetPageIndex(int n);
     // The arrow keys: the previous or next page, wrapping around.
     void StepPage(int direction);
+    // Left and Right on the tabs turn the page.
+    TKeyResult KeyDown(TKey key, TShiftState shift) override;
+    bool TabStop() const override { return true; }
 
     // The tabs have a font of their own; the pages take the notebook's.
     const TFont& TabFont() const { return tabFont_; }

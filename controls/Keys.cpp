@@ -1,0 +1,57 @@
+#include "Keys.h"
+
+#include <array>
+#include <utility>
+
+namespace controls {
+
+namespace {
+
+constexpr std::array<std::pair<TKey, std::string_view>, 21> kNames{{
+    {TKey::vkBack, "Backspace"}, {TKey::vkTab, "Tab"},       {TKey::vkReturn, "Enter"},
+    {TKey::vkEscape, "Escape"},  {TKey::vkSpace, "Space"},   {TKey::vkPrior, "PageUp"},
+    {TKey::vkNext, "PageDown"},  {TKey::vkEnd, "End"},       {TKey::vkHome, "Home"},
+    {TKey::vkLeft, "Left"},      {TKey::vkUp, "Up"},         {TKey::vkRight, "Right"},
+    {TKey::vkDown, "Down"},      {TKey::vkInsert, "Insert"}, {TKey::vkDelete, "Delete"},
+    {TKey::vkA, "A"},            {TKey::vkC, "C"},           {TKey::vkV, "V"},
+    {TKey::vkX, "X"},            {TKey::vkY, "Y"},           {TKey::vkZ, "Z"},
+}};
+
+std::optional<TKey> KeyNamed(std::string_view name) {
+    for (const auto& [key, text] : kNames)
+        if (text == name) return key;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TKeyStroke> ParseKeyStroke(std::string_view text) {
+    TKeyStroke stroke;
+    for (;;) {
+        const auto plus = text.find('+');
+        // A lone "+" is no modifier; "Ctrl++" is not a key of ours either.
+        if (plus == std::string_view::npos || plus == 0) break;
+        const std::string_view modifier = text.substr(0, plus);
+        if (modifier == "Shift") stroke.Shift.Shift = true;
+        else if (modifier == "Ctrl") stroke.Shift.Ctrl = true;
+        else if (modifier == "Alt") stroke.Shift.Alt = true;
+        else return std::nullopt;
+        text.remove_prefix(plus + 1);
+    }
+    const auto key = KeyNamed(text);
+    if (!key) return std::nullopt;
+    stroke.Key = *key;
+    return stroke;
+}
+
+std::string KeyStrokeName(const TKeyStroke& stroke) {
+    std::string name;
+    if (stroke.Shift.Ctrl) name += "Ctrl+";
+    if (stroke.Shift.Alt) name += "Alt+";
+    if (stroke.Shift.Shift) name += "Shift+";
+    for (const auto& [key, text] : kNames)
+        if (key == stroke.Key) return name + std::string(text);
+    return name + "Other";
+}
+
+}  // namespace controls

@@ -1,0 +1,62 @@
+#pragma once
+// Keys as the model takes them: each binding translates its own key events into these, and
+// what a key does to a control is decided by the control (TWinControl::KeyDown), once for
+// every binding. Typed characters come separately, as text (TWinControl::KeyPress).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace controls {
+
+enum class TKey {
+    vkOther,  // any key the model has no name for
+    vkBack,
+    vkTab,
+    vkReturn,
+    vkEscape,
+    vkSpace,
+    vkPrior,  // PageUp
+    vkNext,   // PageDown
+    vkEnd,
+    vkHome,
+    vkLeft,
+    vkUp,
+    vkRight,
+    vkDown,
+    vkInsert,
+    vkDelete,
+    vkA,
+    vkC,
+    vkV,
+    vkX,
+    vkY,
+    vkZ,
+};
+
+struct TShiftState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+    bool operator==(const TShiftState&) const = default;
+};
+
+// What became of a key. The clipboard lives in the window system, so for those three the
+// binding does the clipboard's part: copy puts SelText there, cut puts it there and calls
+// Cut, paste calls Paste with the clipboard's text.
+enum class TKeyResult { krIgnored, krHandled, krCopy, krCut, krPaste };
+
+// How the focus came to a control: Tab selects the whole text of an edit, a click does not.
+enum class TFocusReason { frOther, frMouse, frTab, frBacktab };
+
+// Keys spelt as text, "Shift+Left", "Ctrl+A", "PageDown", for the bindings that speak text
+// (the page) and for recorded sessions. Unknown names give nothing.
+struct TKeyStroke {
+    TKey Key = TKey::vkOther;
+    TShiftState Shift;
+    bool operator==(const TKeyStroke&) const = default;
+};
+std::optional<TKeyStroke> ParseKeyStroke(std::string_view text);
+std::string KeyStrokeName(const TKeyStroke& stroke);
+
+}  // namespace controls

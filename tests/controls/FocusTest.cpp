@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/Application.h"
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/HeadlessPlatform.h"
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "controls/SpinEdit.h"
+#include "controls/TabbedNotebook.h"
+
+using controls::HeadlessPlatform;
+using controls::TApplication;
+using controls::TFocusReason;
+using controls::TForm;
+using controls::TKey;
+using controls::TKeyResult;
+using controls::TObject;
+using controls::TWinControl;
+
+namespace {
+
+// Tab stops in a panel and on two notebook pages, among controls that take no focus.
+struct Window : TForm {
+    controls::TPanel& panel = Add<controls::TPanel>("Panel");
+    controls::TButton& exit = panel.Add<controls::TButton>("Exit");
+    controls::TLabel& label = panel.Add<controls::TLabel>("Label");
+    controls::TButton& about = panel.Add<controls::TButton>("About");
+    controls::TTabbedNotebook& notebook = Add<controls::TTabbedNotebook>("Notebook");
+    controls::TTabPage& first = notebook.AddPage("First", "First");
+    controls::TTabPage& second = notebook.AddPage("Second", "Second");
+    controls::TSpinEdit& spin = first.Add<controls::TSpinEdit>("Spin");
+    controls::TCheckBox& box = first.Add<controls::TCheckBox>("Box");
+    controls::TSpinEdit& other = second.Add<controls::TSpinEdit>("Other");
+    std::vector<std::string> changes;
+
+    explicit Window(TApplication& app) : TForm("Window", app) {
+        spin.SetMinValue(1);
+        spin.SetMaxValue(255);
+        spin.SetText("5");
+        spin.OnChange = [this](TObject&) { changes.push_back(spin.Text()); };
+    }
+
+    std::vector<std::string> Stops() {
+        std::vector<std::string> names;
+        for (TWinControl* c : TabStops()) names.push_back(c->Name());
+        return names;
+    }
+};
+
+struct Focus : ::testing::Test {
+    HeadlessPlatform platform;
+    TApplication app{platform};
+    Window* window = nullptr;
+
+    void SetUp() override {
+        app.CreateForm(window);
+        app.Run();
+    }
+    std::string Active() const { return window->ActiveControl() ? window->ActiveControl()->Name() : "none"; }
+};
+
+TEST_F(Focus, TabGoesRoundTheShownAndEnabledStopsInTheirOrder) {
+    EXPECT_EQ(window->Stops(), (std::vector<std::string>{"Exit", "About", "Notebook", "Spin", "Box"}));
+    EXPECT_EQ(Active(), "Exit") << "a shown form gives the focus to its first stop";
+    std::vector<std::string> visited;
+    for (int i = 0; i < 5; ++i) {
+        window->SelectNext(true);
+        visited.push_back(Active());
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"About", "Notebook", "Spin", "Box", "Exit"}));
+    window->SelectNext(false);
+    EXPECT_EQ(Active(), "Box");
+    window->box.SetEnabled(false);
+    window->notebook.SetPageIndex(1);
+    EXPECT_EQ(window->Stops(), (std::vector<std::string>{"Exit", "About", "Notebook", "Other"}));
+}
+
+TEST_F(Focus, LeavingASpinEditClampsItAndTheFocusByTabSelectsAll) {
+    window->FocusControl(window->spin, TFocusReason::frMouse);
+    window->spin.SelectAll();
+    window->spin.KeyPress("0");
+    window->SelectNext(true);  // to the check box: the spin edit is left
+    EXPECT_EQ(window->changes, (std::vector<std::string>{"0", "1"}));
+    window->SelectNext(false);
+    EXPECT_EQ(window->spin.SelText(), "1");
+    window->FocusControl(window->spin, TFocusReason::frTab);  // the control with the focus takes nothing
+    EXPECT_EQ(window->changes.size(), 2u);
+}
+
+TEST_F(Focus, ArrowKeysOnButtonsAndCheckBoxesMoveTheFocusOn) {
+    struct Case {
+        TKey key;
+        std::string from, to;
+    } cases[] = {
+        {TKey::vkDown, "Exit", "About"}, {TKey::vkRight, "Exit", "About"}, {TKey::vkUp, "Exit", "Box"},
+        {TKey::vkLeft, "About", "Exit"}, {TKey::vkDown, "Box", "Exit"},    {TKey::vkUp, "Box", "Spin"},
+    };
+    for (const auto& c : cases) {
+        for (TWinControl* stop : window->TabStops())
+            if (stop->Name() == c.from) window->FocusControl(*stop, TFocusReason::frMouse);
+        EXPECT_EQ(window->ActiveControl()->KeyDown(c.key, {}), TKeyResult::krHandled);
+        EXPECT_EQ(Active(), c.to) << "from " << c.from;
+    }
+    EXPECT_EQ(window->exit.KeyDown(TKey::vkSpace, {}), TKeyResult::krIgnored) << "Space is the binding's press";
+}
+
+}  // namespace
