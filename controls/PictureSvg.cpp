@@ -95,8 +95,8 @@ std::string Shape(const TShape& s, TSvgColor color) {
 
 std::string PictureSvg(const TPicture& picture, bool stretch, TSvgColor color) {
     const double width = std::max(picture.Width, 0), height = std::max(picture.Height, 0);
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"" +
-                      Attr("viewBox", "0 0 " + Number(width) + ' ' + Number(height));
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attr("viewBox", "0 0 " + Number(width) + ' ' + Number(height));
     svg += stretch ? Attr("width", "100%") + Attr("height", "100%") + Attr("preserveAspectRatio", "none")
                    : Attr("width", width) + Attr("height", height);
     svg += Attr("overflow", "hidden") + ">";

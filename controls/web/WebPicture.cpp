@@ -5,6 +5,8 @@
 
 namespace controls::web {
 
-std::string PictureSvg(const TPicture& picture, bool stretch) { return controls::PictureSvg(picture, stretch, CssColor); }
+std::string PictureSvg(const TPicture& picture, bool stretch) {
+    return controls::PictureSvg(picture, stretch, CssColor);
+}
 
 }  // namespace controls::web

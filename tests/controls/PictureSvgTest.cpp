@@ -30,10 +30,12 @@ TEST(PictureSvg, EachShapeIsDrawnInTheBoxBetweenItsCornersInOrder) {
     });
     EXPECT_TRUE(Contains(svg, R"(<rect x="4" y="2" width="56" height="28" fill="#1"/>)")) << svg;
     // Halves exactly, whole numbers without a fraction.
-    EXPECT_TRUE(Contains(svg, R"(<ellipse cx="4.5" cy="2.5" rx="4.5" ry="2.5" fill="none" stroke="#2" stroke-width="2"/>)"))
+    EXPECT_TRUE(
+        Contains(svg, R"(<ellipse cx="4.5" cy="2.5" rx="4.5" ry="2.5" fill="none" stroke="#2" stroke-width="2"/>)"))
         << svg;
     // A line without a pen width is a pixel wide, with Qt's square ends; a system colour is the binding's.
-    EXPECT_TRUE(Contains(svg, R"(<line x1="1" y1="2" x2="3" y2="4" stroke="system" stroke-width="1" stroke-linecap="square"/>)"))
+    EXPECT_TRUE(Contains(
+        svg, R"(<line x1="1" y1="2" x2="3" y2="4" stroke="system" stroke-width="1" stroke-linecap="square"/>)"))
         << svg;
     // Three quarters of 28 high, the baseline 0.3465 of the size below the middle (20).
     EXPECT_TRUE(Contains(svg, R"(x="32" y="27.2765")")) << svg;
@@ -57,9 +59,10 @@ TEST(PictureSvg, CornersAtTheEndsOfIntSpanTheirWholeBox) {
             {.Kind = TShape::Kind::Text, .X1 = 0, .Y1 = INT_MIN, .X2 = 1, .Y2 = INT_MAX, .PenWidth = INT_MIN},
         },
         -5, INT_MIN);
-    EXPECT_TRUE(Contains(svg, R"(<rect x="-2147483648" y="-2147483648" width="4294967295" height="4294967295")")) << svg;
+    EXPECT_TRUE(Contains(svg, R"(<rect x="-2147483648" y="-2147483648" width="4294967295" height="4294967295")"))
+        << svg;
     EXPECT_TRUE(Contains(svg, R"(cx="-0.5" cy="-2147483647.5" rx="2147483647.5" ry="0.5")")) << svg;
-    EXPECT_TRUE(Contains(svg, R"(font-size="1024")")) << svg;  // the largest text drawn
+    EXPECT_TRUE(Contains(svg, R"(font-size="1024")")) << svg;                        // the largest text drawn
     EXPECT_TRUE(Contains(svg, R"(viewBox="0 0 0 0" width="0" height="0")")) << svg;  // no negative size
 }
 
