@@ -15,28 +15,40 @@
 #include "QtSplitter.h"
 #include "QtStringGrid.h"
 #include "QtTabbedNotebook.h"
+#include "controls/ControlKinds.h"
 
 namespace controls::qt {
 
 namespace {
 
-// The widget for one control, most derived kinds first; nullptr for a kind with no widget.
+// The widget of each kind in TControlKinds (controls/ControlKinds.h). A kind of the table with
+// no overload of its own here takes the deleted template, which does not compile, rather than
+// the overload of a kind it derives from.
+template <class Kind>
+QWidget* NewWidget(Kind&, TApplication&, QWidget*) = delete;
+QWidget* NewWidget(TSpinEdit& spin, TApplication& app, QWidget* parent) { return new QtSpinEdit(spin, app, parent); }
+QWidget* NewWidget(TEdit& edit, TApplication& app, QWidget* parent) { return new QtEdit(edit, app, parent); }
+QWidget* NewWidget(TButton& button, TApplication& app, QWidget* parent) { return new QtButton(button, app, parent); }
+QWidget* NewWidget(TLabel& label, TApplication&, QWidget* parent) { return new QtLabel(label, parent); }
+QWidget* NewWidget(TImage& image, TApplication&, QWidget* parent) { return new QtImage(image, parent); }
+QWidget* NewWidget(TPanel& panel, TApplication&, QWidget* parent) { return new QtPanel(panel, parent); }
+QWidget* NewWidget(TSplitter& splitter, TApplication&, QWidget* parent) { return new QtSplitter(splitter, parent); }
+QWidget* NewWidget(TTabbedNotebook& notebook, TApplication& app, QWidget* parent) {
+    return new QtTabbedNotebook(notebook, app, parent);
+}
+QWidget* NewWidget(TTabPage& page, TApplication&, QWidget* parent) { return new QtTabPage(page, parent); }
+QWidget* NewWidget(TStringGrid& grid, TApplication&, QWidget* parent) { return new QtStringGrid(grid, parent); }
+QWidget* NewWidget(TScrollBar& bar, TApplication& app, QWidget* parent) { return new QtScrollBar(bar, app, parent); }
+QWidget* NewWidget(TRadioGroup& group, TApplication& app, QWidget* parent) {
+    return new QtRadioGroup(group, app, parent);
+}
+QWidget* NewWidget(TCheckBox& box, TApplication& app, QWidget* parent) { return new QtCheckBox(box, app, parent); }
+
+// nullptr for a control of no kind in the table.
 QWidget* CreateWidget(TControl& control, TApplication& application, QWidget* parent) {
-    if (auto* spin = dynamic_cast<TSpinEdit*>(&control)) return new QtSpinEdit(*spin, application, parent);
-    if (auto* edit = dynamic_cast<TEdit*>(&control)) return new QtEdit(*edit, application, parent);
-    if (auto* button = dynamic_cast<TButton*>(&control)) return new QtButton(*button, application, parent);
-    if (auto* label = dynamic_cast<TLabel*>(&control)) return new QtLabel(*label, parent);
-    if (auto* image = dynamic_cast<TImage*>(&control)) return new QtImage(*image, parent);
-    if (auto* panel = dynamic_cast<TPanel*>(&control)) return new QtPanel(*panel, parent);
-    if (auto* splitter = dynamic_cast<TSplitter*>(&control)) return new QtSplitter(*splitter, parent);
-    if (auto* notebook = dynamic_cast<TTabbedNotebook*>(&control)) return new QtTabbedNotebook(*notebook, application, parent);
-    if (auto* page = dynamic_cast<TTabPage*>(&control)) return new QtTabPage(*page, parent);
-    if (auto* grid = dynamic_cast<TStringGrid*>(&control)) return new QtStringGrid(*grid, parent);
-    if (auto* bar = dynamic_cast<TScrollBar*>(&control)) return new QtScrollBar(*bar, application, parent);
-    if (auto* group = dynamic_cast<TRadioGroup*>(&control)) return new QtRadioGroup(*group, application, parent);
-    if (auto* box = dynamic_cast<TCheckBox*>(&control)) return new QtCheckBox(*box, application, parent);
-    qWarning("No widget for control %s", control.Name().c_str());
-    return nullptr;
+    QWidget* widget = MakeForKind<QWidget*>(control, [&](auto& kind) { return NewWidget(kind, application, parent); });
+    if (!widget) qWarning("No widget for control %s", control.Name().c_str());
+    return widget;
 }
 
 // Depth first, in the model's order, which is also the order the focus moves in.

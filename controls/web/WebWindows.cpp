@@ -15,39 +15,39 @@
 #include "WebSplitter.h"
 #include "WebStringGrid.h"
 #include "WebTabbedNotebook.h"
+#include "controls/ControlKinds.h"
 
 namespace controls::web {
 
 namespace {
 
-using Views = std::vector<std::unique_ptr<WebControl>>;
+using View = std::unique_ptr<WebControl>;
+using Views = std::vector<View>;
 
-// The view for one control, most derived kinds first; nullptr for a kind with no view.
-std::unique_ptr<WebControl> CreateView(TControl& control, TApplication& application, int parentId) {
-    if (auto* spin = dynamic_cast<TSpinEdit*>(&control))
-        return std::make_unique<WebSpinEdit>(*spin, application, parentId);
-    if (auto* edit = dynamic_cast<TEdit*>(&control)) return std::make_unique<WebEdit>(*edit, application, parentId);
-    if (auto* button = dynamic_cast<TButton*>(&control))
-        return std::make_unique<WebButton>(*button, application, parentId);
-    if (auto* label = dynamic_cast<TLabel*>(&control)) return std::make_unique<WebLabel>(*label, application, parentId);
-    if (auto* image = dynamic_cast<TImage*>(&control)) return std::make_unique<WebImage>(*image, application, parentId);
-    if (auto* panel = dynamic_cast<TPanel*>(&control)) return std::make_unique<WebPanel>(*panel, application, parentId);
-    if (auto* splitter = dynamic_cast<TSplitter*>(&control))
-        return std::make_unique<WebSplitter>(*splitter, application, parentId);
-    if (auto* notebook = dynamic_cast<TTabbedNotebook*>(&control))
-        return std::make_unique<WebTabbedNotebook>(*notebook, application, parentId);
-    if (auto* page = dynamic_cast<TTabPage*>(&control))
-        return std::make_unique<WebTabPage>(*page, application, parentId);
-    if (auto* grid = dynamic_cast<TStringGrid*>(&control))
-        return std::make_unique<WebStringGrid>(*grid, application, parentId);
-    if (auto* bar = dynamic_cast<TScrollBar*>(&control))
-        return std::make_unique<WebScrollBar>(*bar, application, parentId);
-    if (auto* group = dynamic_cast<TRadioGroup*>(&control))
-        return std::make_unique<WebRadioGroup>(*group, application, parentId);
-    if (auto* box = dynamic_cast<TCheckBox*>(&control))
-        return std::make_unique<WebCheckBox>(*box, application, parentId);
-    emscripten_log(EM_LOG_WARN, "No view for control %s", control.Name().c_str());
-    return nullptr;
+// The view of each kind in TControlKinds (controls/ControlKinds.h). A kind of the table with no
+// overload of its own here takes the deleted template, which does not compile, rather than the
+// overload of a kind it derives from.
+template <class Kind>
+View NewView(Kind&, TApplication&, int) = delete;
+View NewView(TSpinEdit& c, TApplication& a, int p) { return std::make_unique<WebSpinEdit>(c, a, p); }
+View NewView(TEdit& c, TApplication& a, int p) { return std::make_unique<WebEdit>(c, a, p); }
+View NewView(TButton& c, TApplication& a, int p) { return std::make_unique<WebButton>(c, a, p); }
+View NewView(TLabel& c, TApplication& a, int p) { return std::make_unique<WebLabel>(c, a, p); }
+View NewView(TImage& c, TApplication& a, int p) { return std::make_unique<WebImage>(c, a, p); }
+View NewView(TPanel& c, TApplication& a, int p) { return std::make_unique<WebPanel>(c, a, p); }
+View NewView(TSplitter& c, TApplication& a, int p) { return std::make_unique<WebSplitter>(c, a, p); }
+View NewView(TTabbedNotebook& c, TApplication& a, int p) { return std::make_unique<WebTabbedNotebook>(c, a, p); }
+View NewView(TTabPage& c, TApplication& a, int p) { return std::make_unique<WebTabPage>(c, a, p); }
+View NewView(TStringGrid& c, TApplication& a, int p) { return std::make_unique<WebStringGrid>(c, a, p); }
+View NewView(TScrollBar& c, TApplication& a, int p) { return std::make_unique<WebScrollBar>(c, a, p); }
+View NewView(TRadioGroup& c, TApplication& a, int p) { return std::make_unique<WebRadioGroup>(c, a, p); }
+View NewView(TCheckBox& c, TApplication& a, int p) { return std::make_unique<WebCheckBox>(c, a, p); }
+
+// nullptr for a control of no kind in the table.
+View CreateView(TControl& control, TApplication& application, int parentId) {
+    View view = MakeForKind<View>(control, [&](auto& kind) { return NewView(kind, application, parentId); });
+    if (!view) emscripten_log(EM_LOG_WARN, "No view for control %s", control.Name().c_str());
+    return view;
 }
 
 // Depth first, in the model's order.
