@@ -123,6 +123,11 @@ export class SliderPage {
         for (let i = 0; i < times; ++i) await this.page.keyboard.press(key);
     }
 
+    // Keys to whichever element has the focus.
+    async pressFocused(key, times) {
+        for (let i = 0; i < times; ++i) await this.page.keyboard.press(key);
+    }
+
     async visibleWithText(selector, text) {
         for (const h of await this.page.$$(selector)) {
             const ok = await h.evaluate((el, text) => el.textContent.trim() === text && el.getClientRects().length > 0, text);
@@ -256,6 +261,14 @@ export class SliderPage {
 
     async focusedWindow() {
         return this.page.evaluate(() => document.activeElement?.closest('[data-form]')?.dataset.form);
+    }
+
+    async windowNames() {
+        return this.page.evaluate(() => [...document.querySelectorAll('[data-form]')].map((el) => el.dataset.form));
+    }
+
+    async modalWindow(form) {
+        return (await this.windowHandle(form)).evaluate((el) => el.checkVisibility() && el.getAttribute('aria-modal') === 'true');
     }
 
     async modal() {

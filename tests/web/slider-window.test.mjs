@@ -8,6 +8,7 @@ import { fileURLToPath } from 'node:url';
 import { launch } from './lib/browser.mjs';
 import { serve } from './lib/server.mjs';
 import { SliderPage } from './slider-page.mjs';
+import { assertWordsKnown, stepFaults, stepWord } from './lib/case-steps.mjs';
 
 const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
 const table = JSON.parse(readFileSync(new URL('../cases/slider-window.json', import.meta.url), 'utf8'));
@@ -21,6 +22,21 @@ after(async () => {
     await browser?.close();
     await server?.close();
 });
+
+const words = {
+    actions: {
+        click: ['item', 'part', 'form'],
+        drag: ['by', 'form'],
+        key: ['on', 'times', 'form'],
+        menu: [],
+        moveWindow: ['to'],
+        closeBox: [],
+        expect: ['form'],
+    },
+    checks: ['text', 'caption', 'position', 'enabled', 'visible', 'checked', 'itemIndex', 'hint', 'geometry', 'place',
+        'right', 'gap', 'background', 'modal', 'ended'],
+    skipped: [],
+};
 
 const keys = {
     Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown',
@@ -37,6 +53,7 @@ async function act(s, step) {
     if ('drag' in step) return s.dragThumb(step.drag, step.by, form);
     if ('key' in step) {
         if (!(step.key in keys)) throw new Error('no key named ' + step.key);
+        if (!('on' in step)) return s.pressFocused(keys[step.key], step.times ?? 1);
         return s.press(step.on, keys[step.key], step.times ?? 1, form);
     }
     if ('menu' in step) return s.choose(...step.menu);
@@ -47,7 +64,8 @@ async function act(s, step) {
 
 async function check(s, step) {
     const e = step.expect;
-    const form = step.form ?? e.form;
+    const form = step.form;
+    const windows = new Set(await s.windowNames());
     const each = async (what, probe) => {
         for (const [name, expected] of Object.entries(e[what] ?? {}))
             assert.deepEqual(await probe(name), expected, `${what} of ${name}`);
@@ -55,12 +73,12 @@ async function check(s, step) {
     await each('text', (n) => s.text(n, form));
     await each('position', (n) => s.position(n, form));
     await each('enabled', (n) => s.enabled(n, form));
-    await each('visible', (n) => s.visible(n, form));
+    await each('visible', (n) => (windows.has(n) ? s.shown(n) : s.visible(n, form)));
     await each('checked', (n) => s.checked(n, form));
     await each('itemIndex', (n) => s.itemIndex(n, form));
     await each('hint', (n) => s.hint(n, form));
     await each('geometry', async (n) => Object.values(await s.geometry(n, form)));
-    await each('place', async (n) => Object.values(await s.geometry(n, form)).slice(0, 2));
+    await each('place', async (n) => (windows.has(n) ? s.windowPlace(n) : Object.values(await s.geometry(n, form)).slice(0, 2)));
     await each('right', async (n) => {
         const g = await s.geometry(n, form);
         return g.left + g.width;
@@ -76,9 +94,12 @@ async function check(s, step) {
             assert.equal(await s.background(name, form), colours[colour], `background of ${name} (${colour})`);
     }
     await each('caption', (n) => s.caption(n));
-    await each('shown', (n) => s.shown(n));
-    await each('windowPlace', (n) => s.windowPlace(n));
-    if ('modal' in e) assert.equal(await s.modal(), e.modal, 'a window is modal');
+    // A window's name: that window modal; false: none is.
+    if (typeof e.modal === 'string') assert.ok(await s.modalWindow(e.modal), `${e.modal} shown modally`);
+    else if ('modal' in e) {
+        assert.equal(e.modal, false, "modal takes a window's name or false");
+        assert.equal(await s.modal(), false, 'a window is modal');
+    }
     if ('ended' in e) assert.equal(await s.ended(), e.ended, 'the program has ended');
 }
 
@@ -87,9 +108,10 @@ for (const c of table.cases) {
         const page = await browser.newPage();
         try {
             const s = await SliderPage.open(page, server.url + 'slider.html');
+            assertWordsKnown(c.steps, words);
             for (const [i, step] of c.steps.entries()) {
                 try {
-                    await ('expect' in step ? check(s, step) : act(s, step));
+                    await (stepWord(step, words) === 'expect' ? check(s, step) : act(s, step));
                 } catch (error) {
                     error.message = `step ${i + 1}: ${error.message}`;
                     throw error;
@@ -100,6 +122,27 @@ for (const c of table.cases) {
         }
     });
 }
+
+// A word misspelt or out of place fails the case before it runs, rather than checking nothing.
+test('AStepMustBeOneActionOrExpectInWordsTheRunnerKnows', () => {
+    const bad = [
+        { clik: 'Subnetted' },
+        { key: 'Right', on: 'SecondOctet', tims: 3 },
+        { drag: 'BorrowedBits', part: 'addLine' },
+        { click: 'Subnetted', menu: ['File', 'Exit'] },
+        { expect: { txt: { oct2dec: '3' } } },
+        { expect: { shown: { BriefHelp: true } } },
+        { on: 'SecondOctet' },
+        {},
+    ];
+    for (const step of bad) assert.notDeepEqual(stepFaults(step, words), [], JSON.stringify(step));
+    assert.throws(() => assertWordsKnown([{ click: 'Subnetted' }, { expect: { windowPlace: {} } }], words), /step 1 .*windowPlace/);
+    const good = [
+        { key: 'Right', on: 'SecondOctet', times: 3 },
+        { expect: { text: { Label10: 'x' }, modal: false }, form: 'BriefHelp' },
+    ];
+    for (const step of good) assert.deepEqual(stepFaults(step, words), [], JSON.stringify(step));
+});
 
 // Only a page draws its own windows, so only the page's tests ask which one is in front.
 test('AWindowComesToTheFrontByItsCaptionBarOrTheFocus', async () => {

@@ -117,15 +117,9 @@ export class SubnetPage {
         await this.clickAt(part);
     }
 
-    async notebook() {
-        const el = await this.page.$('[data-form="SubnetForm"] [role="tablist"]');
-        if (!el) throw new Error('no notebook');
-        return el;
-    }
-
-    async clickTab(index) {
-        const tabs = await (await this.notebook()).$$('[role="tab"]');
-        if (!tabs[index]) throw new Error(`no tab ${index}`);
+    async clickTab(index, notebook = 'TabbedNotebook1') {
+        const tabs = await (await this.element(notebook)).$$('[role="tab"]');
+        if (!tabs[index]) throw new Error(`${notebook} has no tab ${index}`);
         await this.clickAt(tabs[index]);
     }
 
@@ -141,10 +135,11 @@ export class SubnetPage {
 
     // ---- What the page shows ----
 
-    // A field's text, a button's or label's caption, a window's title.
-    async shown(name) {
-        return (await this.element(name)).evaluate((el) => {
-            if (el.dataset.form) return el.querySelector('.caption .title').textContent;
+    // A field's text, a button's or label's caption.
+    async text(name) {
+        const el = await this.page.$(`[data-control="${name}"]`);
+        if (!el) throw new Error(`no control named ${name}`);
+        return el.evaluate((el) => {
             const input = el.querySelector('input');
             if (input) return input.value;
             const caption = el.querySelector('.button-caption');
@@ -160,6 +155,12 @@ export class SubnetPage {
         const ax = await this.page.accessibility.snapshot({ root: node, interestingOnly: false });
         if (!ax) return null;
         return { name: ax.name, value: ax.valuetext ?? (ax.value === undefined ? undefined : String(ax.value)) };
+    }
+
+    async caption(form) {
+        const el = await this.page.$(`[data-form="${form}"]`);
+        if (!el) throw new Error(`no window named ${form}`);
+        return el.evaluate((el) => el.querySelector('.caption .title').textContent);
     }
 
     async visible(name) {
@@ -195,6 +196,10 @@ export class SubnetPage {
                 el.getAttribute('aria-modal') === 'true' &&
                 [...document.querySelectorAll('[data-form]')].every((w) => w === el || w.inert),
         );
+    }
+
+    async anyModal() {
+        return this.page.evaluate(() => document.querySelector('[data-form][aria-modal="true"]') !== null);
     }
 
     async ended() {

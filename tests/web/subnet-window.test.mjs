@@ -1,8 +1,8 @@
 // subnet.html driven with real key and mouse events through the DevTools protocol: the cases of
 // tests/cases/subnet-window.json, which the Qt window test runs on the desktop too. Each case
-// runs on a freshly loaded page. Of the table's checks this runner skips the counts of handler
-// runs and the mark in the grid's model (leavesAlone), which need a hook into the model that
-// the page does not offer.
+// runs on a freshly loaded page. Of the table's words this runner skips the counts of handler
+// runs (countRuns, runs) and the mark in the grid's model (leavesAlone), which need a hook into
+// the model that the page does not offer.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -10,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { launch } from './lib/browser.mjs';
 import { serve } from './lib/server.mjs';
 import { SubnetPage } from './subnet-page.mjs';
+import { assertWordsKnown, stepFaults, stepWord } from './lib/case-steps.mjs';
 
 const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
 const table = JSON.parse(readFileSync(new URL('../cases/subnet-window.json', import.meta.url), 'utf8'));
@@ -25,63 +26,97 @@ after(async () => {
     await server?.close();
 });
 
-// Every word a step may use, so that a misspelt one fails instead of checking nothing.
-const known = new Set(['type', 'text', 'paste', 'cut', 'copy', 'clipboard', 'compose', 'wheel', 'notches', 'click', 'spin', 'button', 'closeBox',
-    'clickTab', 'fillsBeforeShowing', 'leavesAlone', 'press', 'visits', 'restart',
-    'named', 'shows', 'visible', 'focus', 'page', 'cells', 'modal', 'ended', 'beeps', 'runs', 'countRuns']);
+const words = {
+    actions: {
+        click: ['tab', 'fillsBeforeShowing', 'leavesAlone'],
+        type: ['text'],
+        paste: ['text'],
+        cut: [],
+        copy: [],
+        compose: [],
+        key: ['times', 'visits'],
+        wheel: ['notches'],
+        spin: ['button'],
+        closeBox: [],
+        restart: [],
+        countRuns: [],
+        expect: [],
+    },
+    checks: ['text', 'caption', 'visible', 'page', 'focus', 'named', 'cells', 'clipboard', 'modal', 'ended', 'beeps', 'runs'],
+    skipped: ['countRuns', 'runs', 'leavesAlone'],
+};
 
-async function act(s, step) {
-    if ('type' in step) return s.type(step.type, step.text);
-    if ('paste' in step) return s.paste(step.paste, step.text);
-    if ('cut' in step) return s.cut(step.cut);
-    if ('copy' in step) return s.copy(step.copy);
-    if ('compose' in step) return s.compose(step.compose);
-    if ('wheel' in step) return s.wheel(step.wheel, step.notches);
-    if ('click' in step) return s.click(step.click);
-    if ('spin' in step) return s.spin(step.spin, step.button);
-    if ('closeBox' in step) return s.closeBox(step.closeBox);
-    if ('clickTab' in step) {
-        if (!step.fillsBeforeShowing) return s.clickTab(step.clickTab);
-        await s.watchShowing(step.fillsBeforeShowing);
-        await s.clickTab(step.clickTab);
-        const seen = await s.filledBeforeShown();
-        assert.deepEqual(seen, { shown: true, changed: true, before: true }, `${step.fillsBeforeShowing} filled before it shows`);
-        return;
-    }
-    if ('press' in step) {
-        if (!step.visits) return s.press(step.press);
-        const visited = [];
-        for (const _ of step.visits) {
-            await s.press(step.press);
-            visited.push(await s.focused());
-        }
-        assert.deepEqual(visited, step.visits, `the controls ${step.press} visits`);
-        return;
-    }
-    return 'not an action';
+async function clickTab(s, step) {
+    if (!step.fillsBeforeShowing) return s.clickTab(step.tab, step.click);
+    await s.watchShowing(step.fillsBeforeShowing);
+    await s.clickTab(step.tab, step.click);
+    const seen = await s.filledBeforeShown();
+    assert.deepEqual(seen, { shown: true, changed: true, before: true }, `${step.fillsBeforeShowing} filled before it shows`);
 }
 
-async function check(s, step, beepsBefore) {
-    for (const [name, label] of Object.entries(step.named ?? {})) {
-        const ax = await s.accessible(name);
-        assert.equal(ax?.name, label, `${name}'s accessible name`);
-        const shown = await s.shown(name);
-        if (ax.value !== undefined || (await (await s.element(name)).$(':scope > input')))
-            assert.equal(ax.value, shown, `${name} reads what it shows`);
+async function key(s, step) {
+    if (!step.visits) {
+        for (let i = 0; i < (step.times ?? 1); ++i) await s.press(step.key);
+        return;
     }
-    for (const [name, text] of Object.entries(step.shows ?? {})) assert.equal(await s.shown(name), text, name);
-    for (const [name, shown] of Object.entries(step.visible ?? {})) assert.equal(await s.visible(name), shown, `${name} visible`);
-    if ('focus' in step) assert.equal(await s.focused(), step.focus, 'the focus');
-    if ('clipboard' in step) assert.equal(await s.clipboard(), step.clipboard, 'the clipboard');
-    for (const [name, index] of Object.entries(step.page ?? {})) assert.equal(await s.pageIndex(name), index, `${name} page`);
-    if (step.cells) {
-        const rows = await s.cells(step.cells.grid);
-        if ('rowCount' in step.cells) assert.equal(rows.length, step.cells.rowCount, 'row count');
-        for (const [col, row, text] of step.cells.at) assert.equal(rows[row]?.[col], text, `cell ${col},${row}`);
+    const visited = [];
+    for (const _ of step.visits) {
+        await s.press(step.key);
+        visited.push(await s.focused());
     }
-    if (step.modal) assert.ok(await s.modal(step.modal), `${step.modal} shown modally`);
-    if ('ended' in step) assert.equal(await s.ended(), step.ended, 'the program ended');
-    if ('beeps' in step) assert.equal((await s.beeps()) - beepsBefore, step.beeps, 'beeps');
+    assert.deepEqual(visited, step.visits, `the controls ${step.key} visits`);
+}
+
+const actions = {
+    click: (s, step) => ('tab' in step ? clickTab(s, step) : s.click(step.click)),
+    type: (s, step) => s.type(step.type, step.text),
+    paste: (s, step) => s.paste(step.paste, step.text),
+    cut: (s, step) => s.cut(step.cut),
+    copy: (s, step) => s.copy(step.copy),
+    compose: (s, step) => s.compose(step.compose),
+    key,
+    wheel: (s, step) => s.wheel(step.wheel, step.notches),
+    spin: (s, step) => s.spin(step.spin, step.button),
+    closeBox: (s, step) => s.closeBox(step.closeBox),
+};
+
+async function checkNamed(s, name, label) {
+    const ax = await s.accessible(name);
+    assert.equal(ax?.name, label, `${name}'s accessible name`);
+    const shown = await s.text(name);
+    if (ax.value !== undefined || (await (await s.element(name)).$(':scope > input')))
+        assert.equal(ax.value, shown, `${name} reads what it shows`);
+}
+
+async function checkCells(s, grid, expected) {
+    const rows = await s.cells(grid);
+    if ('rowCount' in expected) assert.equal(rows.length, expected.rowCount, `${grid} row count`);
+    for (const [col, row, text] of expected.at ?? []) assert.equal(rows[row]?.[col], text, `${grid} cell ${col},${row}`);
+}
+
+// A form's name: that form shown modally; false: no form is.
+async function checkModal(s, expected) {
+    if (typeof expected === 'string') return assert.ok(await s.modal(expected), `${expected} shown modally`);
+    assert.equal(expected, false, 'modal takes a form\'s name or false');
+    assert.equal(await s.anyModal(), false, 'a form is modal');
+}
+
+// Each check word's names and what they should be; runs is skipped.
+async function check(s, e, beepsBefore) {
+    const each = async (word, probe) => {
+        for (const [name, expected] of Object.entries(e[word] ?? {})) await probe(name, expected);
+    };
+    await each('named', (n, v) => checkNamed(s, n, v));
+    await each('text', async (n, v) => assert.equal(await s.text(n), v, n));
+    await each('caption', async (n, v) => assert.equal(await s.caption(n), v, `${n}'s caption`));
+    await each('visible', async (n, v) => assert.equal(await s.visible(n), v, `${n} visible`));
+    await each('page', async (n, v) => assert.equal(await s.pageIndex(n), v, `${n} page`));
+    await each('cells', (n, v) => checkCells(s, n, v));
+    if ('focus' in e) assert.equal(await s.focused(), e.focus, 'the focus');
+    if ('clipboard' in e) assert.equal(await s.clipboard(), e.clipboard, 'the clipboard');
+    if ('modal' in e) await checkModal(s, e.modal);
+    if ('ended' in e) assert.equal(await s.ended(), e.ended, 'the program ended');
+    if ('beeps' in e) assert.equal((await s.beeps()) - beepsBefore, e.beeps, 'beeps');
 }
 
 for (const c of table.cases) {
@@ -90,15 +125,18 @@ for (const c of table.cases) {
         try {
             const s = await SubnetPage.open(page, new URL('subnet.html', server.url).href);
             let beepsBefore = await s.beeps();
+            assertWordsKnown(c.steps, words);
             for (const [i, step] of c.steps.entries()) {
+                const word = stepWord(step, words);
                 try {
-                    const unknown = Object.keys(step).filter((word) => !known.has(word));
-                    assert.deepEqual(unknown, [], 'words no runner knows');
-                    if ('restart' in step) {
+                    if (words.skipped.includes(word)) continue;
+                    if (word === 'restart') {
                         await s.restart();
                         beepsBefore = await s.beeps();
-                    } else if ((await act(s, step)) === 'not an action') {
-                        await check(s, step, beepsBefore);
+                    } else if (word === 'expect') {
+                        await check(s, step.expect, beepsBefore);
+                    } else {
+                        await actions[word](s, step);
                     }
                 } catch (e) {
                     e.message = `step ${i} ${JSON.stringify(step)}: ${e.message}`;
@@ -110,3 +148,26 @@ for (const c of table.cases) {
         }
     });
 }
+
+// A word misspelt or out of place fails the case before it runs, rather than checking nothing.
+test('a step must be one action or expect in words the runner knows', () => {
+    const bad = [
+        { clik: 'IPSpinEdit1' },
+        { click: 'IPSpinEdit1', tims: 2 },
+        { click: 'IPSpinEdit1', text: '2' },
+        { click: 'IPSpinEdit1', key: 'Tab' },
+        { expect: { txt: { IPSpinEdit1: '199' } } },
+        { expect: { text: { IPSpinEdit1: '199' } }, form: 'AboutBox' },
+        { expect: 'text' },
+        { text: '10' },
+        {},
+    ];
+    for (const step of bad) assert.notDeepEqual(stepFaults(step, words), [], JSON.stringify(step));
+    assert.throws(() => assertWordsKnown([{ key: 'Tab' }, { expect: { shows: {} } }], words), /step 1 .*shows/);
+    const good = [
+        { key: 'Tab', visits: ['IPSpinEdit2'] },
+        { click: 'TabbedNotebook1', tab: 1, leavesAlone: 'SubnetStringGrid' },
+        { expect: { text: { IPSpinEdit1: '199' }, runs: { IPSpinEdit3: 2 } } },
+    ];
+    for (const step of good) assert.deepEqual(stepFaults(step, words), [], JSON.stringify(step));
+});

@@ -1,7 +1,7 @@
 // `subnet` in its real window on the offscreen platform, driven with Qt Test's key and mouse
 // events through the cases of tests/cases/subnet-window.json, which the browser test runs on
 // the web page too. Clicks go through the window system, as a user's do, so a window behind a
-// modal one does not get them. Of the table's checks this runner cannot count beeps (Qt gives
+// modal one does not get them. Of the table's words this runner cannot count beeps (Qt gives
 // no hook for QApplication::beep) and skips them.
 
 #include <gtest/gtest.h>
@@ -32,6 +32,7 @@
 
 #include "subnet/Main.h"
 #include "subnet/Startup.h"
+#include "tests/qt/CaseSteps.h"
 #include "tests/qt/ProgramWindows.h"
 
 namespace {
@@ -94,13 +95,24 @@ Key KeyNamed(const QString& name) {
     return it->second;
 }
 
-// Every word a step may use, so that a misspelt one fails instead of checking nothing.
-const QStringList kKnownWords =
-    QString(
-        "type text paste cut copy clipboard compose wheel notches click spin button closeBox "
-        "clickTab fillsBeforeShowing leavesAlone press visits restart named shows visible focus "
-        "page cells modal ended beeps runs countRuns")
-        .split(' ');
+const CaseWords kWords{
+    .actions = {{"click", {"tab", "fillsBeforeShowing", "leavesAlone"}},
+                {"type", {"text"}},
+                {"paste", {"text"}},
+                {"cut", {}},
+                {"copy", {}},
+                {"compose", {}},
+                {"key", {"times", "visits"}},
+                {"wheel", {"notches"}},
+                {"spin", {"button"}},
+                {"closeBox", {}},
+                {"restart", {}},
+                {"countRuns", {}},
+                {"expect", {}}},
+    .checks = {"text", "caption", "visible", "page", "focus", "named", "cells", "clipboard", "modal", "ended", "beeps",
+               "runs"},
+    .skipped = {"beeps"},
+};
 
 class SubnetWindow : public ::testing::TestWithParam<Case> {
 protected:
@@ -109,6 +121,7 @@ protected:
     // the program, which must end the loop by itself).
     void RunCase() {
         const QJsonArray& steps = GetParam().steps;
+        if (!WordsKnown(steps)) return;
         qsizetype begin = 0;
         while (begin < steps.size()) {
             qsizetype end = begin;
@@ -124,6 +137,16 @@ protected:
         }
     }
 
+    static bool WordsKnown(const QJsonArray& steps) {
+        bool known = true;
+        for (qsizetype i = 0; i < steps.size(); ++i)
+            for (const QString& fault : StepFaults(steps[i].toObject(), kWords)) {
+                ADD_FAILURE() << "step " << i << ": " << fault.toStdString();
+                known = false;
+            }
+        return known;
+    }
+
     // An input step may open a modal form, whose loop then runs the rest of the stretch, as a
     // user goes on in the box; otherwise the rest follows when the input has been handled.
     void RunSteps(qsizetype i, qsizetype end) {
@@ -132,10 +155,13 @@ protected:
             SCOPED_TRACE("step " + std::to_string(i) + ": " +
                          QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString());
             AwaitTopWindow();
-            for (const QString& word : step.keys())
-                EXPECT_TRUE(kKnownWords.contains(word)) << "a word no runner knows: " << word.toStdString();
-            if (!IsInput(step)) {
-                Check(step);
+            const QString word = StepWord(step, kWords);
+            if (word == "countRuns") {
+                CountRuns(step["countRuns"].toString());
+                continue;
+            }
+            if (word == "expect") {
+                Check(step["expect"].toObject());
                 continue;
             }
             const QPointer<QWidget> modalBefore = QApplication::activeModalWidget();
@@ -162,13 +188,6 @@ protected:
         if (!top.isVisible() || top.isActiveWindow()) return;
         if (!modal) top.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&top));
-    }
-
-    static bool IsInput(const QJsonObject& step) {
-        for (const char* kind :
-             {"type", "paste", "cut", "copy", "compose", "wheel", "click", "spin", "clickTab", "press", "closeBox"})
-            if (step.contains(kind)) return true;
-        return false;
     }
 
     QWidget& Widget(const QString& name) const { return program->Widget(name); }
@@ -232,8 +251,6 @@ protected:
             QApplication::sendEvent(&widget, &wheel);
         }
     }
-    QTabBar& TabBar() const { return *program->main().findChild<QTabBar*>(); }
-
     void Input(const QJsonObject& step) {
         if (step.contains("type")) {
             SelectAll(step["type"].toString());
@@ -252,24 +269,25 @@ protected:
             Compose(step["compose"].toString());
         } else if (step.contains("wheel")) {
             Wheel(Widget(step["wheel"].toString()), step["notches"].toInt());
+        } else if (step.contains("click") && step.contains("tab")) {
+            ClickTab(step["click"].toString(), step["tab"].toInt(), step["fillsBeforeShowing"].toString(),
+                     step["leavesAlone"].toString());
         } else if (step.contains("click")) {
             Click(step["click"].toString());
         } else if (step.contains("closeBox")) {
             Window(step["closeBox"].toString()).close();  // as the window manager's close box does
         } else if (step.contains("spin")) {
             ClickSpinButton(step["spin"].toString(), step["button"].toString() == "up");
-        } else if (step.contains("clickTab")) {
-            ClickTab(step["clickTab"].toInt(), step["fillsBeforeShowing"].toString(), step["leavesAlone"].toString());
-        } else if (step.contains("press")) {
-            const Key key = KeyNamed(step["press"].toString());
+        } else if (step.contains("key")) {
+            const Key key = KeyNamed(step["key"].toString());
             if (!step.contains("visits")) {
-                Press(key);
+                for (int i = 0; i < step["times"].toInt(1); ++i) Press(key);
                 return;
             }
             for (const QJsonValue expected : step["visits"].toArray()) {
                 Press(key);
                 EXPECT_EQ(FocusedControl(), expected.toString().toStdString())
-                    << "after " << step["press"].toString().toStdString();
+                    << "after " << step["key"].toString().toStdString();
             }
         }
     }
@@ -277,9 +295,9 @@ protected:
     // With `watched`, also checks that the notebook's handler runs while that control is
     // still hidden, and so fills it before it shows; with `untouched`, that the page change
     // writes nothing into that grid, whose first cell the test marks in the model.
-    void ClickTab(int index, const QString& watched, const QString& untouched) {
+    void ClickTab(const QString& name, int index, const QString& watched, const QString& untouched) {
         std::optional<bool> shownDuringHandler;
-        auto& notebook = *SubnetForm->TabbedNotebook1;
+        auto& notebook = Notebook(name);
         const auto handler = notebook.OnChange;
         if (!watched.isEmpty())
             notebook.OnChange = [&, handler](controls::TObject& sender, int tab, bool& allow) {
@@ -289,7 +307,8 @@ protected:
         controls::TStringGrid* grid = untouched.isEmpty() ? nullptr : Grid(untouched);
         const std::string kept = grid ? grid->Cells(1, 1) : std::string();
         if (grid) grid->SetCells(1, 1, "mark");
-        ClickAt(TabBar(), TabBar().tabRect(index).center());
+        QTabBar& tabs = *Widget(name).findChild<QTabBar*>();
+        ClickAt(tabs, tabs.tabRect(index).center());
         notebook.OnChange = handler;
         if (grid) {
             EXPECT_EQ(grid->Cells(1, 1), "mark") << untouched.toStdString() << " written by the page change";
@@ -299,13 +318,16 @@ protected:
         EXPECT_EQ(shownDuringHandler, std::optional<bool>(false)) << watched.toStdString() << " during the page change";
         EXPECT_TRUE(Widget(watched).isVisible()) << watched.toStdString() << " after the page change";
     }
+    static controls::TTabbedNotebook& Notebook(const QString& name) {
+        if (name != "TabbedNotebook1") throw std::logic_error("no notebook named " + name.toStdString());
+        return *SubnetForm->TabbedNotebook1;
+    }
     static controls::TStringGrid* Grid(const QString& name) {
         if (name != "SubnetStringGrid") throw std::logic_error("no grid named " + name.toStdString());
         return SubnetForm->SubnetStringGrid;
     }
 
-    QString Shown(const QString& name) const {
-        if (IsForm(name)) return Window(name).windowTitle();
+    QString Text(const QString& name) const {
         QWidget& widget = Widget(name);
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget)) return spin->text();
         if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return edit->text();
@@ -333,65 +355,73 @@ protected:
                 SubnetForm->SelectASubnetSpinEdit};
     }
 
-    void CheckCells(const QJsonObject& expected) {
-        auto& view = *qobject_cast<QTableView*>(&Widget(expected["grid"].toString()));
+    void CheckCells(const QString& grid, const QJsonObject& expected) {
+        auto& view = *qobject_cast<QTableView*>(&Widget(grid));
         const QAbstractItemModel& model = *view.model();
         // The heading row is the view's header, not a row of its model.
         if (expected.contains("rowCount")) {
-            EXPECT_EQ(model.rowCount() + 1, expected["rowCount"].toInt());
+            EXPECT_EQ(model.rowCount() + 1, expected["rowCount"].toInt()) << grid.toStdString();
         }
         for (const QJsonValue cell : expected["at"].toArray()) {
             const int col = cell[0].toInt(), row = cell[1].toInt();
             const QString shown = row == 0 ? model.headerData(col, Qt::Horizontal).toString()
                                            : model.index(row - 1, col).data().toString();
-            EXPECT_EQ(shown, cell[2].toString()) << "cell " << col << "," << row;
+            EXPECT_EQ(shown, cell[2].toString()) << grid.toStdString() << " cell " << col << "," << row;
         }
     }
 
-    void Check(const QJsonObject& step) {
-        if (step.contains("countRuns")) return CountRuns(step["countRuns"].toString());
-        if (step.contains("beeps")) return;  // not observable here
-        const QJsonObject named = step["named"].toObject();
-        for (auto it = named.begin(); it != named.end(); ++it) {
-            QWidget& widget = Widget(it.key());
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
-            ASSERT_NE(accessible, nullptr) << it.key().toStdString();
-            EXPECT_EQ(accessible->text(QAccessible::Name), it.value().toString())
-                << it.key().toStdString() << "'s accessible name";
-            if (qobject_cast<QAbstractSpinBox*>(&widget) || qobject_cast<QLineEdit*>(&widget)) {
-                EXPECT_EQ(accessible->text(QAccessible::Value), Shown(it.key()))
-                    << it.key().toStdString() << " reads what it shows";
+    void CheckNamed(const QString& name, const QString& label) {
+        QWidget& widget = Widget(name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        ASSERT_NE(accessible, nullptr) << name.toStdString();
+        EXPECT_EQ(accessible->text(QAccessible::Name), label) << name.toStdString() << "'s accessible name";
+        if (qobject_cast<QAbstractSpinBox*>(&widget) || qobject_cast<QLineEdit*>(&widget)) {
+            EXPECT_EQ(accessible->text(QAccessible::Value), Text(name)) << name.toStdString() << " reads what it shows";
+        }
+    }
+
+    // A form's name: that form shown modally; false: no form is.
+    void CheckModal(const QJsonValue& expected) const {
+        if (!expected.isString()) {
+            EXPECT_EQ(expected, QJsonValue(false)) << "modal takes a form's name or false";
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            return;
+        }
+        QWidget& window = Window(expected.toString());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &window);
+    }
+
+    // Each check word's names and what they should be; beeps is skipped.
+    void Check(const QJsonObject& e) {
+        const auto each = [&](const char* word, auto check) {
+            const QJsonObject items = e[word].toObject();
+            for (auto it = items.begin(); it != items.end(); ++it) {
+                SCOPED_TRACE(std::string(word) + " of " + it.key().toStdString());
+                check(it.key(), it.value());
             }
+        };
+        each("named", [&](const QString& n, const QJsonValue& v) { CheckNamed(n, v.toString()); });
+        each("text", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Text(n), v.toString()); });
+        each("caption",
+             [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Window(n).windowTitle(), v.toString()); });
+        each("visible", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Shape(n).isVisible(), v.toBool()); });
+        each("page", [&](const QString& n, const QJsonValue& v) {
+            EXPECT_EQ(Widget(n).findChild<QTabBar*>()->currentIndex(), v.toInt());
+        });
+        each("cells", [&](const QString& n, const QJsonValue& v) { CheckCells(n, v.toObject()); });
+        each("runs",
+             [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(runs.at(n), v.toInt()) << "handler runs"; });
+        if (e.contains("clipboard")) {
+            EXPECT_EQ(QApplication::clipboard()->text(), e["clipboard"].toString());
         }
-        const QJsonObject shows = step["shows"].toObject();
-        for (auto it = shows.begin(); it != shows.end(); ++it)
-            EXPECT_EQ(Shown(it.key()), it.value().toString()) << it.key().toStdString();
-        const QJsonObject visible = step["visible"].toObject();
-        for (auto it = visible.begin(); it != visible.end(); ++it)
-            EXPECT_EQ(Shape(it.key()).isVisible(), it.value().toBool()) << it.key().toStdString();
-        if (step.contains("clipboard")) {
-            EXPECT_EQ(QApplication::clipboard()->text(), step["clipboard"].toString());
+        if (e.contains("focus")) {
+            EXPECT_EQ(FocusedControl(), e["focus"].toString().toStdString());
         }
-        if (step.contains("focus")) {
-            EXPECT_EQ(FocusedControl(), step["focus"].toString().toStdString());
+        if (e.contains("modal")) CheckModal(e["modal"]);
+        if (e.contains("ended")) {
+            EXPECT_EQ(program->application.Terminated(), e["ended"].toBool());
         }
-        const QJsonObject page = step["page"].toObject();
-        for (auto it = page.begin(); it != page.end(); ++it) {
-            EXPECT_EQ(Widget(it.key()).findChild<QTabBar*>()->currentIndex(), it.value().toInt())
-                << it.key().toStdString();
-        }
-        if (step.contains("cells")) CheckCells(step["cells"].toObject());
-        if (step.contains("modal")) {
-            QWidget& window = Window(step["modal"].toString());
-            EXPECT_TRUE(window.isVisible());
-            EXPECT_EQ(QApplication::activeModalWidget(), &window);
-        }
-        if (step.contains("ended")) {
-            EXPECT_EQ(program->application.Terminated(), step["ended"].toBool());
-        }
-        const QJsonObject counted = step["runs"].toObject();
-        for (auto it = counted.begin(); it != counted.end(); ++it)
-            EXPECT_EQ(runs.at(it.key()), it.value().toInt()) << it.key().toStdString() << " handler runs";
     }
 
     std::unique_ptr<Program> program;
@@ -399,6 +429,28 @@ protected:
 };
 
 TEST_P(SubnetWindow, Case) { RunCase(); }
+
+// A word misspelt or out of place fails the case before it runs, rather than checking nothing.
+TEST(SubnetWindowWords, AStepMustBeOneActionOrExpectInWordsTheRunnerKnows) {
+    for (const char* bad : {
+             R"({"clik": "IPSpinEdit1"})",
+             R"({"click": "IPSpinEdit1", "tims": 2})",
+             R"({"click": "IPSpinEdit1", "text": "2"})",
+             R"({"click": "IPSpinEdit1", "key": "Tab"})",
+             R"({"expect": {"txt": {"IPSpinEdit1": "199"}}})",
+             R"({"expect": {"text": {"IPSpinEdit1": "199"}}, "form": "AboutBox"})",
+             R"({"expect": "text"})",
+             R"({"text": "10"})",
+             R"({})",
+         })
+        EXPECT_FALSE(StepFaults(QJsonDocument::fromJson(bad).object(), kWords).isEmpty()) << bad;
+    for (const char* good : {
+             R"({"key": "Tab", "visits": ["IPSpinEdit2"]})",
+             R"({"click": "TabbedNotebook1", "tab": 1, "leavesAlone": "SubnetStringGrid"})",
+             R"({"expect": {"text": {"IPSpinEdit1": "199"}, "beeps": 0}})",
+         })
+        EXPECT_EQ(StepFaults(QJsonDocument::fromJson(good).object(), kWords), QStringList()) << good;
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, SubnetWindow, ::testing::ValuesIn(LoadCases()),
                          [](const ::testing::TestParamInfo<Case>& tested) { return tested.param.name; });

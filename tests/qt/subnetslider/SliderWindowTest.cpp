@@ -35,10 +35,13 @@
 #include "subnetslider/Unit1.h"
 #include "subnetslider/Unit2.h"
 #include "subnetslider/Unit3.h"
+#include "tests/qt/CaseSteps.h"
 #include "tests/qt/ProgramWindows.h"
 
 // Readable failures of the table's cases.
-void PrintTo(const QRect& r, std::ostream* os) { *os << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height(); }
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height();
+}
 void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << ", " << p.y(); }
 void PrintTo(const QColor& color, std::ostream* os) { *os << color.name().toStdString(); }
 void PrintTo(const QJsonObject& c, std::ostream* os) { *os << c["name"].toString().toStdString(); }
@@ -265,6 +268,19 @@ TEST_F(SliderWindow, AWindowShownAgainKeepsTheSizeTheUserGaveIt) {
     EXPECT_EQ(help().size(), QSize(600, 420));
 }
 
+const CaseWords kWords{
+    .actions = {{"click", {"item", "part", "form"}},
+                {"drag", {"by", "form"}},
+                {"key", {"on", "times", "form"}},
+                {"menu", {}},
+                {"moveWindow", {"to"}},
+                {"closeBox", {}},
+                {"expect", {"form"}}},
+    .checks = {"text", "caption", "position", "enabled", "visible", "checked", "itemIndex", "hint", "geometry", "place",
+               "right", "gap", "background", "modal", "ended"},
+    .skipped = {},
+};
+
 // The cases of tests/cases/slider-window.json, which the browser test runs on the web page too.
 class SliderWindowCase : public SliderWindow, public ::testing::WithParamInterface<QJsonObject> {
 protected:
@@ -272,6 +288,15 @@ protected:
         for (const auto& w : windows)
             if (w->objectName() == form) return *w;
         throw std::logic_error("no window named " + form.toStdString());
+    }
+    bool IsWindow(const QString& name) const {
+        for (const auto& w : windows)
+            if (w->objectName() == name) return true;
+        return false;
+    }
+    // A window by its name, or else a control.
+    QWidget& Shape(const QJsonObject& step, const QString& name) const {
+        return IsWindow(name) ? Window(name) : Control(step, name);
     }
     // A control's widget, in the step's window if it names one.
     template <class W = QWidget>
@@ -292,9 +317,9 @@ protected:
     }
     static Qt::Key KeyNamed(const QString& name) {
         static const std::map<QString, Qt::Key> keys = {
-            {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down},
-            {"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
-            {"Space", Qt::Key_Space}};
+            {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},       {"Up", Qt::Key_Up},
+            {"Down", Qt::Key_Down},     {"Home", Qt::Key_Home},         {"End", Qt::Key_End},
+            {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}, {"Space", Qt::Key_Space}};
         const auto found = keys.find(name);
         if (found == keys.end()) throw std::logic_error("no key named " + name.toStdString());
         return found->second;
@@ -313,7 +338,8 @@ protected:
                 QTest::mouseClick(&item, Qt::LeftButton, {}, QPoint(8, item.height() / 2));
             } else if (step.contains("part")) {
                 auto& bar = Control<QScrollBar>(step, name);
-                const auto part = step["part"].toString() == "addLine" ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarAddPage;
+                const auto part =
+                    step["part"].toString() == "addLine" ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarAddPage;
                 QTest::mouseClick(&bar, Qt::LeftButton, {}, BarPart(bar, part).center());
             } else {
                 QTest::mouseClick(&Control(step, name), Qt::LeftButton);
@@ -326,8 +352,9 @@ protected:
             QTest::mouseMove(&bar, end);
             QTest::mouseRelease(&bar, Qt::LeftButton, {}, end);
         } else if (step.contains("key")) {
-            QWidget& target = Control(step, step["on"].toString());
-            for (int i = 0; i < step["times"].toInt(1); ++i) QTest::keyClick(&target, KeyNamed(step["key"].toString()));
+            QWidget* target = step.contains("on") ? &Control(step, step["on"].toString()) : QApplication::focusWidget();
+            ASSERT_NE(target, nullptr) << "no control has the focus";
+            for (int i = 0; i < step["times"].toInt(1); ++i) QTest::keyClick(target, KeyNamed(step["key"].toString()));
         } else if (step.contains("menu")) {
             const QJsonArray path = step["menu"].toArray();
             Choose(qPrintable(path[0].toString()), qPrintable(path[1].toString()));
@@ -339,6 +366,19 @@ protected:
             Window(step["closeBox"].toString()).close();
         } else {
             FAIL() << "no action in " << QJsonDocument(step).toJson().toStdString();
+        }
+    }
+
+    // A window's name: that window modal; false: none is.
+    void CheckModal(const QJsonValue& expected) const {
+        if (expected.isString()) {
+            EXPECT_EQ(QApplication::activeModalWidget(), &Window(expected.toString()));
+            return;
+        }
+        EXPECT_EQ(expected, QJsonValue(false)) << "modal takes a window's name or false";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        for (const auto& w : windows) {
+            EXPECT_EQ(w->windowModality(), Qt::NonModal) << w->objectName().toStdString();
         }
     }
 
@@ -355,24 +395,38 @@ protected:
             const QJsonArray a = v.toArray();
             return QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt());
         };
-        each("text", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control<QLabel>(step, n).text().toStdString(), v.toString().toStdString()); });
-        each("position", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control<QScrollBar>(step, n).value(), v.toInt()); });
-        each("enabled", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).isEnabled(), v.toBool()); });
-        each("visible", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).isVisible(), v.toBool()); });
-        each("checked", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control<QAbstractButton>(step, n).isChecked(), v.toBool()); });
+        each("text", [&](const QString& n, const QJsonValue& v) {
+            EXPECT_EQ(Control<QLabel>(step, n).text().toStdString(), v.toString().toStdString());
+        });
+        each("position", [&](const QString& n, const QJsonValue& v) {
+            EXPECT_EQ(Control<QScrollBar>(step, n).value(), v.toInt());
+        });
+        each("enabled",
+             [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).isEnabled(), v.toBool()); });
+        each("visible",
+             [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Shape(step, n).isVisible(), v.toBool()); });
+        each("checked", [&](const QString& n, const QJsonValue& v) {
+            EXPECT_EQ(Control<QAbstractButton>(step, n).isChecked(), v.toBool());
+        });
         each("itemIndex", [&](const QString& n, const QJsonValue& v) {
             const auto items = Control(step, n).findChildren<QAbstractButton*>();
             for (int i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->isChecked(), i == v.toInt()) << i;
         });
-        each("hint", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).toolTip().toStdString(), v.toString().toStdString()); });
-        each("geometry", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).geometry(), rect(v)); });
-        each("place", [&](const QString& n, const QJsonValue& v) {
-            EXPECT_EQ(Control(step, n).pos(), QPoint(v.toArray()[0].toInt(), v.toArray()[1].toInt()));
+        each("hint", [&](const QString& n, const QJsonValue& v) {
+            EXPECT_EQ(Control(step, n).toolTip().toStdString(), v.toString().toStdString());
         });
-        each("right", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).geometry().right() + 1, v.toInt()); });
+        each("geometry",
+             [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Control(step, n).geometry(), rect(v)); });
+        each("place", [&](const QString& n, const QJsonValue& v) {
+            EXPECT_EQ(Shape(step, n).pos(), QPoint(v.toArray()[0].toInt(), v.toArray()[1].toInt()));
+        });
+        each("right", [&](const QString& n, const QJsonValue& v) {
+            EXPECT_EQ(Control(step, n).geometry().right() + 1, v.toInt());
+        });
         for (const QJsonValue& gap : e["gap"].toArray()) {
             const QJsonArray g = gap.toArray();
-            EXPECT_EQ(Control(step, g[0].toString()).geometry().right() + 1 + g[2].toInt(), Control(step, g[1].toString()).x())
+            EXPECT_EQ(Control(step, g[0].toString()).geometry().right() + 1 + g[2].toInt(),
+                      Control(step, g[1].toString()).x())
                 << g[0].toString().toStdString() << " to " << g[1].toString().toStdString();
         }
         each("background", [&](const QString& n, const QJsonValue& v) {
@@ -380,20 +434,23 @@ protected:
             EXPECT_TRUE(label.autoFillBackground());
             EXPECT_EQ(label.palette().color(QPalette::Window), ColourNamed(v.toString())) << v.toString().toStdString();
         });
-        each("caption", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Window(n).windowTitle().toStdString(), v.toString().toStdString()); });
-        each("shown", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Window(n).isVisible(), v.toBool()); });
-        each("windowPlace", [&](const QString& n, const QJsonValue& v) {
-            EXPECT_EQ(Window(n).pos(), QPoint(v.toArray()[0].toInt(), v.toArray()[1].toInt()));
+        each("caption", [&](const QString& n, const QJsonValue& v) {
+            EXPECT_EQ(Window(n).windowTitle().toStdString(), v.toString().toStdString());
         });
-        if (e.contains("modal")) {
-            EXPECT_EQ(QApplication::activeModalWidget() != nullptr, e["modal"].toBool());
-            for (const auto& w : windows) {
-                EXPECT_EQ(w->windowModality() != Qt::NonModal, e["modal"].toBool()) << w->objectName().toStdString();
-            }
-        }
+        if (e.contains("modal")) CheckModal(e["modal"]);
         if (e.contains("ended")) {
             EXPECT_EQ(application.Terminated(), e["ended"].toBool());
         }
+    }
+
+    static bool WordsKnown(const QJsonArray& steps) {
+        bool known = true;
+        for (qsizetype i = 0; i < steps.size(); ++i)
+            for (const QString& fault : StepFaults(steps[i].toObject(), kWords)) {
+                ADD_FAILURE() << "step " << i + 1 << ": " << fault.toStdString();
+                known = false;
+            }
+        return known;
     }
 
     void Run(const QJsonArray& steps) {
@@ -422,6 +479,7 @@ public:
 
 TEST_P(SliderWindowCase, Runs) {
     const QJsonArray steps = GetParam()["steps"].toArray();
+    if (!WordsKnown(steps)) return;
     if (!steps.last()["expect"]["ended"].toBool()) {
         Run(steps);
         return;
@@ -432,6 +490,26 @@ TEST_P(SliderWindowCase, Runs) {
     QTimer::singleShot(0, [&] { Run(before); });
     application.Run();  // returns only when the event loop has ended
     Run(QJsonArray{steps.last()});
+}
+
+// A word misspelt or out of place fails the case before it runs, rather than checking nothing.
+TEST(SliderWindowWords, AStepMustBeOneActionOrExpectInWordsTheRunnerKnows) {
+    for (const char* bad : {
+             R"({"clik": "Subnetted"})",
+             R"({"key": "Right", "on": "SecondOctet", "tims": 3})",
+             R"({"drag": "BorrowedBits", "part": "addLine"})",
+             R"({"click": "Subnetted", "menu": ["File", "Exit"]})",
+             R"({"expect": {"txt": {"oct2dec": "3"}}})",
+             R"({"expect": {"shown": {"BriefHelp": true}}})",
+             R"({"on": "SecondOctet"})",
+             R"({})",
+         })
+        EXPECT_FALSE(StepFaults(QJsonDocument::fromJson(bad).object(), kWords).isEmpty()) << bad;
+    for (const char* good : {
+             R"({"key": "Right", "on": "SecondOctet", "times": 3})",
+             R"({"expect": {"text": {"Label10": "x"}, "modal": false}, "form": "BriefHelp"})",
+         })
+        EXPECT_EQ(StepFaults(QJsonDocument::fromJson(good).object(), kWords), QStringList()) << good;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SliderWindowCase, ::testing::ValuesIn(SliderWindowCase::All()),

@@ -1,0 +1,40 @@
+#pragma once
+// The words a runner of the window case tables (tests/cases) knows, and what is wrong with a
+// step by them: so that a misspelt or stray word fails its case instead of checking nothing.
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <map>
+
+struct CaseWords {
+    std::map<QString, QStringList> actions;  // each step word, "expect" among them, and the words that go with it
+    QStringList checks;                      // the words under "expect"
+    QStringList skipped;                     // words known but not done by this runner
+};
+
+// The step's one action word (or "expect"); empty when it has none or more than one.
+inline QString StepWord(const QJsonObject& step, const CaseWords& words) {
+    QString found;
+    for (const QString& key : step.keys()) {
+        if (!words.actions.contains(key)) continue;
+        if (!found.isEmpty()) return {};
+        found = key;
+    }
+    return found;
+}
+
+// What is wrong with the step by these words; empty when it is one action with its own words,
+// or one expect with known checks.
+inline QStringList StepFaults(const QJsonObject& step, const CaseWords& words) {
+    const QString word = StepWord(step, words);
+    if (word.isEmpty()) return {"not one action or expect"};
+    QStringList faults;
+    for (const QString& key : step.keys())
+        if (key != word && !words.actions.at(word).contains(key)) faults << "a word " + word + " does not know: " + key;
+    if (word != "expect") return faults;
+    if (!step["expect"].isObject()) return faults << "expect holds no checks";
+    for (const QString& key : step["expect"].toObject().keys())
+        if (!words.checks.contains(key)) faults << "a check this runner does not know: " + key;
+    return faults;
+}
