@@ -1,8 +1,9 @@
-# The two set-up commands of README.md, and a few helpers around CMake.
+# The two set-up commands of README.md, and a few helpers around CMake. `make` alone builds.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+.DEFAULT_GOAL := build
 
-.PHONY: setup configure build run run-slider test screenshots clean fuzz bench
+.PHONY: setup configure build run run-slider test check screenshots clean fuzz bench
 
 setup:
 	bash scripts/setup.sh
@@ -23,6 +24,10 @@ run-slider: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) bash scripts/test-sanitized.sh
+
+# Only the fast tests, the headless ones: no widgets, no browser, no sanitizers.
+check: build
+	cd $(BUILD) && ctest -L headless --output-on-failure -j $(JOBS)
 
 # Both fuzz targets at once, for FUZZ_TIME seconds.
 FUZZ_TIME ?= 600
@@ -73,5 +78,7 @@ screenshots-web: web
 	node tests/web/subnet-screenshots.mjs $(WEB_BUILD)/site docs/web
 	node tests/web/slider-screenshots.mjs $(WEB_BUILD)/site docs/web
 
+# Every build tree: this Makefile's, and the scripts' (build-asan, build-fuzz, build-bench,
+# build-web), all named build*, with any other directory given for one of them.
 clean:
-	rm -rf $(BUILD)
+	rm -rf build*/ $(BUILD) $(PKG_BUILD) $(WEB_BUILD)
