@@ -7,7 +7,7 @@
 namespace controls::qt {
 
 QtButton::QtButton(TButton& button, TApplication& application, QWidget* parent)
-    : QPushButton(parent), button_(button), application_(application), link_(button, [this] { ShowModel(); }) {
+    : QPushButton(parent), button_(button), application_(application), link_(*this, button, [this] { ShowModel(); }) {
     connect(this, &QPushButton::clicked, this, [this] { application_.Dispatch([this] { button_.Click(); }); });
     ShowModel();
 }

@@ -16,7 +16,7 @@ Qt::CheckState ToQtState(TCheckBoxState state) {
 }  // namespace
 
 QtCheckBox::QtCheckBox(TCheckBox& box, TApplication& application, QWidget* parent)
-    : QCheckBox(parent), box_(box), application_(application), link_(box, [this] { ShowModel(); }) {
+    : QCheckBox(parent), box_(box), application_(application), link_(*this, box, [this] { ShowModel(); }) {
     // Every change of the state that the model did not make is a click of the user: the mouse,
     // Space, a screen reader's press or toggle. Qt has changed the box itself; the model has the
     // last word.

@@ -7,8 +7,24 @@
 
 namespace controls::qt {
 
-ViewLink::ViewLink(TControl& control, std::function<void()> view) : control_(control) {
+namespace {
+
+constexpr const char* kControlProperty = "control";
+
+}  // namespace
+
+ViewLink::ViewLink(QWidget& widget, TControl& control, std::function<void()> view) : control_(control) {
+    widget.setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(&control)));
     control_.SetView(std::move(view));
+}
+
+// Within the widget's window: a popup of a control's (its context menu) is no part of it.
+TControl* ControlOf(const QWidget* widget) {
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        const QVariant control = widget->property(kControlProperty);
+        if (control.isValid()) return static_cast<TControl*>(control.value<void*>());
+    }
+    return nullptr;
 }
 
 ViewLink::~ViewLink() { control_.SetView(nullptr); }

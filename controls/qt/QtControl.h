@@ -10,11 +10,12 @@
 
 namespace controls::qt {
 
-// Attaches a widget's update to its control for the widget's life. The widgets are destroyed
-// before the model, so the control never calls a widget that is gone.
+// Attaches a widget's update to its control for the widget's life, and marks the widget as the
+// control's, for what reaches a widget to find its way to the model (ControlOf). The widgets
+// are destroyed before the model, so the control never calls a widget that is gone.
 class ViewLink {
 public:
-    ViewLink(TControl& control, std::function<void()> view);
+    ViewLink(QWidget& widget, TControl& control, std::function<void()> view);
     ~ViewLink();
     ViewLink(const ViewLink&) = delete;
     ViewLink& operator=(const ViewLink&) = delete;
@@ -22,6 +23,10 @@ public:
 private:
     TControl& control_;
 };
+
+// The control whose widget this is or holds it (a spin box's line edit, a group's buttons), in
+// the same window.
+TControl* ControlOf(const QWidget* widget);
 
 // Name, place in the parent, visibility, enabled state, hint, and the name a screen reader
 // reads (none for a label, whose own text is its name).

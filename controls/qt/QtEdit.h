@@ -1,11 +1,11 @@
 #pragma once
-// An edit box as a QLineEdit showing the model's text. The programs' edits are read-only
-// outputs, which the user can still select and copy; whatever else changes their text is
-// undone at once.
+// An edit box as a QLineEdit showing the model's text and selection (QtTextField). The
+// programs' edits are read-only outputs, which the user can still select and copy.
 
 #include <QLineEdit>
 
 #include "QtControl.h"
+#include "QtTextField.h"
 #include "controls/Application.h"
 #include "controls/Edit.h"
 
@@ -21,7 +21,7 @@ private:
     void ShowModel();
 
     TEdit& edit_;
-    TApplication& application_;
+    QtTextField field_;
     ViewLink link_;
 };
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "QtFont.h"
+#include "QtInputRouter.h"
 #include "QtMenu.h"
 #include "QtPicture.h"
 
@@ -29,8 +30,9 @@ Qt::WindowFlags FlagsFor(const TForm& form) {
 }  // namespace
 
 QtForm::QtForm(TForm& form)
-    : QWidget(nullptr, FlagsFor(form)), form_(form), client_(new QWidget(this)), link_(form, [this] { ShowModel(); }) {
+    : QWidget(nullptr, FlagsFor(form)), form_(form), client_(new QWidget(this)), link_(*this, form, [this] { ShowModel(); }) {
     setAutoFillBackground(true);
+    QtInputRouter::Install();
     ShowModel();
 }
 
@@ -47,6 +49,7 @@ void QtForm::ShowModel() {
     ShowMenu();
     ShowSize();
     ShowVisibility();
+    if (isVisible()) FocusActiveControl();
 }
 
 void QtForm::ShowMenu() {
@@ -94,7 +97,6 @@ void QtForm::ShowVisibility() {
     PlaceOnScreen();
     QWidget::show();
     activateWindow();
-    FocusActiveControl();
 }
 
 // The model's Left and Top are the outer position, as move() takes it for a window.
@@ -111,7 +113,13 @@ void QtForm::PlaceOnScreen() {
 void QtForm::FocusActiveControl() {
     const TControl* active = form_.ActiveControl();
     if (!active) return;
-    if (auto* widget = findChild<QWidget*>(QString::fromStdString(active->Name()))) widget->setFocus(Qt::OtherFocusReason);
+    auto* widget = findChild<QWidget*>(QString::fromStdString(active->Name()));
+    if (widget && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtForm::focusNextPrevChild(bool next) {
+    form_.Application().Dispatch([&] { form_.SelectNext(next); });
+    return true;
 }
 
 void QtForm::closeEvent(QCloseEvent* event) {

@@ -35,6 +35,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Tab and Shift+Tab, and Qt moving the focus off a widget it hides: the form's model says
+    // where the focus goes, and the window then shows it there.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QSize ClientSize() const;

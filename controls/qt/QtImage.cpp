@@ -6,7 +6,7 @@
 
 namespace controls::qt {
 
-QtImage::QtImage(TImage& image, QWidget* parent) : QWidget(parent), image_(image), link_(image, [this] { ShowModel(); }) {
+QtImage::QtImage(TImage& image, QWidget* parent) : QWidget(parent), image_(image), link_(*this, image, [this] { ShowModel(); }) {
     ShowModel();
 }
 

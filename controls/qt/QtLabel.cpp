@@ -15,7 +15,7 @@ Qt::Alignment ToQtAlignment(TAlignment alignment) {
 
 }  // namespace
 
-QtLabel::QtLabel(TLabel& label, QWidget* parent) : QLabel(parent), label_(label), link_(label, [this] { ShowModel(); }) {
+QtLabel::QtLabel(TLabel& label, QWidget* parent) : QLabel(parent), label_(label), link_(*this, label, [this] { ShowModel(); }) {
     setTextFormat(Qt::PlainText);
     ShowModel();
 }

@@ -28,7 +28,7 @@ void PaintBevel(QPainter& painter, QRect& rect, TBevelCut cut, int width, const 
 
 }  // namespace
 
-QtPanel::QtPanel(TPanel& panel, QWidget* parent) : QFrame(parent), panel_(panel), link_(panel, [this] { ShowModel(); }) {
+QtPanel::QtPanel(TPanel& panel, QWidget* parent) : QFrame(parent), panel_(panel), link_(*this, panel, [this] { ShowModel(); }) {
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
     ShowModel();

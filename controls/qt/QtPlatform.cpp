@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 
@@ -85,6 +86,13 @@ void QtPlatform::Repaint(TForm& form) {
     PaintCounter counter(*window);
     window->repaint();
     if (counter.paints == 0) form.Paint();
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+char32_t QtPlatform::DecimalSeparator() const {
+    const QList<uint> separator = QLocale().decimalPoint().toUcs4();
+    return separator.isEmpty() ? U'.' : char32_t{separator.front()};
 }
 
 }  // namespace controls::qt

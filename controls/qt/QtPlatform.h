@@ -22,6 +22,9 @@ public:
     void ShowError(const std::string& message) override;
     // Paints the form's window at once, which runs the form's Paint.
     void Repaint(TForm& form) override;
+    void Beep() override;
+    // The default locale's, read each time: a program may change its locale as it runs.
+    char32_t DecimalSeparator() const override;
 
 private:
     TScopedTextMeasurer measurer_;

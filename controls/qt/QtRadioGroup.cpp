@@ -7,7 +7,7 @@
 namespace controls::qt {
 
 QtRadioGroup::QtRadioGroup(TRadioGroup& group, TApplication& application, QWidget* parent)
-    : QGroupBox(parent), group_(group), application_(application), link_(group, [this] { ShowModel(); }) {
+    : QGroupBox(parent), group_(group), application_(application), link_(*this, group, [this] { ShowModel(); }) {
     // Every button that Qt checks, by a click, an arrow key or a screen reader's press or
     // toggle, is a click on its item; the model then says which is checked.
     connect(&buttons_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
@@ -38,7 +38,11 @@ void QtRadioGroup::ShowItems() {
         button->setText(QString::fromStdString(group_.Items()[static_cast<std::size_t>(i)]));
         button->setFont(font());
     }
-    setFocusProxy(buttons_.button(0));
+    // The group's one stop is the item that has the focus within it, which the model keeps.
+    QAbstractButton* focused = buttons_.button(group_.FocusedItem());
+    const bool hadFocus = focusProxy() && focusProxy()->hasFocus();
+    setFocusProxy(focused);
+    if (hadFocus && focused) focused->setFocus(Qt::OtherFocusReason);
     // No item selected leaves every button clear, which an exclusive group does not allow.
     buttons_.setExclusive(false);
     for (QAbstractButton* button : buttons_.buttons()) button->setChecked(buttons_.id(button) == group_.ItemIndex());

@@ -1,12 +1,11 @@
 #include "QtScrollBar.h"
 
-#include <QKeyEvent>
 #include <QWheelEvent>
 
 namespace controls::qt {
 
 QtScrollBar::QtScrollBar(TScrollBar& bar, TApplication& application, QWidget* parent)
-    : QScrollBar(parent), bar_(bar), application_(application), link_(bar, [this] { ShowModel(); }) {
+    : QScrollBar(parent), bar_(bar), application_(application), link_(*this, bar, [this] { ShowModel(); }) {
     connect(this, &QAbstractSlider::actionTriggered, this, &QtScrollBar::ActionTriggered);
     connect(this, &QAbstractSlider::valueChanged, this, &QtScrollBar::ValueSet);
     setFocusPolicy(Qt::StrongFocus);  // a bar of its own is a tab stop, unlike a scroll area's
@@ -54,23 +53,6 @@ void QtScrollBar::ActionTriggered(int action) {
 void QtScrollBar::ValueSet(int value) {
     if (value != bar_.Position()) application_.Dispatch([&] { bar_.Track(value); });
     ShowPosition();
-}
-
-// Both kinds of bar step alike: Left, Up and PageUp go towards Min, Right, Down and PageDown
-// towards Max. Qt turns Up and PageUp of a horizontal bar the other way.
-void QtScrollBar::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
-    case Qt::Key_Right:
-    case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
-    case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
-    case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
-    case Qt::Key_Home: triggerAction(SliderToMinimum); break;
-    case Qt::Key_End: triggerAction(SliderToMaximum); break;
-    default: QScrollBar::keyPressEvent(event); return;
-    }
-    event->accept();
 }
 
 // One line step for each notch of the wheel, turned towards the user going towards Max, as

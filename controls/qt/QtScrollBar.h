@@ -18,7 +18,6 @@ public:
     QtScrollBar(TScrollBar& bar, TApplication& application, QWidget* parent);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -1,12 +1,12 @@
 #pragma once
-// A spin edit as a QAbstractSpinBox whose text is the model's: typed keys and committed
-// input-method text are filtered by the model's rule, every edit of the text and every step
-// goes to the model, and the widget shows whatever text the model then holds. Qt's own value
-// handling is left out.
+// A spin edit as a QAbstractSpinBox whose line edit shows the model's text and selection
+// (QtTextField). Keys and typed text go to the model (QtInputRouter), steps by the buttons and
+// the wheel too, and Qt's own value handling is left out.
 
 #include <QAbstractSpinBox>
 
 #include "QtControl.h"
+#include "QtTextField.h"
 #include "controls/Application.h"
 #include "controls/SpinEdit.h"
 
@@ -33,18 +33,13 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void ShowModel();
-    void TextEdited(const QString& text);
-    bool Refuses(const QKeyEvent& event) const;
 
     TSpinEdit& spin_;
     TApplication& application_;
+    QtTextField field_;
     ViewLink link_;
 };
 

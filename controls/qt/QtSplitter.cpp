@@ -3,7 +3,7 @@
 namespace controls::qt {
 
 QtSplitter::QtSplitter(TSplitter& splitter, QWidget* parent)
-    : QFrame(parent), splitter_(splitter), link_(splitter, [this] { ShowModel(); }) {
+    : QFrame(parent), splitter_(splitter), link_(*this, splitter, [this] { ShowModel(); }) {
     setAutoFillBackground(true);
     ShowModel();
 }

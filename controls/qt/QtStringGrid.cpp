@@ -21,7 +21,7 @@ public:
 }  // namespace
 
 QtStringGrid::QtStringGrid(TStringGrid& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(grid), link_(grid, [this] { ShowModel(); }) {
+    : QTableView(parent), grid_(grid), model_(grid), link_(*this, grid, [this] { ShowModel(); }) {
     setHorizontalHeader(new HeadingRow(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -17,8 +17,8 @@ QtTabbedNotebook::QtTabbedNotebook(TTabbedNotebook& notebook, TApplication& appl
     : QWidget(parent),
       notebook_(notebook),
       application_(application),
-      tabs_(new QtNotebookTabBar(this)),
-      link_(notebook, [this] { ShowModel(); }) {
+      tabs_(new QTabBar(this)),
+      link_(*this, notebook, [this] { ShowModel(); }) {
     tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
     tabs_->setFocusPolicy(Qt::StrongFocus);
@@ -28,8 +28,6 @@ QtTabbedNotebook::QtTabbedNotebook(TTabbedNotebook& notebook, TApplication& appl
     setFocusProxy(tabs_);
     setAutoFillBackground(true);
     connect(tabs_, &QTabBar::currentChanged, this, &QtTabbedNotebook::TabChosen);
-    connect(tabs_, &QtNotebookTabBar::stepRequested, this,
-            [this](int direction) { application_.Dispatch([&] { notebook_.StepPage(direction); }); });
     ShowModel();
 }
 
@@ -81,7 +79,7 @@ void QtTabbedNotebook::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }
 
-QtTabPage::QtTabPage(TTabPage& page, QWidget* parent) : QWidget(parent), page_(page), link_(page, [this] { ShowModel(); }) {
+QtTabPage::QtTabPage(TTabPage& page, QWidget* parent) : QWidget(parent), page_(page), link_(*this, page, [this] { ShowModel(); }) {
     setAutoFillBackground(true);
     ShowModel();
 }

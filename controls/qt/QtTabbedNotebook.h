@@ -3,10 +3,10 @@
 // shows and hides. A tab click or arrow key only asks the model for the page; the model runs its
 // change handler first, and only then does the new page show.
 
+#include <QTabBar>
 #include <QWidget>
 
 #include "QtControl.h"
-#include "QtNotebookTabBar.h"
 #include "controls/Application.h"
 #include "controls/TabbedNotebook.h"
 
@@ -30,7 +30,7 @@ private:
 
     TTabbedNotebook& notebook_;
     TApplication& application_;
-    QtNotebookTabBar* tabs_;
+    QTabBar* tabs_;
     ViewLink link_;
 };
 

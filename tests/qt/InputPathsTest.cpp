@@ -274,11 +274,12 @@ const InputPath kPaths[] = {
      IsEmpty()},
     {"SpinUndoAndRedoShortcuts",
      [](Paths& p) {
-         // Ctrl+Shift+Z carries the text "Z": a shortcut, not typing.
+         // The model keeps no history: undo and redo change nothing. Ctrl+Shift+Z carries the
+         // text "Z": a shortcut, not typing.
          Keys(p.Spin(), {Qt::Key_End, Qt::Key_3, Qt::ControlModifier | Qt::Key_Z,
-                         Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z});
+                         Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, Qt::ControlModifier | Qt::Key_Y});
      },
-     ElementsAre("Octet 123", "Octet 12", "Octet 123")},
+     ElementsAre("Octet 123")},
     {"SpinPageKeysMoveNothing",
      [](Paths& p) {
          Keys(p.Spin(), {Qt::Key_PageUp, Qt::Key_PageDown});

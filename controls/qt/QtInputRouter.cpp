@@ -1,0 +1,109 @@
+#include "QtInputRouter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "QtControl.h"
+#include "QtKeys.h"
+#include "controls/Application.h"
+#include "controls/Edit.h"
+#include "controls/Form.h"
+
+namespace controls::qt {
+
+namespace {
+
+TWinControl* FocusableControlOf(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* control = dynamic_cast<TWinControl*>(ControlOf(widget));
+    return control && control->TabStop() && control->ParentForm() ? control : nullptr;
+}
+
+TApplication& ApplicationOf(TWinControl& control) { return control.ParentForm()->Application(); }
+
+// The clipboard's part of the keys that the model leaves to the window system's clipboard.
+void Clipboard(TKeyResult result, TCustomEdit& edit) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (result == TKeyResult::krCopy || result == TKeyResult::krCut) {
+        if (edit.SelLength() > 0) clipboard.setText(QString::fromStdString(edit.SelText()));
+        if (result == TKeyResult::krCut) edit.Cut();
+    } else if (result == TKeyResult::krPaste) {
+        edit.Paste(clipboard.text().toStdString());
+    }
+}
+
+// Qt hands a key that a widget leaves on to its parents, past this filter again; the model
+// leaves it again, as a key left changes nothing.
+bool Key(QObject* watched, QKeyEvent& event) {
+    TWinControl* control = FocusableControlOf(watched);
+    if (!control) return false;
+    const TKeyStroke stroke = ToKeyStroke(event);
+    auto* edit = dynamic_cast<TCustomEdit*>(control);
+    const QString typed = TypedText(event);
+    // Taken before anything runs that may fail: a failing handler leaves the key taken, not
+    // to Qt's own edit.
+    TKeyResult result = TKeyResult::krIgnored;
+    ApplicationOf(*control).Dispatch([&] {
+        result = control->KeyDown(stroke.Key, stroke.Shift);
+        if (edit && result != TKeyResult::krHandled && result != TKeyResult::krIgnored) Clipboard(result, *edit);
+        if (!edit || result != TKeyResult::krIgnored || typed.isEmpty()) return;
+        result = TKeyResult::krHandled;
+        edit->KeyPress(typed.toStdString());
+    });
+    return result != TKeyResult::krIgnored;
+}
+
+// Text an input method commits is typed; what it is still composing shows as Qt shows it,
+// without changing the text.
+bool InputMethod(QObject* watched, QInputMethodEvent& event) {
+    auto* edit = dynamic_cast<TCustomEdit*>(FocusableControlOf(watched));
+    if (!edit || event.commitString().isEmpty()) return false;
+    const std::string committed = event.commitString().toStdString();
+    ApplicationOf(*edit).Dispatch([&] { edit->KeyPress(committed); });
+    QInputMethodEvent composing(event.preeditString(), event.attributes());
+    QCoreApplication::sendEvent(watched, &composing);
+    return true;
+}
+
+TFocusReason ToFocusReason(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::TabFocusReason: return TFocusReason::frTab;
+    case Qt::BacktabFocusReason: return TFocusReason::frBacktab;
+    case Qt::MouseFocusReason: return TFocusReason::frMouse;
+    default: return TFocusReason::frOther;
+    }
+}
+
+// The focus coming back with a window, or leaving for a menu and back, moves nothing within
+// the form.
+void FocusIn(QObject* watched, const QFocusEvent& event) {
+    const Qt::FocusReason reason = event.reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+        return;
+    TWinControl* control = FocusableControlOf(watched);
+    if (!control) return;
+    TForm& form = *control->ParentForm();
+    form.Application().Dispatch([&] { form.FocusControl(*control, ToFocusReason(reason)); });
+}
+
+}  // namespace
+
+void QtInputRouter::Install() {
+    if (qApp->findChild<QtInputRouter*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    qApp->installEventFilter(new QtInputRouter(qApp));
+}
+
+bool QtInputRouter::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: return Key(watched, static_cast<QKeyEvent&>(*event));
+    case QEvent::InputMethod: return InputMethod(watched, static_cast<QInputMethodEvent&>(*event));
+    case QEvent::FocusIn: FocusIn(watched, static_cast<QFocusEvent&>(*event)); return false;
+    default: return false;
+    }
+}
+
+}  // namespace controls::qt

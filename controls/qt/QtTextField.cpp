@@ -1,0 +1,65 @@
+#include "QtTextField.h"
+
+#include <QEvent>
+
+#include "controls/Utf8.h"
+
+namespace controls::qt {
+
+namespace {
+
+// Where the selection was begun: the end that the cursor is not at.
+int AnchorOf(const QLineEdit& line) {
+    if (!line.hasSelectedText()) return line.cursorPosition();
+    const int start = line.selectionStart();
+    return line.cursorPosition() == start ? start + static_cast<int>(line.selectedText().size()) : start;
+}
+
+}  // namespace
+
+QtTextField::QtTextField(QLineEdit& line, TCustomEdit& edit, TApplication& application)
+    : QObject(&line), line_(line), edit_(edit), application_(application) {
+    connect(&line, &QLineEdit::selectionChanged, this, &QtTextField::SelectionMoved);
+    connect(&line, &QLineEdit::cursorPositionChanged, this, &QtTextField::SelectionMoved);
+    connect(&line, &QLineEdit::textChanged, this, &QtTextField::TextEdited);
+    line.installEventFilter(this);
+}
+
+void QtTextField::Show() {
+    const QSignalBlocker blocker(line_);
+    const QString text = QString::fromStdString(edit_.Text());
+    if (line_.text() != text) line_.setText(text);
+    const std::u32string characters = DecodeUtf8(edit_.Text());
+    const int anchor = Utf16Offset(characters, edit_.Anchor());
+    const int caret = Utf16Offset(characters, edit_.Caret());
+    if (AnchorOf(line_) == anchor && line_.cursorPosition() == caret) return;
+    if (anchor == caret)
+        line_.setCursorPosition(caret);
+    else
+        line_.setSelection(anchor, caret - anchor);
+}
+
+// Only while the line edit has the focus: Qt drops the selection of a line edit that loses it,
+// which the model keeps.
+void QtTextField::SelectionMoved() {
+    if (!line_.hasFocus()) return;
+    const std::u32string characters = DecodeUtf8(line_.text().toStdString());
+    const int anchor = CodePointIndex(characters, AnchorOf(line_));
+    const int caret = CodePointIndex(characters, line_.cursorPosition());
+    application_.Dispatch([&] { edit_.Select(anchor, caret); });
+}
+
+void QtTextField::TextEdited(const QString& text) {
+    const std::string edited = text.toStdString();
+    const int caret = CodePointIndex(DecodeUtf8(edited), line_.cursorPosition());
+    application_.Dispatch([&] { edit_.EditText(edited, caret); });
+    Show();
+}
+
+// The focus coming back shows the selection the model kept.
+bool QtTextField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &line_ && event->type() == QEvent::FocusIn) Show();
+    return false;
+}
+
+}  // namespace controls::qt
