@@ -110,6 +110,18 @@ void TWinControl::Beep() {
     if (const TForm* form = ParentForm()) form->Application().Platform().Beep();
 }
 
+TKeyResult TWinControl::KeyStroke(const TKeyStroke& stroke, std::string_view typed) {
+    const TKeyResult result = KeyDown(stroke.Key, stroke.Shift);
+    if (result != TKeyResult::krIgnored) return result;
+    if (stroke.Key == TKey::vkTab && !stroke.Shift.Ctrl && !stroke.Shift.Alt) {
+        if (TForm* form = ParentForm()) form->SelectNext(!stroke.Shift.Shift);
+        return TKeyResult::krHandled;
+    }
+    if (typed.empty() || !TakesText()) return TKeyResult::krIgnored;
+    KeyPress(typed);
+    return TKeyResult::krHandled;
+}
+
 TKeyResult TWinControl::FocusByArrow(TKey key) {
     const bool forward = key == TKey::vkRight || key == TKey::vkDown;
     if (!forward && key != TKey::vkLeft && key != TKey::vkUp) return TKeyResult::krIgnored;

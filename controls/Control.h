@@ -150,6 +150,11 @@ public:
     // its keys whatever the modifiers, so that no window system's own meaning of them is left.
     virtual TKeyResult KeyDown(TKey, TShiftState) { return TKeyResult::krIgnored; }
     virtual void KeyPress(std::string_view) {}
+    // A key as a window system reports it, with the text it types (empty for none): the
+    // control's KeyDown first; a key it leaves that types text is typed into a control that
+    // takes text; Tab and Shift+Tab left by the control move the focus in its form.
+    TKeyResult KeyStroke(const TKeyStroke& stroke, std::string_view typed);
+    virtual bool TakesText() const { return false; }
     // Whether Tab stops at the control, while it is shown and enabled.
     virtual bool TabStop() const { return false; }
     bool CanFocus() const { return TabStop() && Showing() && Enabled(); }

@@ -47,6 +47,7 @@ public:
     // The focus coming by Tab or Shift+Tab selects the whole text.
     void DoEnter(TFocusReason reason) override;
     bool TabStop() const override { return true; }
+    bool TakesText() const override { return true; }
 
     // Whether the user may change the text (a read-only edit may only be selected and copied).
     virtual bool Editable() const { return true; }

@@ -27,6 +27,7 @@ TApplication& ApplicationOf(TWinControl& control) { return control.ParentForm()-
 
 // The clipboard's part of the keys that the model leaves to the window system's clipboard.
 void Clipboard(TKeyResult result, TCustomEdit& edit) {
+    if (result == TKeyResult::krHandled || result == TKeyResult::krIgnored) return;
     QClipboard& clipboard = *QGuiApplication::clipboard();
     if (result == TKeyResult::krCopy || result == TKeyResult::krCut) {
         if (edit.SelLength() > 0) clipboard.setText(QString::fromStdString(edit.SelText()));
@@ -42,17 +43,13 @@ bool Key(QObject* watched, QKeyEvent& event) {
     TWinControl* control = FocusableControlOf(watched);
     if (!control) return false;
     const TKeyStroke stroke = ToKeyStroke(event);
-    auto* edit = dynamic_cast<TCustomEdit*>(control);
-    const QString typed = TypedText(event);
-    // Taken before anything runs that may fail: a failing handler leaves the key taken, not
+    const std::string typed = TypedText(event).toStdString();
+    // Taken unless the model says otherwise: a handler that fails leaves the key taken, not
     // to Qt's own edit.
-    TKeyResult result = TKeyResult::krIgnored;
+    TKeyResult result = TKeyResult::krHandled;
     ApplicationOf(*control).Dispatch([&] {
-        result = control->KeyDown(stroke.Key, stroke.Shift);
-        if (edit && result != TKeyResult::krHandled && result != TKeyResult::krIgnored) Clipboard(result, *edit);
-        if (!edit || result != TKeyResult::krIgnored || typed.isEmpty()) return;
-        result = TKeyResult::krHandled;
-        edit->KeyPress(typed.toStdString());
+        result = control->KeyStroke(stroke, typed);
+        if (auto* edit = dynamic_cast<TCustomEdit*>(control)) Clipboard(result, *edit);
     });
     return result != TKeyResult::krIgnored;
 }

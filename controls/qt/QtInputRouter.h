@@ -2,9 +2,9 @@
 // The road from Qt's keyboard and focus into the model, for every widget of the program at
 // once: a key goes to the control whose widget has the focus (TWinControl::KeyDown), typed
 // text and committed input-method text to an edit (KeyPress), and the focus coming to a
-// control to its form (FocusControl). What a key does is the model's to decide; a key it
-// leaves (krIgnored) goes on to Qt, which moves the focus on Tab through the form's model
-// (QtForm), presses buttons on Space and a dialog's default button on Enter.
+// control to its form (FocusControl). What a key does is the model's to decide
+// (TWinControl::KeyStroke), Tab included; a key it leaves (krIgnored) goes on to Qt, which
+// presses buttons on Space and a dialog's default button on Enter.
 
 #include <QObject>
 

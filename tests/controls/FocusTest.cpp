@@ -109,3 +109,24 @@ TEST_F(Focus, ArrowKeysOnButtonsAndCheckBoxesMoveTheFocusOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key as a window system reports it: the control's own rule first, then Tab for the form and
+// typing for an edit; anything else is left.
+TEST_F(Focus, AKeyStrokeGoesToTheControlThenToTheFormOrAsTyping) {
+    window->FocusControl(window->spin, TFocusReason::frMouse);
+    window->spin.SetSelStart(1);
+    EXPECT_EQ(window->spin.KeyStroke({TKey::vkOther, {}}, "7"), TKeyResult::krHandled);
+    EXPECT_EQ(window->spin.Text(), "57");
+    EXPECT_EQ(window->spin.KeyStroke({TKey::vkTab, {}}, ""), TKeyResult::krHandled);
+    EXPECT_EQ(Active(), "Box");
+    EXPECT_EQ(window->box.KeyStroke({TKey::vkTab, {.Shift = true}}, ""), TKeyResult::krHandled);
+    EXPECT_EQ(Active(), "Spin");
+    EXPECT_EQ(window->spin.KeyStroke({TKey::vkTab, {.Ctrl = true}}, ""), TKeyResult::krIgnored);
+    EXPECT_EQ(window->box.KeyStroke({TKey::vkSpace, {}}, " "), TKeyResult::krIgnored) << "a check box takes no text";
+    EXPECT_EQ(window->spin.KeyStroke({TKey::vkSpace, {}}, " "), TKeyResult::krHandled);
+    EXPECT_EQ(platform.beeps, 1) << "a spin edit refuses a blank";
+}
+
+}  // namespace
