@@ -7,21 +7,25 @@
 #include <cstdint>
 
 #include "HandlerNesting.h"
+#include "PlayInput.h"
 #include "Verdict.h"
 #include "controls/HeadlessPlatform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::FuzzedProgram& program = fuzz::kFuzzedProgram;
     controls::HeadlessPlatform platform;
-    if (program.answerModal) platform.onModal = program.answerModal;
     controls::TApplication application(platform);
     program.startUp(application);
     application.Run();
     fuzz::HandlerNesting nesting(application);
     fuzz::FuzzInput input(data, size);
-    for (int action = 1; !input.Done(); ++action) {
-        program.applyAction(input);
-        fuzz::Require(program.violations(), platform.errors, nesting.TakeDeepest(), program.mostNesting, action);
-    }
+    fuzz::PlayInput(platform, input,
+                    {.act = program.applyAction,
+                     .checked =
+                         [&](int action) {
+                             fuzz::Require(program.violations(), platform.errors, nesting.TakeDeepest(),
+                                           program.mostNesting, action);
+                         },
+                     .close = program.closeModal});
     return 0;
 }

@@ -13,8 +13,9 @@ namespace fuzz {
 
 struct FuzzedProgram {
     void (*startUp)(controls::TApplication& application);
-    // Plays the user in a modal form the program opens; none for a program without one.
-    void (*answerModal)(controls::TForm& form);
+    // Closes a modal form that is still up when the input runs out, as the user would; none for
+    // a program without one.
+    void (*closeModal)(controls::TForm& form);
     void (*applyAction)(FuzzInput& input);
     std::vector<std::string> (*violations)();
     int mostNesting;

@@ -31,15 +31,15 @@ std::vector<Seed> SubnetSeeds() {
     std::vector<SubnetScript> scripts = {
         SubnetScript{},
         // Class C, 2 subnet bits, host 199.0.0.77, and its second subnet listed.
-        Network(199, 0, 0, 0, 2).Replace(S::Host4, "77").ChooseSubnet(2).TurnPage(1),
+        Network(199, 0, 0, 0, 2).Replace(S::Host4, "77").TurnPage(1).ChooseSubnet(2),
         Network(150, 10, 0, 0, 4).Replace(S::Host3, "37").Replace(S::Host4, "200"),
-        Network(10, 0, 0, 0, 22).Replace(S::Host4, "7").ChooseSubnet(2).TurnPage(1).ChooseSubnet(4'194'304),
-        Network(10, 0, 0, 0, 2).ChooseSubnet(2).TurnPage(1),
-        Network(150, 10, 0, 0, 8).ChooseSubnet(2).TurnPage(1),
-        Network(255, 255, 255, 200, 1).ChooseSubnet(2).TurnPage(1),
-        Network(199, 0, 0, 5, 2).ChooseSubnet(2).TurnPage(1),
+        Network(10, 0, 0, 0, 22).Replace(S::Host4, "7").TurnPage(1).ChooseSubnet(2).ChooseSubnet(4'194'304),
+        Network(10, 0, 0, 0, 2).TurnPage(1).ChooseSubnet(2),
+        Network(150, 10, 0, 0, 8).TurnPage(1).ChooseSubnet(2),
+        Network(255, 255, 255, 200, 1).TurnPage(1).ChooseSubnet(2),
+        Network(199, 0, 0, 5, 2).TurnPage(1).ChooseSubnet(2),
         // Choice 8 of 3 bits, then 2 bits on "Main" and the list again.
-        Network(199, 0, 0, 0, 3).ChooseSubnet(8).TurnPage(1).TurnPage(0).Replace(S::Bits, "2").TurnPage(1),
+        Network(199, 0, 0, 0, 3).TurnPage(1).ChooseSubnet(8).TurnPage(0).Replace(S::Bits, "2").TurnPage(1),
         // Class A with 20 bits, then class C; class C with 6 bits, then class A.
         Network(10, 0, 0, 0, 20).Replace(S::IP1, "199").Replace(S::Bits, "6").Replace(S::IP1, "10"),
         // Typed values out of range, and the focus leaving.
@@ -48,8 +48,20 @@ std::vector<Seed> SubnetSeeds() {
         SubnetScript{}.Type(S::IP1, 3, '\b').Type(S::IP1, 2, '9').Step(S::IP1, true).Step(S::Host1, true),
         Network(150, 10, 0, 0, 0).Replace(S::Host2, "99").Replace(S::Host3, "99"),
         Network(199, 0, 0, 64, 0).Replace(S::Host4, "10").Step(S::Host3, true),
+        // The about box up while input for the main window arrives, which goes nowhere; closed by
+        // its OK button, by its close box, and last by the user once the input has run out.
+        SubnetScript{}
+            .Op(SubnetAction::About)
+            .Replace(S::IP1, "10")
+            .Op(SubnetAction::Exit)
+            .CloseAbout(0)
+            .Op(SubnetAction::About)
+            .TurnPage(1)
+            .CloseAbout(1)
+            .TurnPage(1)
+            .Op(SubnetAction::About)
+            .Op(SubnetAction::Exit),
     };
-    scripts.back().Op(SubnetAction::About).Op(SubnetAction::Exit);
     std::vector<Seed> seeds;
     for (const auto& s : scripts) seeds.push_back(s.Data());
     return seeds;

@@ -9,7 +9,7 @@
 
 const fuzz::FuzzedProgram fuzz::kFuzzedProgram{
     .startUp = StartUp,
-    .answerModal = nullptr,
+    .closeModal = nullptr,
     .applyAction = fuzz::ApplySliderAction,
     .violations = [] { return fuzz::SliderViolations(*Snform); },
     .mostNesting = fuzz::kSliderMostNesting,

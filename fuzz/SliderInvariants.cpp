@@ -1,9 +1,10 @@
 #include "SliderInvariants.h"
 
-#include "Checker.h"
-
+#include <algorithm>
 #include <bitset>
 #include <cstdint>
+
+#include "Checker.h"
 
 using controls::TLabel;
 using controls::TScrollBar;
@@ -20,6 +21,10 @@ struct ClassRule {
     int HostBits() const { return 32 - networkBits; }
 };
 constexpr ClassRule kRules[] = {{1, 126, 22, 8}, {128, 191, 14, 16}, {192, 223, 6, 24}};
+
+// 2 to the n, and 1 for n of 0 or less. The bars keep n within 0 .. 24; the cap only keeps a
+// broken bar from overflowing the products below.
+std::int64_t PowerOfTwo(int n) { return n <= 0 ? 1 : std::int64_t{1} << std::min(n, 30); }
 
 std::string Bits8(int v) { return std::bitset<8>(static_cast<unsigned>(v)).to_string(); }
 
@@ -67,14 +72,25 @@ void CheckMaskAndCounts(const TSnform& f, const ClassRule& rule, Checker& check)
         check.Expect(bytes[i]->Caption() == byte, bytes[i]->Name(), " matches the class, the borrowed bits and the check box");
         check.Expect(decimals[i]->Caption() == (i == 0 ? "    " : "") + Number(byte), decimals[i]->Name(), " is its byte in decimal");
     }
-    const std::int64_t subnets = std::int64_t{1} << borrowed;
-    const std::int64_t hosts = std::int64_t{1} << (rule.HostBits() - (on ? borrowed : 0));
-    check.Expect(f.totalsubnetsno->Caption() == std::to_string(subnets) &&
-                     f.useablesubnetsno->Caption() == std::to_string(subnets - 2) &&
-                     f.totalhostsno->Caption() == std::to_string(hosts) &&
-                     f.usablehostsno->Caption() == std::to_string(hosts - 2) &&
-                     f.totalusablehostsno->Caption() == std::to_string((subnets - 2) * (hosts - 2)),
-                 "the counts follow the borrowed bits and the host bits");
+    // The subnets go by the bar whether or not subnetting is on; the hosts by the bits it leaves.
+    const std::int64_t subnets = PowerOfTwo(borrowed);
+    const std::int64_t hosts = PowerOfTwo(rule.HostBits() - (on ? borrowed : 0));
+    const struct {
+        const TLabel *title, *count;
+        const char* caption;
+        std::int64_t value;
+    } counts[] = {
+        {f.totalsubnets, f.totalsubnetsno, "Total number of subnets", subnets},
+        {f.usablesubnets, f.useablesubnetsno, "Usable subnets                    ", subnets - 2},
+        {f.totalhosts, f.totalhostsno, "Number of hosts per network", hosts},
+        {f.usablehosts, f.usablehostsno, "Useable hosts per network", hosts - 2},
+        {f.totalusablehosts, f.totalusablehostsno, "Total Usable hosts ", (subnets - 2) * (hosts - 2)},
+    };
+    for (const auto& c : counts) {
+        check.Expect(c.title->Caption() == c.caption, c.title->Name(), " names its count");
+        check.Expect(c.count->Caption() == std::to_string(c.value), c.count->Name(),
+                     " follows the borrowed bits and the host bits");
+    }
     const controls::TControl* subnetting[] = {f.bmin, f.bmax, f.borrowed, f.subnetportion, f.hostportion, f.Status};
     for (const controls::TControl* c : subnetting)
         check.Expect(c->Visible() == on, c->Name(), " shows exactly while subnetting is on");

@@ -1,6 +1,9 @@
 #pragma once
 // What a user can do to the tabbed calculator, as the fuzz input spells it: one byte for the
 // action, then its arguments. SubnetScript writes the same spelling, for the seed corpus.
+// Input that the user cannot reach (a control on the page not shown, the main window while the
+// modal about box is up, the about box while it is hidden) is read all the same and refused, as
+// the window system refuses it.
 
 #include <cstdint>
 
@@ -20,7 +23,8 @@ enum class SubnetAction : std::uint8_t {
     TurnPage,      // page index, -1 .. 2 (only 0 and 1 exist)
     StepPage,      // 0 back / 1 on, wrapping around
     ChooseSubnet,  // subnet number, typed into SelectASubnetSpinEdit
-    About,         // opens the modal about box, which the user closes with OK
+    About,         // opens the modal about box; the actions after it are done inside its loop
+    CloseAbout,    // 0 its OK button, 1 its close box: ends the about box's loop
     Exit,
     Resize,        // client width, client height, 0 .. 4000 each
     Paint,
@@ -35,6 +39,9 @@ inline constexpr int kMostSubnet = 5'000'000;
 
 // Decodes one action and does it through the application, as the window binding would.
 void ApplySubnetAction(FuzzInput& input, TSubnetForm& form);
+
+// The user closes the about box with OK, when no input is left to do it.
+void CloseAboutBox();
 
 class SubnetScript : public FuzzScript {
 public:
@@ -56,6 +63,10 @@ public:
     }
     SubnetScript& TurnPage(int page) {
         Op(SubnetAction::TurnPage).Int(-1, page);
+        return *this;
+    }
+    SubnetScript& CloseAbout(int how) {
+        Op(SubnetAction::CloseAbout).Below(how);
         return *this;
     }
     SubnetScript& ChooseSubnet(int subnet) {

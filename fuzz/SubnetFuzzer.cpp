@@ -1,16 +1,15 @@
-// The libFuzzer target of the tabbed calculator: its actions and invariants; the about box is
-// closed with OK as soon as it opens.
+// The libFuzzer target of the tabbed calculator: its actions and invariants. The about box stays
+// up while the actions after it arrive; one still up when they run out is closed with OK.
 
 #include "FuzzTarget.h"
 #include "SubnetActions.h"
 #include "SubnetInvariants.h"
-#include "subnet/About.h"
 #include "subnet/Main.h"
 #include "subnet/Startup.h"
 
 const fuzz::FuzzedProgram fuzz::kFuzzedProgram{
     .startUp = StartUp,
-    .answerModal = [](controls::TForm&) { AboutBox->OKButton->Click(); },
+    .closeModal = [](controls::TForm&) { fuzz::CloseAboutBox(); },
     .applyAction = [](fuzz::FuzzInput& input) { fuzz::ApplySubnetAction(input, *SubnetForm); },
     .violations = [] { return fuzz::SubnetViolations(*SubnetForm); },
     .mostNesting = fuzz::kSubnetMostNesting,

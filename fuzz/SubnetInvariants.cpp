@@ -1,12 +1,14 @@
 #include "SubnetInvariants.h"
 
-#include "Checker.h"
-
 #include <algorithm>
 #include <bitset>
-#include <cstdint>
 #include <cstdio>
 #include <iterator>
+
+#include "Checker.h"
+#include "SubnetArithmetic.h"
+#include "SubnetDetailsInvariants.h"
+#include "subnet/About.h"
 
 using controls::TSpinEdit;
 
@@ -16,16 +18,6 @@ namespace {
 
 bool IsOctet(int v) { return v >= 0 && v <= 255; }
 
-char ClassOf(int octet1) {
-    if (octet1 >= 0 && octet1 <= 127) return 'A';
-    if (octet1 >= 128 && octet1 <= 191) return 'B';
-    if (octet1 >= 192 && octet1 <= 223) return 'C';
-    if (octet1 >= 224 && octet1 <= 239) return 'D';
-    return 'E';
-}
-
-int NetworkBits(char letter) { return letter == 'A' ? 8 : letter == 'B' ? 16 : 24; }
-
 std::string Binary(int o1, int o2, int o3, int o4) {
     std::string text;
     for (int o : {o1, o2, o3, o4}) {
@@ -33,12 +25,6 @@ std::string Binary(int o1, int o2, int o3, int o4) {
         text += ' ';
     }
     return text;
-}
-
-std::string WithCommas(std::int64_t n) {
-    std::string digits = std::to_string(n);
-    for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-    return digits;
 }
 
 // A mask or portion text: four groups of eight separated by single spaces.
@@ -64,9 +50,8 @@ std::string DottedOf(const std::string& mask) {
 
 void CheckNetwork(const TSubnetForm& f, Checker& check) {
     const char letter = ClassOf(f.IPSpinEdit1->Value());
-    const int most = letter == 'A' ? 22 : letter == 'B' ? 14 : 6;
     check.Expect(f.NetworkClassEdit->Text() == std::string(1, letter), "NetworkClassEdit shows the class of IPSpinEdit1");
-    check.Expect(f.SubnetBitsSpinEdit->MaxValue() == most, "the subnet bits' maximum is the class's");
+    check.Expect(f.SubnetBitsSpinEdit->MaxValue() == MostSubnetBits(letter), "the subnet bits' maximum is the class's");
     check.Expect(f.SubnetBitsAvailableEdit->Text() == std::to_string(f.SubnetBitsSpinEdit->MaxValue()),
                  "SubnetBitsAvailableEdit shows the maximum of SubnetBitsSpinEdit");
     const int o[] = {f.IPSpinEdit1->Value(), f.IPSpinEdit2->Value(), f.IPSpinEdit3->Value(), f.IPSpinEdit4->Value()};
@@ -82,22 +67,32 @@ void CheckCountsAndMask(const TSubnetForm& f, Checker& check) {
     if (!SpacedLikeAMask(mask)) return;
     check.Expect(f.SubnetMaskEdit->Text() == DottedOf(mask), "SubnetMaskEdit is the mask text in dotted decimal");
 
-    const int bits = f.SubnetBitsSpinEdit->Value();
-    if (bits < 0 || bits > f.SubnetBitsSpinEdit->MaxValue()) return;
-    const auto ones = static_cast<std::size_t>(NetworkBits(ClassOf(f.IPSpinEdit1->Value())) + bits);
+    // The counts and the mask go by the bits as read, typed out of range or not; a mask has no
+    // more ones than the class allows, nor fewer than the class's own.
+    const char letter = ClassOf(f.IPSpinEdit1->Value());
+    const int bits = f.SubnetBitsSpinEdit->Value(), most = MostSubnetBits(letter);
+    if (f.SubnetBitsSpinEdit->MaxValue() != most) return;
+    const auto ones = static_cast<std::size_t>(NetworkBits(letter) + std::clamp(bits, 0, most));
     std::string expected = std::string(ones, '1') + std::string(32 - ones, '0');
     for (std::size_t i : {8u, 17u, 26u}) expected.insert(i, " ");
     check.Expect(mask == expected, "the mask has as many leading ones as the class bits and the subnet bits");
-    const std::int64_t subnets = bits == 0 ? 0 : std::int64_t{1} << bits;
-    check.Expect(f.NumberOfSubnetsEdit->Text() == WithCommas(subnets), "NumberOfSubnetsEdit counts the subnets");
-    check.Expect(f.SelectASubnetSpinEdit->MaxValue() == subnets, "the subnet choice goes up to the number of subnets");
+
+    const SubnetCounts counts = CountsOf(bits, most);
+    check.Expect(f.NumberOfSubnetsEdit->Text() == Shown(counts.subnets), "NumberOfSubnetsEdit counts the subnets");
+    check.Expect(f.NumberOfHostsPerSubnetEdit->Text() == Shown(counts.hostsPerSubnet),
+                 "NumberOfHostsPerSubnetEdit counts the hosts of a subnet");
+    check.Expect(f.UseableSubnetsEdit->Text() == Shown(counts.usableSubnets),
+                 "UseableSubnetsEdit counts the subnets but the first and the last");
+    check.Expect(f.UseableHostsEdit->Text() == Shown(counts.usableHosts),
+                 "UseableHostsEdit counts the hosts of the usable subnets, or of the network without subnets");
+    check.Expect(f.SelectASubnetSpinEdit->MaxValue() == ChoiceLimit(counts.subnets),
+                 "the subnet choice goes up to the number of subnets");
 }
 
 void CheckHost(const TSubnetForm& f, Checker& check) {
     const TSpinEdit* network[] = {f.IPSpinEdit1, f.IPSpinEdit2, f.IPSpinEdit3};
     const TSpinEdit* host[] = {f.HostSpinEdit1, f.HostSpinEdit2, f.HostSpinEdit3};
-    const char letter = ClassOf(f.IPSpinEdit1->Value());
-    const int copied = letter == 'A' ? 1 : letter == 'B' ? 2 : 3;
+    const int copied = NetworkBits(ClassOf(f.IPSpinEdit1->Value())) / 8;
     for (int i = 0; i < copied; ++i) {
         const int v = network[i]->Value();
         if (v >= network[i]->MinValue() && v <= 255)
@@ -129,6 +124,16 @@ void CheckHost(const TSubnetForm& f, Checker& check) {
                  "both portions in dotted decimal have 15 characters");
 }
 
+// The about box shows only as a modal form, with its texts set anew.
+void CheckAboutBox(Checker& check) {
+    if (!AboutBox->Visible()) return;
+    check.Expect(AboutBox->Modal(), "the about box shows only modally");
+    check.Expect(AboutBox->Caption() == "About Subnet Calculator" &&
+                     AboutBox->ProductName->Caption() == "Subnet Calculator" &&
+                     AboutBox->Version->Caption() == "Version 1.0.5",
+                 "the about box names the program and its version");
+}
+
 }  // namespace
 
 std::vector<std::string> SubnetViolations(const TSubnetForm& form) {
@@ -136,7 +141,8 @@ std::vector<std::string> SubnetViolations(const TSubnetForm& form) {
     CheckNetwork(form, check);
     CheckCountsAndMask(form, check);
     CheckHost(form, check);
-    check.Expect(form.SubnetStringGrid->RowCount() <= 257, "the subnet list has at most 256 rows");
+    CheckSubnetDetails(form, check);
+    CheckAboutBox(check);
     return check.violations;
 }
 

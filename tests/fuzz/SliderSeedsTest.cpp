@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FuzzInput.h"
+#include "PlayInput.h"
 #include "Seeds.h"
 #include "SliderActions.h"
 #include "SliderInvariants.h"
@@ -20,10 +21,11 @@ public:
         StartUp(application);
         application.Run();
         fuzz::FuzzInput input(seed.data(), seed.size());
-        while (!input.Done()) {
-            fuzz::ApplySliderAction(input);
-            for (const auto& v : fuzz::SliderViolations(*Snform)) broken.push_back(v);
-        }
+        fuzz::PlayInput(platform, input,
+                        {.act = fuzz::ApplySliderAction,
+                         .checked = [this](int) {
+                             for (const auto& v : fuzz::SliderViolations(*Snform)) broken.push_back(v);
+                         }});
     }
     TSnform& f() const { return *Snform; }
 

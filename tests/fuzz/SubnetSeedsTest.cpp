@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FuzzInput.h"
+#include "PlayInput.h"
 #include "Seeds.h"
 #include "SubnetActions.h"
 #include "SubnetInvariants.h"
@@ -18,14 +19,16 @@ namespace {
 class Played {
 public:
     explicit Played(const fuzz::Seed& seed) {
-        platform.onModal = [](controls::TForm&) { AboutBox->OKButton->Click(); };
         StartUp(application);
         application.Run();
         fuzz::FuzzInput input(seed.data(), seed.size());
-        while (!input.Done()) {
-            fuzz::ApplySubnetAction(input, *SubnetForm);
-            for (const auto& v : fuzz::SubnetViolations(*SubnetForm)) broken.push_back(v);
-        }
+        fuzz::PlayInput(platform, input,
+                        {.act = [](fuzz::FuzzInput& in) { fuzz::ApplySubnetAction(in, *SubnetForm); },
+                         .checked =
+                             [this](int) {
+                                 for (const auto& v : fuzz::SubnetViolations(*SubnetForm)) broken.push_back(v);
+                             },
+                         .close = [](controls::TForm&) { fuzz::CloseAboutBox(); }});
     }
     TSubnetForm& form() const { return *SubnetForm; }
 
@@ -61,6 +64,18 @@ TEST(SubnetSeeds, TheWorkedExamplesEndWhereTheyShould) {
     EXPECT_EQ(classA.form().SelectASubnetSpinEdit->Text(), "4194304");
     EXPECT_EQ(classA.form().SubnetStringGrid->Cells(1, 1), "010.255.255.252");
     EXPECT_EQ(classA.form().SubnetStringGrid->Cells(3, 4), "Reserved Subnet. DO NOT USE");
+
+    const Played hostBits(seeds[7]);  // 199.0.0.5, 2 bits: the list starts from the address as entered
+    EXPECT_EQ(hostBits.form().SubnetStringGrid->Cells(1, 1), "199.000.000.069");
+}
+
+TEST(SubnetSeeds, TheMainWindowTakesNoInputWhileTheAboutBoxIsUp) {
+    const Played about(fuzz::SubnetSeeds().back());
+    EXPECT_EQ(about.platform.modalRuns, 3);
+    EXPECT_FALSE(AboutBox->Visible()) << "closed by the user once the input ran out";
+    EXPECT_EQ(about.form().IPSpinEdit1->Text(), "199");
+    EXPECT_FALSE(about.platform.terminated) << "Exit was pressed only while the box was up";
+    EXPECT_EQ(about.form().TabbedNotebook1->PageIndex(), 1) << "the page turned once the box was closed";
 }
 
 }  // namespace
