@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/SpinEdit.h"
@@ -110,6 +111,15 @@ TEST(SpinEditInput, StepsGoThroughTheSetterAndStopAtTheLimits) {
     Spin low(3, 3, "-2147483648");
     low.edit.Step(-1);
     EXPECT_EQ(low.edit.Text(), "-2147483648");
+}
+
+TEST(SpinEditInput, StepsMoveByTheIncrement) {
+    for (auto [direction, shown] : {std::pair{+1, "15"}, std::pair{-1, "5"}}) {
+        Spin s(0, 255, "10");
+        s.edit.SetIncrement(5);
+        s.edit.Step(direction);
+        EXPECT_EQ(s.seen, std::vector<std::string>{shown}) << "stepped " << direction;
+    }
 }
 
 TEST(SpinEditInput, FocusLossClampsWhatIsOutOfRange) {
