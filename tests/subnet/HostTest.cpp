@@ -2,6 +2,7 @@
 
 #include "SubnetFixture.h"
 
+using controls::TObject;
 using controls::TSpinEdit;
 
 namespace {
@@ -56,6 +57,34 @@ TEST_F(SubnetTest, HostOctetFourMayGoBelowTheNetworkUntilTheChainRuns) {
     EXPECT_EQ(Host(), "199.0.0.10");
     f.HostSpinEdit3->SetValue(7);  // undone at once, and the chain raises octet 4
     EXPECT_EQ(Host(), "199.0.0.64");
+}
+
+// The chain writes octet 4 by value wherever it is not above the network's, so a typed text of
+// the same value is written over, raising its handler; one above the network's is left as typed.
+TEST_F(SubnetTest, HostChainRewritesATypedOctetFourItDoesNotRaise) {
+    struct Case {
+        const char *typed, *after;
+        int runs;  // of HostSpinEdit4Change, raised by the chain
+    } cases[] = {{"07", "7", 1}, {"06", "7", 1}, {"08", "08", 0}};
+    auto& f = form();
+    SetNetwork(199, 0, 0, 7);
+    for (const auto& c : cases) {
+        f.HostSpinEdit4->SetText(c.typed);
+        EXPECT_EQ(f.HostSpinEdit4->Text(), c.typed) << "typing alone repairs nothing";
+        int runs = 0;
+        auto& octet4 = *f.HostSpinEdit4;
+        auto handler = octet4.OnChange;
+        octet4.OnChange = [&](TObject& sender) {
+            ++runs;
+            handler(sender);
+        };
+        f.HostSpinEdit3->Step(+1);  // undone at once, and the chain looks at octet 4
+        octet4.OnChange = handler;
+        EXPECT_EQ(Host(), std::string("199.0.0.") + c.after) << c.typed;
+        EXPECT_EQ(runs, c.runs) << c.typed;
+        const std::string low = c.runs ? "00000111 " : "00001000 ";
+        EXPECT_EQ(f.HostIPinBinaryEdit->Text(), "11000111 00000000 00000000 " + low) << c.typed;
+    }
 }
 
 TEST_F(SubnetTest, HostOctetRepairs) {
