@@ -78,6 +78,19 @@ screenshots-web: web
 	node tests/web/subnet-screenshots.mjs $(WEB_BUILD)/site docs/web
 	node tests/web/slider-screenshots.mjs $(WEB_BUILD)/site docs/web
 
+# Random sessions through the model, the Qt widgets and the page, compared step by step:
+# SESSIONS sessions of STEPS steps per program from SEED, every divergence shrunk and printed.
+SESSIONS ?= 2000
+STEPS ?= 15
+SEED ?= 1
+.PHONY: parity
+parity: build web
+	bash tests/web/install-deps.sh
+	status=0; for program in subnet subnetslider; do \
+	  node tests/parity/parity.mjs --program $$program --player $(BUILD)/tests/parity/parity_$$program \
+	    --site $(WEB_BUILD)/site --sessions $(SESSIONS) --steps $(STEPS) --seed $(SEED) || status=1; \
+	done; exit $$status
+
 # Every build tree: this Makefile's, and the scripts' (build-asan, build-fuzz, build-bench,
 # build-web), all named build*, with any other directory given for one of them.
 clean:

@@ -1,0 +1,112 @@
+#include "State.h"
+
+#include <functional>
+
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/Edit.h"
+#include "controls/Label.h"
+#include "controls/RadioGroup.h"
+#include "controls/ScrollBar.h"
+#include "controls/SpinEdit.h"
+#include "controls/TabbedNotebook.h"
+
+namespace parity {
+
+using namespace controls;
+
+namespace {
+
+// The kinds the comparison reads; panels, pictures, splitters and grids show nothing it reads.
+const char* Kind(const TControl& c) {
+    if (dynamic_cast<const TSpinEdit*>(&c)) return "spin";
+    if (dynamic_cast<const TCustomEdit*>(&c)) return "edit";
+    if (dynamic_cast<const TLabel*>(&c)) return "label";
+    if (dynamic_cast<const TButton*>(&c)) return "button";
+    if (dynamic_cast<const TScrollBar*>(&c)) return "bar";
+    if (dynamic_cast<const TRadioGroup*>(&c)) return "radio";
+    if (dynamic_cast<const TCheckBox*>(&c)) return "check";
+    if (dynamic_cast<const TTabbedNotebook*>(&c)) return "notebook";
+    return nullptr;
+}
+
+void ForEachControl(const TWinControl& parent, const std::function<void(const TControl&)>& visit) {
+    for (const auto& child : parent.Controls()) {
+        visit(*child);
+        if (const auto* inner = dynamic_cast<const TWinControl*>(child.get())) ForEachControl(*inner, visit);
+    }
+}
+
+void AddControl(QJsonObject& state, const TControl& c) {
+    const QString name = QString::fromStdString(c.Name());
+    state[name + ".shown"] = c.Showing();
+    if (const auto* edit = dynamic_cast<const TCustomEdit*>(&c))
+        state[name + ".text"] = QString::fromStdString(edit->Text());
+    if (const auto* label = dynamic_cast<const TLabel*>(&c))
+        state[name + ".caption"] = QString::fromStdString(label->Caption());
+    if (const auto* bar = dynamic_cast<const TScrollBar*>(&c)) {
+        state[name + ".position"] = bar->Position();
+        state[name + ".enabled"] = bar->Enabled();
+    }
+    if (const auto* group = dynamic_cast<const TRadioGroup*>(&c)) state[name + ".itemIndex"] = group->ItemIndex();
+    if (const auto* box = dynamic_cast<const TCheckBox*>(&c))
+        state[name + ".checked"] = box->State() == TCheckBoxState::cbChecked;
+    if (const auto* book = dynamic_cast<const TTabbedNotebook*>(&c)) state[name + ".page"] = book->PageIndex();
+}
+
+}  // namespace
+
+TForm& KeyForm(const TApplication& application) {
+    for (const auto& form : application.Forms())
+        if (form->Modal() && form->Visible()) return *form;
+    return *application.MainForm();
+}
+
+TControl* FindControl(TWinControl& parent, const std::string& name) {
+    for (const auto& child : parent.Controls()) {
+        if (child->Name() == name) return child.get();
+        if (auto* inner = dynamic_cast<TWinControl*>(child.get()))
+            if (TControl* found = FindControl(*inner, name)) return found;
+    }
+    return nullptr;
+}
+
+QJsonObject State(const TApplication& application) {
+    if (application.Terminated()) return {{"ended", true}};
+    QJsonObject state;
+    QJsonArray windows;
+    for (const auto& form : application.Forms()) {
+        if (!form->Visible()) continue;
+        windows.append(QString::fromStdString(form->Name()));
+        ForEachControl(*form, [&](const TControl& c) {
+            if (Kind(c)) AddControl(state, c);
+        });
+    }
+    state["windows"] = windows;
+    const TWinControl* focus = KeyForm(application).ActiveControl();
+    state["focus"] = focus ? QString::fromStdString(focus->Name()) : QString();
+    if (const auto* edit = dynamic_cast<const TCustomEdit*>(focus)) {
+        state["selStart"] = edit->SelStart();
+        state["selLength"] = edit->SelLength();
+    }
+    return state;
+}
+
+QJsonArray Schema(const TApplication& application) {
+    QJsonArray forms;
+    for (const auto& form : application.Forms()) {
+        QJsonArray controlsOfForm;
+        ForEachControl(*form, [&](const TControl& c) {
+            const char* kind = Kind(c);
+            if (!kind) return;
+            QJsonObject entry{{"name", QString::fromStdString(c.Name())}, {"kind", kind}};
+            if (const auto* group = dynamic_cast<const TRadioGroup*>(&c)) entry["items"] = group->Count();
+            if (const auto* book = dynamic_cast<const TTabbedNotebook*>(&c)) entry["pages"] = book->PageCount();
+            controlsOfForm.append(entry);
+        });
+        forms.append(QJsonObject{{"form", QString::fromStdString(form->Name())}, {"controls", controlsOfForm}});
+    }
+    return forms;
+}
+
+}  // namespace parity

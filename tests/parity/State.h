@@ -1,0 +1,28 @@
+#pragma once
+// What the user sees of a program, read from the model, as one flat JSON object that the driver
+// compares field by field with what the other players read: each shown window's controls by
+// name ("IPSpinEdit1.text", "FirstOctet.position", ...), the shown windows, the control with the
+// focus and, in an edit, its selection. An ended program is {"ended": true} and nothing else.
+// The page player reads the same fields from the page, for the controls the schema lists.
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "controls/Application.h"
+
+namespace parity {
+
+QJsonObject State(const controls::TApplication& application);
+
+// Every form with its controls' names and kinds (edit, spin, label, button, bar, radio, check,
+// notebook), with a radio group's count of items and a notebook's of pages: what the
+// generator picks from and the page player reads.
+QJsonArray Schema(const controls::TApplication& application);
+
+// The form where the keys go: the modal one while it is shown, else the main window.
+controls::TForm& KeyForm(const controls::TApplication& application);
+
+// The control of the form that bears the name, or none.
+controls::TControl* FindControl(controls::TWinControl& parent, const std::string& name);
+
+}  // namespace parity

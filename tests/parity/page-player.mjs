@@ -1,0 +1,225 @@
+// The page player: a program's page in headless Chromium, every step as real mouse and key
+// events through the DevTools protocol at the place the page shows, and the state read from the
+// DOM as the user sees it, in the fields of tests/parity/State.h. All sessions run in one page:
+// each begins with the program ended and started again, as the page offers after Exit.
+
+const keyNames = {
+    Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Home: 'Home', End: 'End',
+    PageUp: 'PageUp', PageDown: 'PageDown', Backspace: 'Backspace', Delete: 'Delete', Tab: 'Tab',
+    Enter: 'Enter', Escape: 'Escape', Space: 'Space', Insert: 'Insert',
+    A: 'KeyA', C: 'KeyC', V: 'KeyV', X: 'KeyX', Y: 'KeyY', Z: 'KeyZ',
+};
+const modifierNames = { Shift: 'Shift', Ctrl: 'Control', Alt: 'Alt' };
+
+// "Ctrl+Shift+Left" as the keys held and the key pressed.
+function chordOf(stroke) {
+    const parts = stroke.split('+');
+    const key = keyNames[parts.pop()];
+    const held = parts.map((m) => modifierNames[m]);
+    if (!key || held.includes(undefined)) throw new Error(`no key named ${stroke}`);
+    return { held, key };
+}
+
+// Runs in the page: the state, for the controls of every shown window.
+function readState(schema) {
+    if (document.documentElement.dataset.ended === '1') return { ended: true };
+    const state = {};
+    const windows = [];
+    const selectedIndex = (el, role, attribute) =>
+        [...el.querySelectorAll(`[role="${role}"]`)].findIndex((item) => item.getAttribute(attribute) === 'true');
+    for (const { form, controls } of schema) {
+        const win = document.querySelector(`[data-form="${form}"]`);
+        if (!win || !win.checkVisibility()) continue;
+        windows.push(form);
+        for (const { name, kind } of controls) {
+            const el = win.querySelector(`[data-control="${name}"]`);
+            if (!el) {
+                state[`${name}.shown`] = 'not on the page';
+                continue;
+            }
+            state[`${name}.shown`] = el.checkVisibility({ visibilityProperty: true });
+            if (kind === 'edit' || kind === 'spin') state[`${name}.text`] = el.querySelector('input')?.value ?? null;
+            if (kind === 'label') state[`${name}.caption`] = el.textContent;
+            if (kind === 'bar') {
+                const bar = el.matches('[role="scrollbar"]') ? el : el.querySelector('[role="scrollbar"]');
+                state[`${name}.position`] = Number(bar?.getAttribute('aria-valuenow'));
+                state[`${name}.enabled`] = !el.classList.contains('disabled') && el.getAttribute('aria-disabled') !== 'true';
+            }
+            if (kind === 'radio') state[`${name}.itemIndex`] = selectedIndex(el, 'radio', 'aria-checked');
+            if (kind === 'check') {
+                const box = el.matches('[role="checkbox"]') ? el : el.querySelector('[role="checkbox"]');
+                state[`${name}.checked`] = box?.getAttribute('aria-checked') === 'true';
+            }
+            if (kind === 'notebook') state[`${name}.page`] = selectedIndex(el, 'tab', 'aria-selected');
+        }
+    }
+    state.windows = windows;
+    const active = document.activeElement;
+    state.focus = active?.closest('[data-control]')?.dataset.control ?? '';
+    if (active instanceof HTMLInputElement) {
+        state.selStart = active.selectionStart;
+        state.selLength = active.selectionEnd - active.selectionStart;
+    }
+    return state;
+}
+
+// Runs in the page: where a step's click lands, or null when there is nothing to click (the
+// control hidden, disabled, or not in the window in front; a trough part with no room).
+function clickPoint(step, mainForm) {
+    const front =
+        [...document.querySelectorAll('[data-form][aria-modal="true"]')].find((w) => w.checkVisibility()) ??
+        document.querySelector(`[data-form="${mainForm}"]`);
+    const name = step.click ?? step.spin ?? step.tab ?? step.bar ?? step.item;
+    const el = front?.querySelector(`[data-control="${name}"]`);
+    if (!el || !el.checkVisibility({ visibilityProperty: true })) return null;
+    if (el.classList.contains('disabled') || el.getAttribute('aria-disabled') === 'true') return null;
+    const middle = (r) => ({ x: r.left + r.width / 2, y: r.top + r.height / 2 });
+    const box = (sel) => el.querySelector(sel)?.getBoundingClientRect();
+    if ('spin' in step) return middle(box(`.spin-button.${step.button}`));
+    if ('tab' in step) return middle(el.querySelectorAll('[role="tab"]')[step.index].getBoundingClientRect());
+    if ('item' in step) {
+        const r = el.querySelectorAll('[role="radio"]')[step.index].getBoundingClientRect();
+        return { x: r.left + Math.min(8, r.width / 2), y: r.top + r.height / 2 };
+    }
+    if ('bar' in step) {
+        if (step.part.endsWith('Line')) return middle(box(`[data-part="${step.part}"]`));
+        // The rule of tests/parity/Step.h: no trough click within a tenth of the range of its end.
+        const bar = el.matches('[role="scrollbar"]') ? el : el.querySelector('[role="scrollbar"]');
+        const [position, min, max] = ['now', 'min', 'max'].map((a) => Number(bar.getAttribute(`aria-value${a}`)));
+        const room = step.part === 'addPage' ? max - position : position - min;
+        if (room * 10 < max - min || room <= 0) return null;
+        const trough = box('[data-part="trough"]');
+        const thumb = box('[data-part="thumb"]');
+        const across = trough.width >= trough.height;
+        const [start, end] = across ? ['left', 'right'] : ['top', 'bottom'];
+        const [from, to] = step.part === 'subPage' ? [trough[start], thumb[start]] : [thumb[end], trough[end]];
+        if (to - from < 1) return null;
+        const at = (from + to) / 2;
+        return across ? { x: at, y: trough.top + trough.height / 2 } : { x: trough.left + trough.width / 2, y: at };
+    }
+    // A field at the right end of its text area, as the other players click it.
+    const input = el.querySelector('input');
+    if (!input) return middle(el.getBoundingClientRect());
+    const r = input.getBoundingClientRect();
+    const style = getComputedStyle(input);
+    const right = r.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight);
+    return { x: right - 4, y: r.top + r.height / 2 };
+}
+
+// What each program's page is called, and how its user ends it.
+const programs = {
+    subnet: { page: 'subnet.html', exit: [{ click: 'ExitButton' }] },
+    subnetslider: { page: 'slider.html', exit: 'menu' },
+};
+
+export class PagePlayer {
+    constructor(page, url, program, schema) {
+        Object.assign(this, { page, url, program, schema, mainForm: schema[0].form });
+    }
+
+    static async open(browser, siteUrl, program, schema) {
+        const page = await browser.newPage();
+        const player = new PagePlayer(page, new URL(programs[program].page, siteUrl).href, program, schema);
+        await player.load();
+        return player;
+    }
+
+    async load() {
+        await this.page.goto(this.url);
+        await this.awaitReady();
+        await this.install();
+    }
+
+    async awaitReady() {
+        await this.page.waitForFunction(() => document.documentElement.dataset.ready === '1', { polling: 'mutation', timeout: 30000 });
+    }
+
+    // The page writes what an event shows before the event is done; the state is read once the
+    // tasks the step queued have run.
+    async state() {
+        return this.page.evaluate(async (schema) => {
+            await new Promise((done) => setTimeout(done, 0));
+            return readStateInPage(schema);
+        }, this.schema);
+    }
+
+    async install() {
+        await this.page.evaluate(`window.readStateInPage = ${readState}; window.clickPointInPage = ${clickPoint};`);
+    }
+
+    // The program ended by its user's Exit (on a freshly loaded page should that fail) and
+    // started again.
+    async restart() {
+        if (!(await this.page.evaluate(() => document.documentElement.dataset.ended === '1'))) await this.end();
+        // What the browser keeps of the last session outside the program's windows: a selection
+        // of the page's text (Ctrl+A where no field takes it) would reach into the next one.
+        await this.page.evaluate(() => getSelection().removeAllRanges());
+        const again = await this.page.waitForSelector('[data-role="ended"] button', { visible: true, timeout: 5000 });
+        const box = await again.boundingBox();
+        await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+        await this.awaitReady();
+        await this.install();
+    }
+
+    async end(again = true) {
+        try {
+            // A modal box still open is answered first.
+            if (this.program === 'subnet') {
+                await this.act({ click: 'OKButton' });
+                await this.act({ click: 'ExitButton' });
+            } else {
+                await this.choose('File', 'Exit');
+            }
+            await this.page.waitForFunction(() => document.documentElement.dataset.ended === '1', { polling: 'mutation', timeout: 5000 });
+        } catch (e) {
+            if (!again) throw e;
+            await this.load();
+            await this.end(false);
+        }
+    }
+
+    async choose(menu, item) {
+        const click = async (text, selector) => {
+            const at = await this.page.evaluate(
+                (text, selector) => {
+                    const el = [...document.querySelectorAll(selector)].find(
+                        (e) => e.textContent.trim() === text && e.getClientRects().length > 0,
+                    );
+                    const r = el?.getBoundingClientRect();
+                    return r ? { x: r.left + r.width / 2, y: r.top + r.height / 2 } : null;
+                },
+                text,
+                selector,
+            );
+            if (!at) throw new Error(`no menu item ${text}`);
+            await this.page.mouse.click(at.x, at.y);
+        };
+        await click(menu, '[role="menubar"] [role="menuitem"]');
+        await click(item, '[role="menu"] [role="menuitem"]');
+    }
+
+    async act(step) {
+        const keyboard = this.page.keyboard;
+        if ('key' in step) {
+            const { held, key } = chordOf(step.key);
+            for (const k of held) await keyboard.down(k);
+            await keyboard.press(key);
+            for (const k of held.reverse()) await keyboard.up(k);
+            return;
+        }
+        if ('type' in step) return keyboard.type(step.type);
+        const at = await this.page.evaluate((step, main) => clickPointInPage(step, main), step, this.mainForm);
+        if (at) await this.page.mouse.click(at.x, at.y);
+    }
+
+    // The states after the start and after every step of a session.
+    async play(steps) {
+        await this.restart();
+        const states = [await this.state()];
+        for (const step of steps) {
+            if (!states.at(-1).ended) await this.act(step);
+            states.push(await this.state());
+        }
+        return states;
+    }
+}

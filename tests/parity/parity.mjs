@@ -1,0 +1,150 @@
+// The differential test: random sessions (sessions.mjs) played on the model, on the Qt widgets
+// and on the page, their states compared step by step. Every divergence between the model and
+// a binding is counted; the first few of each kind are shrunk to the shortest step list that
+// still shows them and printed with the fields that differ. Exits 1 on any divergence.
+//
+//   node tests/parity/parity.mjs --program subnet --player build/tests/parity/parity_subnet
+//        [--site build-web/site] [--sessions 200] [--steps 15] [--seed 1] [--shrink 3]
+//
+// Session i comes from seed + i, so a reported one is made again with --seed that --sessions 1.
+import { spawn, execFileSync } from 'node:child_process';
+import { parseArgs } from 'node:util';
+import { launch } from '../web/lib/browser.mjs';
+import { serve } from '../web/lib/server.mjs';
+import { PagePlayer } from './page-player.mjs';
+import { generate } from './sessions.mjs';
+import { shrink } from './shrink.mjs';
+
+const { values: options } = parseArgs({
+    options: {
+        program: { type: 'string' },
+        player: { type: 'string' },
+        site: { type: 'string', default: process.env.WEB_SITE_DIR ?? 'build-web/site' },
+        sessions: { type: 'string', default: '200' },
+        steps: { type: 'string', default: '15' },
+        seed: { type: 'string', default: '1' },
+        shrink: { type: 'string', default: '3' },
+        chunk: { type: 'string', default: '100' },
+    },
+});
+for (const required of ['program', 'player'])
+    if (!options[required]) throw new Error(`--${required} is required (see the head of parity.mjs)`);
+const [sessionCount, stepCount, seed, shrinkCount, chunk] = ['sessions', 'steps', 'seed', 'shrink', 'chunk'].map((o) => {
+    const n = Number(options[o]);
+    if (!Number.isInteger(n) || n < 0) throw new Error(`--${o} takes a whole number`);
+    return n;
+});
+
+const schema = JSON.parse(execFileSync(options.player, ['schema'], { encoding: 'utf8' }));
+
+// The player binary in one mode over the sessions: each session's states.
+function playNative(mode, sessions) {
+    return new Promise((done, fail) => {
+        const child = spawn(options.player, [mode], { stdio: ['pipe', 'pipe', 'inherit'] });
+        let out = '';
+        child.stdout.setEncoding('utf8').on('data', (d) => (out += d));
+        child.on('error', fail);
+        child.on('close', (code) => {
+            if (code !== 0) return fail(new Error(`${mode} player exited with ${code}`));
+            const states = sessions.map(() => []);
+            for (const line of out.split('\n').filter(Boolean)) {
+                const entry = JSON.parse(line);
+                if (entry.error) return fail(new Error(`${mode} player, session ${entry.session}: ${entry.error}`));
+                states[entry.session][entry.step] = entry.state;
+            }
+            done(states);
+        });
+        child.stdin.end(sessions.map((s) => JSON.stringify(s) + '\n').join(''));
+    });
+}
+
+const server = await serve(options.site);
+const browser = await launch();
+const page = await PagePlayer.open(browser, server.url, options.program, schema);
+
+async function playPage(sessions) {
+    const all = [];
+    for (const steps of sessions) all.push(await page.play(steps));
+    return all;
+}
+
+// Every binding's states for the sessions, beside the model's.
+async function play(sessions) {
+    const [model, qt, pageStates] = await Promise.all([playNative('model', sessions), playNative('qt', sessions), playPage(sessions)]);
+    return { model, bindings: { qt, page: pageStates } };
+}
+
+// The first state at which the binding's differs from the model's, with the fields that differ.
+function firstDifference(model, other) {
+    for (let i = 0; i < Math.max(model.length, other.length); ++i) {
+        const [a, b] = [model[i] ?? {}, other[i] ?? {}];
+        const fields = [...new Set([...Object.keys(a), ...Object.keys(b)])].filter(
+            (k) => JSON.stringify(a[k]) !== JSON.stringify(b[k]),
+        );
+        if (fields.length) return { state: i, fields: fields.map((f) => ({ field: f, model: a[f], binding: b[f] })) };
+    }
+    return null;
+}
+
+async function diverges(binding, steps) {
+    const { model, bindings } = await play([steps]);
+    return firstDifference(model[0], bindings[binding][0]);
+}
+
+// The shortest list of the session's steps that still shows a difference in one of the fields
+// that differed, and that difference; none when the session's own does not come again (a
+// difference that depends on timing, or on what an earlier session left behind).
+async function shrinkDivergence(binding, steps, difference) {
+    const fields = new Set(difference.fields.map((f) => f.field));
+    const same = async (candidate) => {
+        const d = await diverges(binding, candidate);
+        return d !== null && d.fields.some((f) => fields.has(f.field));
+    };
+    const cut = steps.slice(0, Math.max(difference.state, 1));
+    if (!(await same(cut))) return null;
+    const shortest = await shrink(cut, same);
+    return { steps: shortest, difference: await diverges(binding, shortest) };
+}
+
+function report({ binding, session, steps, difference, alone = true }) {
+    const shrunk = alone ? `shrunk to ${steps.length} step(s)` : 'not again when replayed, so not shrunk';
+    const lines = [`${options.program}: the model and ${binding} differ in session ${session} (--seed ${seed + session}), ${shrunk}:`];
+    lines.push('  ' + JSON.stringify(steps));
+    const after = difference.state === 0 ? 'at the start' : `after step ${difference.state} ${JSON.stringify(steps[difference.state - 1])}`;
+    lines.push(`  ${after}:`);
+    for (const { field, model, binding: shown } of difference.fields)
+        lines.push(`    ${field}: model ${JSON.stringify(model)}, ${binding} ${JSON.stringify(shown)}`);
+    console.log(lines.join('\n'));
+}
+
+const counts = { qt: 0, page: 0 };
+const seen = new Set();
+let reported = 0;
+try {
+    for (let start = 0; start < sessionCount; start += chunk) {
+        const count = Math.min(chunk, sessionCount - start);
+        const sessions = generate(options.program, schema, { seed: seed + start, count, length: stepCount });
+        const { model, bindings } = await play(sessions);
+        for (const [binding, states] of Object.entries(bindings)) {
+            for (let i = 0; i < count; ++i) {
+                const difference = firstDifference(model[i], states[i]);
+                if (!difference) continue;
+                ++counts[binding];
+                // One report for each binding and set of fields, the first few.
+                const kind = binding + ' ' + difference.fields.map((f) => f.field).sort().join(' ');
+                if (seen.has(kind) || reported >= shrinkCount) continue;
+                seen.add(kind);
+                ++reported;
+                const shrunk = await shrinkDivergence(binding, sessions[i], difference);
+                if (shrunk?.difference) report({ binding, session: start + i, ...shrunk });
+                else report({ binding, session: start + i, steps: sessions[i], difference, alone: false });
+            }
+        }
+        console.log(`${options.program}: ${start + count} of ${sessionCount} sessions, ` +
+            `diverging from the model: qt ${counts.qt}, page ${counts.page}`);
+    }
+} finally {
+    await browser.close();
+    await server.close();
+}
+process.exitCode = counts.qt + counts.page > 0 ? 1 : 0;
