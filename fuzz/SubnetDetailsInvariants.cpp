@@ -18,12 +18,12 @@ constexpr int kMostRows = 256;
 
 // What the list is made of, as the controls read now.
 struct Listing {
-    std::uint32_t network;   // the four network octets as entered, each cut to 8 bits
+    std::uint32_t network;   // the classful network of the octets entered (each cut to 8 bits)
     std::int64_t perSubnet;  // the addresses of a subnet: its hosts and two more
     std::int64_t subnets;    // how far the choice goes
 
     int Rows() const { return static_cast<int>(std::clamp<std::int64_t>(perSubnet, 0, kMostRows)); }
-    // Subnet k starts k - 1 subnets on from the address entered, round 2^32.
+    // Subnet k starts k - 1 subnets on from the network, round 2^32.
     std::uint32_t Start(std::int64_t k) const {
         return network +
                static_cast<std::uint32_t>(static_cast<std::uint64_t>(k - 1) * static_cast<std::uint64_t>(perSubnet));
@@ -36,11 +36,14 @@ struct Listing {
 };
 
 Listing ListingOf(const TSubnetForm& f) {
-    const SubnetCounts counts =
-        CountsOf(f.SubnetBitsSpinEdit->Value(), MostSubnetBits(ClassOf(f.IPSpinEdit1->Value())));
+    const int mostBits = MostSubnetBits(ClassOf(f.IPSpinEdit1->Value()));
+    const SubnetCounts counts = CountsOf(f.SubnetBitsSpinEdit->Value(), mostBits);
     std::uint32_t network = 0;
     for (const controls::TSpinEdit* octet : {f.IPSpinEdit1, f.IPSpinEdit2, f.IPSpinEdit3, f.IPSpinEdit4})
         network = network << 8 | static_cast<std::uint8_t>(octet->Value());
+    // The class's host bits (its subnet bits and the two a subnet always keeps) are cleared.
+    const int hostBits = mostBits + 2;
+    network = network >> hostBits << hostBits;
     // The hosts are read back from their edit as a 32-bit number; one that does not read lists
     // nothing (it comes only with no subnets, so no list is ever asked for).
     const Figure& hosts = counts.hostsPerSubnet;

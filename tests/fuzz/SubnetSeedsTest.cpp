@@ -65,8 +65,10 @@ TEST(SubnetSeeds, TheWorkedExamplesEndWhereTheyShould) {
     EXPECT_EQ(classA.form().SubnetStringGrid->Cells(1, 1), "010.255.255.252");
     EXPECT_EQ(classA.form().SubnetStringGrid->Cells(3, 4), "Reserved Subnet. DO NOT USE");
 
-    const Played hostBits(seeds[7]);  // 199.0.0.5, 2 bits: the list starts from the address as entered
-    EXPECT_EQ(hostBits.form().SubnetStringGrid->Cells(1, 1), "199.000.000.069");
+    // 199.0.0.5, 2 bits, subnet 2: the list starts from the classful network, the host bits of
+    // the address entered cleared, so that the subnets it lists are the network's own.
+    const Played hostBits(seeds[7]);
+    EXPECT_EQ(hostBits.form().SubnetStringGrid->Cells(1, 1), "199.000.000.064");
 }
 
 TEST(SubnetSeeds, TheMainWindowTakesNoInputWhileTheAboutBoxIsUp) {
