@@ -12,8 +12,8 @@ void WebButton::AddState(TJson& state) const {
         .Add("glyph", bitButton && bitButton->Kind() == TBitBtnKind::bkOK ? "ok" : "");
 }
 
-void WebButton::Input(const std::string& type, const std::string&, const std::string&) {
-    if (type == "click") Dispatch([this] { button_.Click(); });
+void WebButton::KindInput(TWebVerb verb, const std::string&, const std::string&) {
+    if (verb == TWebVerb::Click) Dispatch([this] { button_.Click(); });
 }
 
 }  // namespace controls::web

@@ -23,8 +23,8 @@ void WebCheckBox::AddState(TJson& state) const {
     state.Add("caption", box_.Caption()).Add("checked", StateName(box_.State()));
 }
 
-void WebCheckBox::Input(const std::string& type, const std::string&, const std::string&) {
-    if (type == "click") Dispatch([this] { box_.Click(); });
+void WebCheckBox::KindInput(TWebVerb verb, const std::string&, const std::string&) {
+    if (verb == TWebVerb::Click) Dispatch([this] { box_.Click(); });
 }
 
 }  // namespace controls::web

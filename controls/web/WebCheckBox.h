@@ -11,8 +11,8 @@ class WebCheckBox : public WebControl {
 public:
     WebCheckBox(TCheckBox& box, TApplication& application, int parentId);
 
-    // "click".
-    void Input(const std::string& type, const std::string& a, const std::string& b) override;
+    // Click.
+    void KindInput(TWebVerb verb, const std::string& a, const std::string& b) override;
 
 protected:
     void AddState(TJson& state) const override;

@@ -46,7 +46,41 @@ std::string WebControl::State() const {
     return state.Text();
 }
 
-void WebControl::Input(const std::string&, const std::string&, const std::string&) {}
+namespace {
+
+TWebKeyResult ToWebKeyResult(TKeyResult result) {
+    switch (result) {
+    case TKeyResult::krIgnored: return TWebKeyResult::Ignored;
+    case TKeyResult::krCopy: return TWebKeyResult::Copy;
+    case TKeyResult::krCut: return TWebKeyResult::Cut;
+    case TKeyResult::krPaste: return TWebKeyResult::Paste;
+    case TKeyResult::krHandled: break;
+    }
+    return TWebKeyResult::Handled;
+}
+
+}  // namespace
+
+TWebKeyResult WebControl::Input(TWebVerb verb, const std::string& a, const std::string& b) {
+    auto* control = dynamic_cast<TWinControl*>(&control_);
+    TForm* form = control ? control->ParentForm() : nullptr;
+    if (!form || !control->TabStop() || (verb != TWebVerb::Key && verb != TWebVerb::Focus)) {
+        KindInput(verb, a, b);
+        return TWebKeyResult::Handled;
+    }
+    if (verb == TWebVerb::Focus) {
+        Dispatch([&] { form->FocusControl(*control, TFocusReason::frOther); });
+        return TWebKeyResult::Handled;
+    }
+    const auto stroke = ParseKeyStroke(a);
+    if (!stroke) return TWebKeyResult::Ignored;
+    // Taken unless the model says otherwise: a handler that fails leaves the key taken.
+    TKeyResult result = TKeyResult::krHandled;
+    Dispatch([&] { result = control->KeyStroke(*stroke, b); });
+    return ToWebKeyResult(result);
+}
+
+void WebControl::KindInput(TWebVerb, const std::string&, const std::string&) {}
 
 void WebControl::AddState(TJson&) const {}
 

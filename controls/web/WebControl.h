@@ -9,6 +9,7 @@
 #include <string>
 
 #include "WebJson.h"
+#include "WebVerbs.h"
 #include "controls/Application.h"
 #include "controls/Control.h"
 
@@ -31,11 +32,13 @@ public:
 
     // What the element is to show: the model's state as a JSON object.
     std::string State() const;
-    // The user's input as the page reports it: what happened, and up to two texts it carries.
-    // Every kind hands it to the model through TApplication::Dispatch.
-    virtual void Input(const std::string& type, const std::string& a, const std::string& b);
+    // The user's input as the page reports it: a verb and up to two texts it carries, handed
+    // to the model through TApplication::Dispatch. A key and the focus coming are every
+    // focusable control's alike, the rest the kind's; only a key has an answer.
+    TWebKeyResult Input(TWebVerb verb, const std::string& a, const std::string& b);
 
 protected:
+    virtual void KindInput(TWebVerb verb, const std::string& a, const std::string& b);
     // The kind's own fields of the state, besides the placement every control has.
     virtual void AddState(TJson& state) const;
     template <class Action>

@@ -1,15 +1,19 @@
 #include "WebEdit.h"
 
+#include "WebTextInput.h"
+
 namespace controls::web {
 
 WebEdit::WebEdit(TEdit& edit, TApplication& application, int parentId)
     : WebControl(edit, application, "edit", parentId), edit_(edit) {}
 
-void WebEdit::AddState(TJson& state) const { state.Add("text", edit_.Text()).Add("readOnly", edit_.ReadOnly()); }
+void WebEdit::AddState(TJson& state) const {
+    AddTextState(state, edit_);
+    state.Add("readOnly", edit_.ReadOnly());
+}
 
-void WebEdit::Input(const std::string& type, const std::string&, const std::string& b) {
-    if (edit_.ReadOnly() || (type != "type" && type != "edit")) return;
-    Dispatch([&] { edit_.SetText(b); });
+void WebEdit::KindInput(TWebVerb verb, const std::string& a, const std::string& b) {
+    TextInput(Application(), edit_, verb, a, b);
 }
 
 }  // namespace controls::web

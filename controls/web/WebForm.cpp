@@ -50,17 +50,17 @@ void WebForm::AddState(TJson& state) const {
         .Add("active", WebPage::Current().IdOf(form_.ActiveControl()));
 }
 
-void WebForm::Input(const std::string& type, const std::string& a, const std::string& b) {
-    if (type == "close") {
+void WebForm::KindInput(TWebVerb verb, const std::string& a, const std::string& b) {
+    if (verb == TWebVerb::Close) {
         Dispatch([this] { form_.Close(); });
-    } else if (type == "menu") {
+    } else if (verb == TWebVerb::Menu) {
         if (form_.Menu()) ChooseMenuItem(*form_.Menu(), a, Application());
-    } else if (type == "size") {
+    } else if (verb == TWebVerb::Size) {
         // A size the window cannot take is no size: the frame and the caption bar stay whole.
         const auto width = ParseInt32(a), height = ParseInt32(b);
         if (width && height && *width >= 2 * TForm::kFrameWidth && *height >= form_.Height() - form_.ClientHeight())
             Dispatch([&] { form_.SetBounds(form_.Left(), form_.Top(), *width, *height); });
-    } else if (type == "move") {
+    } else if (verb == TWebVerb::Move) {
         // Where the user put the window is where it shows again after being hidden.
         const auto left = ParseInt32(a), top = ParseInt32(b);
         if (left && top) Dispatch([&] { form_.SetBounds(*left, *top, form_.Width(), form_.Height()); });

@@ -14,9 +14,9 @@ public:
     WebForm(TForm& form, TApplication& application);
 
     // "close" (the close box), "move" (a, b: the new left and top, dragged by the caption),
-    // "menu" (a: the place of the menu item chosen, see WebMenu.h), "size" (a, b: the new width
-    // and height, dragged by the corner of a sizeable window).
-    void Input(const std::string& type, const std::string& a, const std::string& b) override;
+    // Close, Menu (a: the place of the menu item chosen, see WebMenu.h), Move and Size (a, b:
+    // the new place or size, dragged by the caption bar or the corner of a sizeable window).
+    void KindInput(TWebVerb verb, const std::string& a, const std::string& b) override;
 
 protected:
     void AddState(TJson& state) const override;

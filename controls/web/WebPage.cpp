@@ -95,18 +95,21 @@ bool WebPage::Blocked(const WebControl& view) const {
     return false;
 }
 
-void WebPage::Input(int id, const std::string& type, const std::string& a, const std::string& b) {
+TWebKeyResult WebPage::Input(int id, const std::string& verb, const std::string& a, const std::string& b) {
     WebControl* view = Find(id);
-    if (!view || !application_ || application_->Terminated() || Blocked(*view)) return;
-    view->Input(type, a, b);
+    const auto known = VerbNamed(verb);
+    if (!known) emscripten_log(EM_LOG_ERROR, "No input verb %s", verb.c_str());
+    if (!known || !view || !application_ || application_->Terminated() || Blocked(*view)) return TWebKeyResult::Handled;
+    const TWebKeyResult result = view->Input(*known, a, b);
     Flush();
+    return result;
 }
 
 }  // namespace controls::web
 
 // The page's one way in. The texts are copied before anything runs: the page writes the next
 // input's texts over them, also while a handler that opened a modal form waits.
-extern "C" EMSCRIPTEN_KEEPALIVE void web_input(int id, const char* type, const char* a, const char* b) {
-    const std::string inputType(type ? type : ""), first(a ? a : ""), second(b ? b : "");
-    controls::web::WebPage::Current().Input(id, inputType, first, second);
+extern "C" EMSCRIPTEN_KEEPALIVE int web_input(int id, const char* verb, const char* a, const char* b) {
+    const std::string inputVerb(verb ? verb : ""), first(a ? a : ""), second(b ? b : "");
+    return static_cast<int>(controls::web::WebPage::Current().Input(id, inputVerb, first, second));
 }

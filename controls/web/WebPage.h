@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "WebVerbs.h"
 #include "controls/Application.h"
 
 namespace controls::web {
@@ -30,7 +31,8 @@ public:
     void Flush();
 
     // Input from the page for the view id (see WebControl::Input), then the views shown.
-    void Input(int id, const std::string& type, const std::string& a, const std::string& b);
+    // The answer is a key's (WebControl::Input).
+    TWebKeyResult Input(int id, const std::string& verb, const std::string& a, const std::string& b);
 
 private:
     bool Blocked(const WebControl& view) const;

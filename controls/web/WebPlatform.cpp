@@ -40,7 +40,9 @@ void WebPlatform::ShowError(const std::string& message) {
     dom::ShowError(message);
 }
 
-char32_t WebPlatform::DecimalSeparator() {
+void WebPlatform::Beep() { dom::Beep(); }
+
+char32_t WebPlatform::DecimalSeparator() const {
     static const char32_t separator = dom::DecimalSeparator();
     return separator;
 }

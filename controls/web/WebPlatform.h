@@ -18,8 +18,9 @@ public:
     void RunModal(TForm& form) override;
     void ShowError(const std::string& message) override;
 
+    void Beep() override;
     // The decimal separator of the browser's language, which a spin edit accepts when typed.
-    static char32_t DecimalSeparator();
+    char32_t DecimalSeparator() const override;
 
 private:
     TScopedTextMeasurer measurer_;

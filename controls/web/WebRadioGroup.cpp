@@ -14,9 +14,9 @@ void WebRadioGroup::AddState(TJson& state) const {
         .Add("columns", group_.Columns());
 }
 
-void WebRadioGroup::Input(const std::string& type, const std::string& a, const std::string&) {
+void WebRadioGroup::KindInput(TWebVerb verb, const std::string& a, const std::string&) {
     // The model takes an index past the items, or the selected one, as nothing.
-    if (type == "click")
+    if (verb == TWebVerb::Click)
         if (const auto index = ParseInt32(a)) Dispatch([&] { group_.ClickItem(*index); });
 }
 

@@ -13,8 +13,8 @@ class WebRadioGroup : public WebControl {
 public:
     WebRadioGroup(TRadioGroup& group, TApplication& application, int parentId);
 
-    // "click" (a: the index of the item clicked or moved to by a key).
-    void Input(const std::string& type, const std::string& a, const std::string& b) override;
+    // Click (a: the index of the item clicked).
+    void KindInput(TWebVerb verb, const std::string& a, const std::string& b) override;
 
 protected:
     void AddState(TJson& state) const override;

@@ -21,16 +21,12 @@ void WebScrollBar::AddState(TJson& state) const {
         .Add("vertical", bar_.Kind() == TScrollBarKind::sbVertical);
 }
 
-void WebScrollBar::Input(const std::string& type, const std::string& a, const std::string&) {
-    if (type == "line") {
+void WebScrollBar::KindInput(TWebVerb verb, const std::string& a, const std::string&) {
+    if (verb == TWebVerb::Line) {
         Dispatch([&] { bar_.LineStep(Direction(a)); });
-    } else if (type == "page") {
+    } else if (verb == TWebVerb::Page) {
         Dispatch([&] { bar_.PageStep(Direction(a)); });
-    } else if (type == "min") {
-        Dispatch([this] { bar_.ScrollToMin(); });
-    } else if (type == "max") {
-        Dispatch([this] { bar_.ScrollToMax(); });
-    } else if (type == "track") {
+    } else if (verb == TWebVerb::Track) {
         // A position that is no whole number is no drag; one outside the range the model clamps.
         if (const auto position = ParseInt32(a)) Dispatch([&] { bar_.Track(*position); });
     }

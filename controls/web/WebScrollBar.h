@@ -14,9 +14,9 @@ class WebScrollBar : public WebControl {
 public:
     WebScrollBar(TScrollBar& bar, TApplication& application, int parentId);
 
-    // "line" and "page" (a: "-1" towards Min, "1" towards Max), "min", "max", and "track"
-    // (a: the position the thumb was dragged to).
-    void Input(const std::string& type, const std::string& a, const std::string& b) override;
+    // Line and Page (a: "-1" towards Min, "1" towards Max), and Track (a: the position the
+    // thumb was dragged to).
+    void KindInput(TWebVerb verb, const std::string& a, const std::string& b) override;
 
 protected:
     void AddState(TJson& state) const override;

@@ -1,10 +1,7 @@
 #pragma once
-// A spin edit as a text field with up and down buttons whose text is the model's. The page
-// prevents every change the browser would make to the field itself and reports it instead:
-// typed characters go through the model's filter (a refused one beeps), any other edit of the
-// text (paste, cut, deletion, an assistive technology setting the value) is handed over as
-// the whole new text, and the buttons and the Up and Down keys step. The field then shows
-// whatever text the model holds.
+// A spin edit as a text field with up and down buttons, showing the model's text and
+// selection. The page prevents every change the browser would make to the field itself and
+// reports it instead (see WebTextInput.h); the buttons and the wheel step.
 
 #include "WebControl.h"
 #include "controls/SpinEdit.h"
@@ -15,16 +12,12 @@ class WebSpinEdit : public WebControl {
 public:
     WebSpinEdit(TSpinEdit& spin, TApplication& application, int parentId);
 
-    // "type" (a: the characters typed, b: the text they make), "edit" (b: the new text),
-    // "step" (a: "1" or "-1"), "blur" (the focus has moved elsewhere in the page).
-    void Input(const std::string& type, const std::string& a, const std::string& b) override;
-
 protected:
+    // The text field's verbs, and Step (a: "1" or "-1").
+    void KindInput(TWebVerb verb, const std::string& a, const std::string& b) override;
     void AddState(TJson& state) const override;
 
 private:
-    bool Accepts(const std::string& typed) const;
-
     TSpinEdit& spin_;
 };
 

@@ -28,12 +28,9 @@ void WebTabbedNotebook::AddState(TJson& state) const {
         .Add("frame", TTabbedNotebook::kFrame);
 }
 
-void WebTabbedNotebook::Input(const std::string& type, const std::string& a, const std::string&) {
-    const int n = ParseInt32(a).value_or(0);
-    if (type == "select")
-        Dispatch([&] { notebook_.SetPageIndex(n); });
-    else if (type == "step")
-        Dispatch([&] { notebook_.StepPage(n < 0 ? -1 : 1); });
+void WebTabbedNotebook::KindInput(TWebVerb verb, const std::string& a, const std::string&) {
+    if (verb != TWebVerb::Choose) return;
+    if (const auto index = ParseInt32(a)) Dispatch([&] { notebook_.SetPageIndex(*index); });
 }
 
 WebTabPage::WebTabPage(TTabPage& page, TApplication& application, int parentId)

@@ -12,8 +12,8 @@ class WebTabbedNotebook : public WebControl {
 public:
     WebTabbedNotebook(TTabbedNotebook& notebook, TApplication& application, int parentId);
 
-    // "select" (a: the page index), "step" (a: "1" or "-1").
-    void Input(const std::string& type, const std::string& a, const std::string& b) override;
+    // Choose (a: the page index of the tab clicked).
+    void KindInput(TWebVerb verb, const std::string& a, const std::string& b) override;
 
 protected:
     void AddState(TJson& state) const override;

@@ -21,7 +21,7 @@
             caption.className = "button-caption";
             el.append(glyph, caption);
             el.parts = { glyph, caption };
-            el.addEventListener("click", () => desktop.input(el.webId, "click"));
+            el.addEventListener("click", () => desktop.input(el.webId, WebControls.Verb.Click));
             return el;
         },
         show(desktop, el, s) {

@@ -20,12 +20,12 @@
                 if (!enabled()) e.preventDefault();
             });
             el.addEventListener("click", () => {
-                if (enabled()) desktop.input(el.webId, "click");
+                if (enabled()) desktop.input(el.webId, WebControls.Verb.Click);
             });
             el.addEventListener("keydown", (e) => {
                 if (e.key !== " " || e.altKey || e.ctrlKey || e.metaKey) return;
                 e.preventDefault();
-                if (!e.repeat && enabled()) desktop.input(el.webId, "click");
+                if (!e.repeat && enabled()) desktop.input(el.webId, WebControls.Verb.Click);
             });
             el.addEventListener("contextmenu", (e) => e.preventDefault());
             return el;

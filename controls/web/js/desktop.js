@@ -14,6 +14,15 @@ var WebControls = (function () {
     // first), so that a kind writes only what changed. Each kind's file adds itself.
     const kinds = {};
 
+    // The verbs the module knows, from the table the build writes (verbs.js), read when the
+    // first input is sent, by when every script has run.
+    const verbs = {
+        has(verb) {
+            if (!this.all) this.all = new Set(Object.values(WebControls.Verb));
+            return this.all.has(verb);
+        },
+    };
+
     class Desktop {
         constructor(root) {
             this.root = root;
@@ -25,11 +34,16 @@ var WebControls = (function () {
             this.errorBox = null;
             this.context = null;
             this.audio = null;
+            // What the desktop listens to on the page goes with it: a program started again
+            // makes a new desktop on the same root.
+            this.listening = new AbortController();
+            const options = { signal: this.listening.signal };
             // No context menu but the text fields' own (copy, and edits that go through
             // beforeinput like every other); the desktop's controls have none either.
             root.addEventListener("contextmenu", (e) => {
                 if (!e.target.closest("input")) e.preventDefault();
-            });
+            }, options);
+            this.routeKeys(options);
             // Tab from nowhere (the page itself has the focus) goes to the front window.
             document.addEventListener("keydown", (e) => {
                 if (e.key !== "Tab" || this.isEnded || this.errorBox) return;
@@ -39,7 +53,7 @@ var WebControls = (function () {
                 if (!top) return;
                 e.preventDefault();
                 top.dispatchEvent(new KeyboardEvent("keydown", { key: "Tab", shiftKey: e.shiftKey, bubbles: true, cancelable: true }));
-            });
+            }, options);
         }
 
         element(id) {
@@ -79,13 +93,15 @@ var WebControls = (function () {
             }
         }
 
-        // The user's input for the view id: what happened and up to two texts. The texts go
-        // into one buffer in the module's memory, kept for the next input: the module copies
-        // them before running anything, also when a handler it runs waits for a modal form.
-        input(id, type, a, b) {
+        // The user's input for the view id: a verb (WebControls.Verb) and up to two texts; the
+        // answer is a key's (WebControls.KeyResult). The texts go into one buffer in the
+        // module's memory, kept for the next input: the module copies them before running
+        // anything, also when a handler it runs waits for a modal form.
+        input(id, verb, a, b) {
+            if (!verbs.has(verb)) throw new Error("No input verb " + verb);
             const m = this.module;
-            if (!m || this.isEnded) return;
-            const texts = [type, a || "", b || ""];
+            if (!m || this.isEnded) return WebControls.KeyResult.Handled;
+            const texts = [verb, a || "", b || ""];
             const sizes = texts.map((s) => m.lengthBytesUTF8(s) + 1);
             const size = sizes[0] + sizes[1] + sizes[2];
             if (!this.buffer || this.bufferSize < size) {
@@ -95,7 +111,7 @@ var WebControls = (function () {
             }
             const at = [this.buffer, this.buffer + sizes[0], this.buffer + sizes[0] + sizes[1]];
             texts.forEach((s, i) => m.stringToUTF8(s, at[i], sizes[i]));
-            m._web_input(id, at[0], at[1], at[2]);
+            return m._web_input(id, at[0], at[1], at[2]);
         }
 
         // The program has ended: its windows go, and the page offers to start it again.
@@ -113,6 +129,7 @@ var WebControls = (function () {
 
         destroy() {
             this.isEnded = true;
+            this.listening.abort();
             this.hidden();
             this.root.replaceChildren();
             if (this.errorBox) this.errorBox.remove();

@@ -1,8 +1,8 @@
 "use strict";
-// An edit box: a text field showing the model's text. A read-only one can be selected and
-// copied, never changed; an editable one reports every change (see guardTextInput).
+// An edit box: a text field showing the model's text and selection (see textinput.js). A
+// read-only one can be selected and copied, never changed, as the model decides.
 (function () {
-    const { kinds, div, changed, attr, fieldValue, guardTextInput } = WebControls;
+    const { kinds, div, changed, attr, showField, guardTextInput } = WebControls;
 
     kinds.edit = {
         create(desktop, id, name) {
@@ -11,7 +11,7 @@
             const input = document.createElement("input");
             input.type = "text";
             input.id = "control-" + id;
-            guardTextInput(desktop, el, input, { readOnly: () => !el.webState || el.webState.readOnly });
+            guardTextInput(desktop, el, input);
             el.append(input);
             el.parts = { input };
             return el;
@@ -21,7 +21,7 @@
             if (changed(s, before, "color")) input.style.backgroundColor = s.color;
             if (changed(s, before, "readOnly")) input.readOnly = s.readOnly;
             if (changed(s, before, "enabled")) input.disabled = !s.enabled;
-            fieldValue(input, s.text);
+            showField(input, s);
             if (changed(s, before, "label")) attr(input, "aria-label", s.label || null);
         },
     };

@@ -7,7 +7,7 @@
 // to the front too when it is clicked anywhere, its caption bar included, and when the focus
 // goes into it by any way, as the desktop's windows do.
 (function () {
-    const { kinds, div, attr, text, svg } = WebControls;
+    const { kinds, div, attr, text, svg, Verb } = WebControls;
 
     // In the desktop's own pixels, which a page fitted to a small screen scales (fitDesktop),
     // to whole pixels. The style sheet does the arithmetic, so that showing a window never has
@@ -38,6 +38,26 @@
         if (el.style.zIndex != desktop.topZ) el.style.zIndex = ++desktop.topZ;
     }
 
+    // What takes the focus for a control's element: itself, or its first Tab stop (a spin
+    // edit's field, a notebook's chosen tab, a radio group's stop).
+    function focusTarget(el) {
+        if (el.matches(focusable) && el.tabIndex >= 0) return el;
+        return Array.from(el.querySelectorAll(focusable)).find((e) => e.tabIndex >= 0) || null;
+    }
+
+    // The model has moved the focus within a window that has it: the page follows, after this
+    // event, once the controls show their state.
+    function followFocus(desktop, el, s) {
+        if (!s.active || !el.contains(document.activeElement)) return;
+        queueMicrotask(() => {
+            const active = desktop.element(el.webState.active);
+            const at = document.activeElement;
+            if (!active || !el.contains(at) || at.closest("[data-control]") === active) return;
+            const target = focusTarget(active);
+            if (target) target.focus();
+        });
+    }
+
     function takesFocus(target) {
         return target.closest(focusable) !== null;
     }
@@ -49,7 +69,7 @@
         if (last && last.isConnected && tabStops(el).includes(last)) return last.focus();
         const s = el.webState;
         const active = s && s.active ? desktop.element(s.active) : null;
-        const target = active ? active.querySelector("input, button") || active : firstFocusable(el);
+        const target = (active && focusTarget(active)) || firstFocusable(el);
         if (target) target.focus();
     }
 
@@ -84,7 +104,7 @@
             close.tabIndex = -1;
             close.setAttribute("aria-label", "Close");
             close.textContent = "\u2715";
-            close.addEventListener("click", () => desktop.input(el.webId, "close"));
+            close.addEventListener("click", () => desktop.input(el.webId, Verb.Close));
             caption.append(icon, title, close);
             // Where a form's menu bar goes, between the caption and the client area.
             const menuBar = div("menu-bar");
@@ -98,12 +118,13 @@
             el.setAttribute("aria-labelledby", title.id);
             // Enter presses the default button, as in a dialog, unless a button has the focus.
             el.addEventListener("keydown", (e) => {
-                if (e.key === "Tab" && !e.altKey && !e.ctrlKey && !e.metaKey) return moveFocus(el, e);
+                // A control's Tab is the model's (keys.js); this is Tab from the window itself.
+                if (e.key === "Tab" && !e.defaultPrevented && !e.altKey && !e.ctrlKey && !e.metaKey) return moveFocus(el, e);
                 if (e.key !== "Enter" || e.defaultPrevented || e.target.closest("button")) return;
                 const button = el.querySelector(".client .button.default:not(.disabled)");
                 if (!button || button.style.display === "none") return;
                 e.preventDefault();
-                desktop.input(button.webId, "click");
+                desktop.input(button.webId, Verb.Click);
             });
             // The pointer, not the mouse: dragging the caption bar refuses the mouse events. A
             // press where no control takes the focus leaves it where it is, as a desktop's
@@ -170,7 +191,7 @@
             } else if (!wasShown) {
                 centre(el, s);
             }
-            if (wasShown) return;
+            if (wasShown) return followFocus(desktop, el, s);
             el.webReturnFocus = document.activeElement !== document.body ? document.activeElement : null;
             el.webLastFocus = null;
             el.style.display = "";
@@ -199,7 +220,7 @@
             if (s && s.position !== "designed" && !el.webMoved) {
                 // From the centred place, which the model does not know yet.
                 el.webMoved = true;
-                desktop.input(el.webId, "move", String(start.left), String(start.top));
+                desktop.input(el.webId, Verb.Move, String(start.left), String(start.top));
             }
             caption.setPointerCapture(e.pointerId);
         });
@@ -207,7 +228,7 @@
             if (!start) return;
             const left = Math.max(0, start.left + Math.round((e.clientX - start.x) / start.scale));
             const top = Math.max(0, start.top + Math.round((e.clientY - start.y) / start.scale));
-            desktop.input(el.webId, "move", String(left), String(top));
+            desktop.input(el.webId, Verb.Move, String(left), String(top));
         });
         const end = () => (start = null);
         caption.addEventListener("pointerup", end);
@@ -235,7 +256,7 @@
             // Never smaller than the frame with the caption bar and the close box.
             const width = Math.max(2 * s.frame + 64, start.width + Math.round((e.clientX - start.x) / start.scale));
             const height = Math.max(s.title + s.menuBar + s.frame, start.height + Math.round((e.clientY - start.y) / start.scale));
-            if (width !== s.width || height !== s.height) desktop.input(el.webId, "size", String(width), String(height));
+            if (width !== s.width || height !== s.height) desktop.input(el.webId, Verb.Size, String(width), String(height));
         });
         const end = () => (start = null);
         grip.addEventListener("pointerup", end);

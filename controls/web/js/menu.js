@@ -114,7 +114,7 @@
 
     function choose(desktop, m, entry) {
         leave(m, true);
-        desktop.input(m.win.webId, "menu", entry.dataset.path);
+        desktop.input(m.win.webId, WebControls.Verb.Menu, entry.dataset.path);
     }
 
     function keydown(desktop, m, e) {

@@ -1,9 +1,10 @@
 "use strict";
 // A tabbed notebook: a row of tabs (role tab) over a frame, and its pages, which the model
-// shows and hides. A click on a tab or Left and Right on the tabs only ask the model for the
-// page; the tab row shows the page the model then holds. Only the chosen tab is a Tab stop.
+// shows and hides. A click on a tab only asks the model for the page, and the keys are the
+// model's (keys.js); the tab row shows the page the model then holds. Only the chosen tab is a
+// Tab stop.
 (function () {
-    const { kinds, div, attr, text } = WebControls;
+    const { kinds, div, attr, text, Verb } = WebControls;
 
     kinds.notebook = {
         create(desktop, id, name) {
@@ -20,14 +21,14 @@
                 e.preventDefault();
                 // The focus moves first, so a field's focus loss runs before the page changes.
                 tab.focus();
-                desktop.input(el.webId, "select", tab.dataset.index);
+                desktop.input(el.webId, Verb.Choose, tab.dataset.index);
             });
             // An assistive technology activates a tab with a click of no mouse (detail 0); a
             // mouse has chosen it at the press already.
             tabs.addEventListener("click", (e) => {
                 const tab = e.target.closest("[role='tab']");
                 if (!tab || e.detail !== 0) return;
-                desktop.input(el.webId, "select", tab.dataset.index);
+                desktop.input(el.webId, Verb.Choose, tab.dataset.index);
             });
             // The wheel over the tabs turns to the page before or after, not round the end.
             tabs.addEventListener("wheel", (e) => {
@@ -35,13 +36,8 @@
                 if (!s || e.deltaY === 0) return;
                 e.preventDefault();
                 const next = s.index + (e.deltaY < 0 ? -1 : 1);
-                if (next >= 0 && next < s.tabs.length) desktop.input(el.webId, "select", String(next));
+                if (next >= 0 && next < s.tabs.length) desktop.input(el.webId, Verb.Choose, String(next));
             }, { passive: false });
-            tabs.addEventListener("keydown", (e) => {
-                if (e.key !== "ArrowLeft" && e.key !== "ArrowRight") return;
-                e.preventDefault();
-                desktop.input(el.webId, "step", e.key === "ArrowRight" ? "1" : "-1");
-            });
             return el;
         },
         show(desktop, el, s) {

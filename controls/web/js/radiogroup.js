@@ -1,13 +1,11 @@
 "use strict";
 // A radio group: a frame with the caption over its top edge and a radio button (role radio)
 // per item, the items sharing the room below the caption evenly, column by column. A click on
-// an item, or Up and Down (Left and Right) on the focused item, only asks the model to select
-// that item; the buttons show the item the model then holds. The group is one Tab stop: its
-// selected item, or its first while none is selected.
+// an item only asks the model to select that item, and the keys are the model's (keys.js); the
+// buttons show the item the model then holds. The group is one Tab stop: its selected item, or
+// its first while none is selected.
 (function () {
-    const { kinds, div, attr, text } = WebControls;
-
-    const keySteps = { ArrowUp: -1, ArrowLeft: -1, ArrowDown: 1, ArrowRight: 1 };
+    const { kinds, div, attr, text, Verb } = WebControls;
 
     // The caption's line, from the font's pixel size, without asking the page for a layout.
     function captionHeight(font) {
@@ -41,24 +39,7 @@
             });
             items.addEventListener("click", (e) => {
                 const item = itemOf(e.target);
-                if (item && enabled(el)) desktop.input(el.webId, "click", item.dataset.index);
-            });
-            items.addEventListener("keydown", (e) => {
-                const item = itemOf(e.target);
-                if (!item || e.altKey || e.ctrlKey || e.metaKey || !enabled(el)) return;
-                const index = Number(item.dataset.index);
-                if (e.key === " ") {
-                    e.preventDefault();
-                    desktop.input(el.webId, "click", String(index));
-                    return;
-                }
-                const step = keySteps[e.key];
-                if (!step) return;
-                e.preventDefault();
-                const next = index + step;
-                if (next < 0 || next >= items.children.length) return;
-                items.children[next].focus();
-                desktop.input(el.webId, "click", String(next));
+                if (item && enabled(el)) desktop.input(el.webId, Verb.Click, item.dataset.index);
             });
             el.addEventListener("contextmenu", (e) => e.preventDefault());
             return el;

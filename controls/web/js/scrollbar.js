@@ -3,26 +3,15 @@
 // (trough) and the thumb in it (thumb), laid out from the model's range and position. The page
 // only reports what the user does: an arrow is a line step, a click in the trough a page step
 // towards the pointer, both repeating while held; a drag of the thumb reports the position
-// under it each time that changes; Left, Up and PageUp go towards Min, Right, Down and PageDown
-// towards Max, Home and End to the ends; the wheel steps. The thumb then stands where the
-// model's position puts it. A disabled bar takes nothing and is no Tab stop.
+// under it each time that changes; the wheel steps; the keys are the model's (keys.js). The
+// thumb then stands where the model's position puts it. A disabled bar takes nothing and is no
+// Tab stop.
 (function () {
-    const { kinds, div, changed, attr } = WebControls;
+    const { kinds, div, changed, attr, Verb } = WebControls;
 
     const smallestThumb = 16;
     const repeatDelay = 500;
     const repeatInterval = 50;
-
-    const keys = {
-        ArrowLeft: ["line", "-1"],
-        ArrowUp: ["line", "-1"],
-        PageUp: ["page", "-1"],
-        ArrowRight: ["line", "1"],
-        ArrowDown: ["line", "1"],
-        PageDown: ["page", "1"],
-        Home: ["min"],
-        End: ["max"],
-    };
 
     // Lengths along the bar, in the bar's own pixels: arrows, trough, thumb and its offset.
     function measure(s) {
@@ -103,7 +92,7 @@
                 const m = measure(el.webState);
                 if (part === subLine || part === addLine) {
                     const direction = part === subLine ? "-1" : "1";
-                    repeating(() => (send("line", direction), true));
+                    repeating(() => (send(Verb.Line, direction), true));
                 } else if (part === thumb) {
                     held = { frame, drag: along(frame, e) - (m.arrow + m.offset) };
                 } else if (part === trough) {
@@ -114,7 +103,7 @@
                         const start = now.arrow + now.offset;
                         if (at >= start && at < start + now.thumb) return false;
                         if ((direction === "-1") !== (at < start)) return false;
-                        send("page", direction);
+                        send(Verb.Page, direction);
                         return true;
                     });
                 }
@@ -127,7 +116,7 @@
                 const offset = along(held.frame, e) - held.drag - m.arrow;
                 const position = s.min + Math.round((offset * m.range) / m.travel);
                 const clamped = Math.max(s.min, Math.min(s.max, position));
-                if (clamped !== s.position) send("track", String(clamped));
+                if (clamped !== s.position) send(Verb.Track, String(clamped));
             });
             // A disabled bar does not even take the focus.
             el.addEventListener("mousedown", (e) => {
@@ -136,16 +125,10 @@
             el.addEventListener("pointerup", stop);
             el.addEventListener("pointercancel", stop);
             el.addEventListener("lostpointercapture", stop);
-            el.addEventListener("keydown", (e) => {
-                const action = keys[e.key];
-                if (!action || e.altKey || e.ctrlKey || e.metaKey || !enabled(el)) return;
-                e.preventDefault();
-                send(action[0], action[1]);
-            });
             el.addEventListener("wheel", (e) => {
                 e.preventDefault();
                 const delta = e.deltaY || e.deltaX;
-                if (delta && enabled(el)) send("line", delta < 0 ? "-1" : "1");
+                if (delta && enabled(el)) send(Verb.Line, delta < 0 ? "-1" : "1");
             }, { passive: false });
             el.addEventListener("contextmenu", (e) => e.preventDefault());
             return el;

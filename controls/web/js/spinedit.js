@@ -1,10 +1,9 @@
 "use strict";
-// A spin edit: a text field (role spinbutton) and two step buttons. The field's text is the
-// model's (see guardTextInput); Up and Down step, Enter is refused with a beep, the wheel over
-// the field steps as on the desktop, and the focus moving elsewhere in the page is reported.
-// A step button held down repeats.
+// A spin edit: a text field (role spinbutton) and two step buttons. The field shows the
+// model's text and selection (see textinput.js), its keys are the model's (keys.js), the wheel
+// over the field steps as on the desktop, and a step button held down repeats.
 (function () {
-    const { kinds, div, changed, attr, fieldValue, guardTextInput, focusMoved } = WebControls;
+    const { kinds, div, changed, attr, showField, guardTextInput, Verb } = WebControls;
 
     function stepButton(desktop, el, input, direction, label) {
         const button = div("spin-button " + (direction > 0 ? "up" : "down"));
@@ -17,7 +16,7 @@
         // A message box that opens stops the repeat: the button is no longer what is pressed.
         const repeat = (delay) => {
             if (desktop.errorBox || desktop.isEnded) return stop();
-            desktop.input(el.webId, "step", String(direction));
+            desktop.input(el.webId, Verb.Step, String(direction));
             timer = setTimeout(() => repeat(50), delay);
         };
         button.addEventListener("pointerdown", (e) => {
@@ -44,30 +43,13 @@
             input.type = "text";
             input.setAttribute("role", "spinbutton");
             input.id = "control-" + id;
-            guardTextInput(desktop, el, input, {
-                readOnly: () => false,
-                accepts: (c) => !!desktop.module && desktop.module._web_spin_accepts(c.codePointAt(0)) !== 0,
-            });
-            input.addEventListener("keydown", (e) => {
-                if (e.isComposing || e.altKey || e.ctrlKey || e.metaKey) return;
-                if (e.key === "ArrowUp" || e.key === "ArrowDown") {
-                    e.preventDefault();
-                    desktop.input(el.webId, "step", e.key === "ArrowUp" ? "1" : "-1");
-                } else if (e.key === "Enter") {
-                    // Refused, as every key the filter refuses; it presses no default button.
-                    e.preventDefault();
-                    desktop.input(el.webId, "type", "\r", input.value);
-                }
-            });
-            input.addEventListener("blur", (e) => {
-                if (focusMoved(e)) desktop.input(el.webId, "blur");
-            });
+            guardTextInput(desktop, el, input);
             input.addEventListener("wheel", (e) => {
                 if (e.deltaY === 0) return;
                 e.preventDefault();
                 // The wheel takes the focus first, as on the desktop.
                 if (document.activeElement !== input) input.focus();
-                desktop.input(el.webId, "step", e.deltaY < 0 ? "1" : "-1");
+                desktop.input(el.webId, Verb.Step, e.deltaY < 0 ? "1" : "-1");
             }, { passive: false });
             const buttons = div("spin-buttons");
             buttons.append(stepButton(desktop, el, input, 1, "Up"), stepButton(desktop, el, input, -1, "Down"));
@@ -79,7 +61,7 @@
             const input = el.parts.input;
             if (changed(s, before, "color")) input.style.backgroundColor = s.color;
             if (changed(s, before, "enabled")) input.disabled = !s.enabled;
-            fieldValue(input, s.text);
+            showField(input, s);
             if (changed(s, before, "label")) attr(input, "aria-label", s.label || null);
             if (changed(s, before, "value")) attr(input, "aria-valuenow", s.value);
             if (changed(s, before, "min")) attr(input, "aria-valuemin", s.min);

@@ -1,83 +1,121 @@
 "use strict";
-// Text input for the fields of the kinds that have one: the field shows only the model's text,
-// and what the user's edit would make of it goes to the model as a proposal instead.
+// The page's text fields: each shows its control's text and selection as the model holds them
+// (showField), and never changes itself. Keys reach the model as every control's do (keys.js);
+// here is what else could change a field: text from an on-screen keyboard, an input method or
+// assistive technology, the clipboard's cut and paste (from a key or the field's own menu),
+// and the selection the pointer makes. Each goes to the model, and the field then shows the
+// model's text again. Nothing is dropped into a field, or dragged out of an editable one.
 (function () {
-    // Writes a text field's value only when it differs; a value the model changed puts the
-    // caret at the end, unless it is the text the field's own edit proposed (expected), whose
-    // caret is kept.
-    function fieldValue(input, value) {
-        const expected = input.webExpected;
-        input.webExpected = null;
-        if (input.value === value) return;
-        input.value = value;
-        if (document.activeElement !== input) return;
-        const caret = expected && expected.text === value ? expected.caret : value.length;
-        input.setSelectionRange(caret, caret);
+    const { Verb } = WebControls;
+
+    // The selection of a state, for setSelectionRange.
+    function range(s) {
+        return s.caret < s.anchor ? [s.caret, s.anchor, "backward"] : [s.anchor, s.caret, "forward"];
     }
 
-    // Text input that never changes the field itself: beforeinput is refused, and what it
-    // would have done is reported as the new text (see WebSpinEdit.h). Input that cannot be
-    // refused (input-method composition, an assistive technology setting the value) is
-    // reported once it is done, then the field shows the model's text again.
-    function guardTextInput(desktop, el, input, options) {
-        const id = () => el.webId;
+    // The selection is shown only while the field has the focus: the browser shows none
+    // elsewhere, and a field given the focus takes it then (see guardTextInput).
+    function showSelection(input, s) {
+        const [start, end, direction] = range(s);
+        if (input.selectionStart === start && input.selectionEnd === end && (start === end || input.selectionDirection === direction))
+            return;
+        input.setSelectionRange(start, end, direction);
+    }
+
+    function showField(input, s) {
+        if (input.value !== s.text) input.value = s.text;
+        if (document.activeElement === input) showSelection(input, s);
+    }
+
+    // Where the field's own selection begins and ends, in the order the model counts them.
+    function selectionOf(input) {
+        const start = input.selectionStart ?? input.value.length;
+        const end = input.selectionEnd ?? start;
+        return input.selectionDirection === "backward" ? [end, start] : [start, end];
+    }
+
+    // What an input event asks for, as the model's verbs; null for what is no edit (undo,
+    // formatting...). Keys that the browser did not leave to an event came as keys already.
+    function stepsFor(e) {
+        const type = e.inputType;
+        const data = e.data ?? (e.dataTransfer ? e.dataTransfer.getData("text/plain") : "");
+        if (type === "insertText" || type === "insertReplacementText") return [[Verb.Type, data]];
+        if (type.startsWith("insertFromPaste") || type === "insertFromYank") return [[Verb.Paste, data]];
+        if (type === "insertLineBreak" || type === "insertParagraph") return [[Verb.Key, "Enter"]];
+        const keys = {
+            deleteContentBackward: ["Backspace"],
+            deleteContentForward: ["Delete"],
+            deleteWordBackward: ["Ctrl+Backspace"],
+            deleteWordForward: ["Ctrl+Delete"],
+            deleteSoftLineBackward: ["Shift+Home", "Delete"],
+            deleteHardLineBackward: ["Shift+Home", "Delete"],
+            deleteSoftLineForward: ["Shift+End", "Delete"],
+            deleteHardLineForward: ["Shift+End", "Delete"],
+        }[type];
+        if (keys) return keys.map((key) => [Verb.Key, key]);
+        if (type === "deleteByCut") return [[Verb.Cut]];
+        return null;
+    }
+
+    function guardTextInput(desktop, el, input) {
+        const send = (verb, a, b) => desktop.input(el.webId, verb, a, b);
+        const state = () => el.webState;
         const restore = () => {
-            const s = el.webState;
-            if (s && input.value !== s.text) fieldValue(input, s.text);
+            if (state()) showField(input, state());
         };
-        const propose = (type, typed, value, caret) => {
-            input.webExpected = { text: value, caret: caret };
-            desktop.input(id(), type, typed, value);
-            input.webExpected = null;
-            restore();
+        // The pointer may have moved the selection since the model last heard of it.
+        const reportSelection = () => {
+            const s = state();
+            if (!s || document.activeElement !== input) return;
+            const [anchor, caret] = selectionOf(input);
+            if (anchor !== s.anchor || caret !== s.caret) send(Verb.Select, String(anchor), String(caret));
         };
+        input.addEventListener("focus", restore);
+        input.addEventListener("selectionchange", reportSelection);
+        input.addEventListener("pointerup", reportSelection);
         input.addEventListener("beforeinput", (e) => {
             if (e.inputType === "insertCompositionText") return; // cannot be refused; see below
             e.preventDefault();
-            if (options.readOnly()) return;
-            const value = input.value;
-            const start = input.selectionStart ?? value.length;
-            const end = input.selectionEnd ?? start;
-            const edit = spliceFor(e, value, start, end);
-            if (!edit) return;
-            if (e.inputType === "insertText" || e.inputType === "insertLineBreak" || e.inputType === "insertParagraph")
-                propose("type", edit.inserted, edit.value, edit.caret);
-            else propose("edit", "", edit.value, edit.caret);
+            const steps = stepsFor(e);
+            if (!steps) return;
+            reportSelection();
+            for (const [verb, a] of steps) send(verb, a);
         });
-        // Committed text is typed: each character passes the rule of typed keys (options.accepts),
-        // those it refuses are dropped with one beep, and the rest goes in as one edit. What the
-        // input method is still composing is not yet text and shows as it is.
+        // Committed text is typed; what the input method is still composing shows as it is.
         input.addEventListener("compositionend", (e) => {
-            if (options.readOnly()) return restore();
-            const value = input.value;
-            const caret = input.selectionStart ?? value.length;
-            const typed = e.data || "";
-            const before = el.webState ? el.webState.text : "";
             restore();
-            if (!typed || value === before) return;
-            const start = caret - typed.length;
-            if (start < 0 || value.slice(start, caret) !== typed) return propose("edit", "", value, caret);
-            const accepts = options.accepts || (() => true);
-            const kept = Array.from(typed).filter(accepts).join("");
-            if (kept !== typed) desktop.beep();
-            if (!kept) return;
-            propose("type", kept, value.slice(0, start) + kept + value.slice(caret), start + kept.length);
+            if (e.data) send(Verb.Type, e.data);
         });
+        // Only what bypassed beforeinput gets here: a whole new text.
         input.addEventListener("input", (e) => {
-            if (e.isComposing) return;
-            if (options.readOnly()) return restore();
-            // Only what bypassed beforeinput gets here.
-            const s = el.webState;
-            if (s && input.value !== s.text) propose("edit", "", input.value, input.selectionStart ?? input.value.length);
+            const s = state();
+            if (e.isComposing || !s || input.value === s.text) return;
+            send(Verb.Edit, input.value, String(input.selectionStart ?? input.value.length));
+            restore();
         });
-        // Text is not dropped into the fields, nor dragged out of an editable one.
+        input.addEventListener("paste", (e) => {
+            e.preventDefault();
+            reportSelection();
+            send(Verb.Paste, e.clipboardData ? e.clipboardData.getData("text/plain") : "");
+        });
+        // The clipboard takes the model's selection, as the field shows it.
+        input.addEventListener("cut", (e) => {
+            e.preventDefault();
+            const s = state();
+            if (!s || s.readOnly) return;
+            reportSelection();
+            const [start, end] = range(state());
+            if (start === end) return;
+            if (e.clipboardData) e.clipboardData.setData("text/plain", state().text.slice(start, end));
+            send(Verb.Cut);
+        });
         input.addEventListener("drop", (e) => e.preventDefault());
         input.addEventListener("dragover", (e) => {
             e.preventDefault();
             e.dataTransfer.dropEffect = "none";
         });
         input.addEventListener("dragstart", (e) => {
-            if (!options.readOnly()) e.preventDefault();
+            if (!input.readOnly) e.preventDefault();
         });
         input.spellcheck = false;
         input.autocomplete = "off";
@@ -85,63 +123,5 @@
         input.setAttribute("autocapitalize", "off");
     }
 
-    // What an input event would make of the text: the new value, the caret after it and the
-    // characters it inserts; null for an edit that is not done (undo, formatting...).
-    function spliceFor(e, value, start, end) {
-        const type = e.inputType;
-        const replace = (s, t, inserted) => ({
-            value: value.slice(0, s) + inserted + value.slice(t),
-            caret: s + inserted.length,
-            inserted: inserted,
-        });
-        if (type === "insertText" || type === "insertReplacementText" || type === "insertFromPaste" ||
-            type === "insertFromPasteAsQuotation" || type === "insertFromYank") {
-            let data = e.data;
-            if (data === null && e.dataTransfer) data = e.dataTransfer.getData("text/plain");
-            // A one-line field holds no line breaks: they go, as the browser's own field drops them.
-            return replace(start, end, (data || "").replace(/[\r\n]/g, ""));
-        }
-        if (type === "insertLineBreak" || type === "insertParagraph") return replace(start, end, "\r");
-        if (type.startsWith("delete")) {
-            if (start !== end) return replace(start, end, "");
-            if (type === "deleteContentBackward") return start > 0 ? replace(start - charBefore(value, start), start, "") : null;
-            if (type === "deleteContentForward") return end < value.length ? replace(start, end + charAfter(value, end), "") : null;
-            if (type === "deleteWordBackward") return replace(wordStart(value, start), start, "");
-            if (type === "deleteWordForward") return replace(start, wordEnd(value, end), "");
-            if (type === "deleteSoftLineBackward" || type === "deleteHardLineBackward") return replace(0, start, "");
-            if (type === "deleteSoftLineForward" || type === "deleteHardLineForward") return replace(start, value.length, "");
-            return null;
-        }
-        return null;
-    }
-
-    // A character is one or two UTF-16 units.
-    function charBefore(value, i) {
-        const c = value.charCodeAt(i - 1);
-        return i > 1 && c >= 0xdc00 && c <= 0xdfff ? 2 : 1;
-    }
-    function charAfter(value, i) {
-        const c = value.charCodeAt(i);
-        return i + 1 < value.length && c >= 0xd800 && c <= 0xdbff ? 2 : 1;
-    }
-    function wordStart(value, i) {
-        while (i > 0 && /\s/.test(value[i - 1])) i--;
-        while (i > 0 && !/\s/.test(value[i - 1])) i--;
-        return i;
-    }
-    function wordEnd(value, i) {
-        while (i < value.length && /\s/.test(value[i])) i++;
-        while (i < value.length && !/\s/.test(value[i])) i++;
-        return i;
-    }
-
-    // The focus left a control for another one in the page; not when the page itself lost
-    // the focus (another window or tab), or when a message box took it.
-    function focusMoved(e) {
-        if (!document.hasFocus()) return false;
-        const to = e.relatedTarget;
-        return !(to && to.closest && to.closest(".message-overlay"));
-    }
-
-    Object.assign(WebControls, { fieldValue, guardTextInput, focusMoved });
+    Object.assign(WebControls, { showField, guardTextInput });
 })();

@@ -1,0 +1,52 @@
+"use strict";
+// The keyboard's road into the model, for every control of the page at once: a key goes, as
+// the model names it ("Shift+Left", "Ctrl+A"), with the text it types, to the control whose
+// element has the focus, and the model's answer says whether the browser may still act on it
+// (Space on a button, Enter for a dialog's default button, its own copy, cut and paste). The
+// focus coming to a control is reported too; where it goes on Tab is the model's to say, and
+// the window then shows it there (form.js).
+(function () {
+    const { Desktop, Verb, KeyResult } = WebControls;
+
+    const names = {
+        ArrowLeft: "Left", ArrowRight: "Right", ArrowUp: "Up", ArrowDown: "Down", Home: "Home", End: "End",
+        PageUp: "PageUp", PageDown: "PageDown", Backspace: "Backspace", Delete: "Delete", Insert: "Insert",
+        Tab: "Tab", Enter: "Enter", Escape: "Escape", " ": "Space",
+    };
+    // Keys that are only modifiers, or stand for a composition still going on, are no keys.
+    const notKeys = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "NumLock", "Process", "Unidentified", "Dead"]);
+
+    function strokeOf(e) {
+        const key = names[e.key] || (/^[acvxyz]$/i.test(e.key) ? e.key.toUpperCase() : "Other");
+        return (e.ctrlKey || e.metaKey ? "Ctrl+" : "") + (e.altKey ? "Alt+" : "") + (e.shiftKey ? "Shift+" : "") + key;
+    }
+
+    // One character, typed without Ctrl, Alt or Meta.
+    function typedBy(e) {
+        if (e.ctrlKey || e.metaKey || e.altKey) return "";
+        return Array.from(e.key).length === 1 ? e.key : "";
+    }
+
+    function controlOf(target) {
+        const el = target && target.closest ? target.closest("[data-control]") : null;
+        return el && el.webId ? el : null;
+    }
+
+    Object.assign(Desktop.prototype, {
+        // Before the elements' own listeners, which see a key the model took as handled.
+        routeKeys(options) {
+            this.root.addEventListener("keydown", (e) => {
+                if (e.isComposing || notKeys.has(e.key) || e.defaultPrevented) return;
+                const el = controlOf(e.target);
+                if (!el) return;
+                const result = this.input(el.webId, Verb.Key, strokeOf(e), typedBy(e));
+                if (result === KeyResult.Handled) e.preventDefault();
+            }, { ...options, capture: true });
+            // What the model already knows (the focus it moved itself) changes nothing there.
+            this.root.addEventListener("focusin", (e) => {
+                const el = controlOf(e.target);
+                if (el) this.input(el.webId, Verb.Focus);
+            }, { ...options, capture: true });
+        },
+    });
+})();
