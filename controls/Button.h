@@ -2,6 +2,7 @@
 // Push buttons: a caption and a click handler. TBitBtn adds the stock kinds of a dialog.
 
 #include "Control.h"
+#include "Picture.h"
 
 namespace controls {
 
@@ -66,6 +67,8 @@ public:
     }
 
     TBitBtnKind Kind() const { return kind_; }
+    // The stock kind's glyph, drawn before the caption; an empty picture for none.
+    TPicture Glyph() const;
     // bkOK: caption "OK" and the dialog's default button.
     void SetKind(TBitBtnKind k) {
         Assign(kind_, k, [this, k] {

@@ -9,6 +9,7 @@ namespace controls {
 using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clYellow = 0x00FFFF;
 inline constexpr TColor clAqua = 0xFFFF00;

@@ -4,6 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "QtPicture.h"
+
 namespace controls::qt {
 
 QtButton::QtButton(TButton& button, TApplication& application, QWidget* parent)
@@ -22,9 +24,10 @@ void QtButton::ShowModel() {
 
 QIcon QtButton::Glyph() const {
     const auto* bitButton = dynamic_cast<const TBitBtn*>(&button_);
-    if (!bitButton || bitButton->Kind() != TBitBtnKind::bkOK) return {};
-    if (okGlyph_.isNull()) okGlyph_ = style()->standardIcon(QStyle::SP_DialogOkButton);
-    return okGlyph_;
+    if (!bitButton || bitButton->Kind() == TBitBtnKind::bkCustom) return {};
+    // Made when first drawn: the window's first frame does not wait for it.
+    if (glyph_.isNull()) glyph_ = ToQIcon(bitButton->Glyph());
+    return glyph_;
 }
 
 // The style draws the bevel and the focus frame; glyph and caption go where the model puts them,

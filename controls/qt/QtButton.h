@@ -31,7 +31,7 @@ private:
     ViewLink link_;
     // Loaded when first drawn: finding the style's icon costs more than the rest of a window
     // that is not shown yet.
-    mutable QIcon okGlyph_;
+    mutable QIcon glyph_;
 };
 
 }  // namespace controls::qt

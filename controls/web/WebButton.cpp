@@ -1,5 +1,7 @@
 #include "WebButton.h"
 
+#include "WebPicture.h"
+
 namespace controls::web {
 
 WebButton::WebButton(TButton& button, TApplication& application, int parentId)
@@ -9,7 +11,7 @@ void WebButton::AddState(TJson& state) const {
     const auto* bitButton = dynamic_cast<const TBitBtn*>(&button_);
     state.Add("caption", button_.Caption())
         .Add("default", button_.Default())
-        .Add("glyph", bitButton && bitButton->Kind() == TBitBtnKind::bkOK ? "ok" : "");
+        .Add("glyph", bitButton && bitButton->Kind() != TBitBtnKind::bkCustom ? PictureSvg(bitButton->Glyph(), false) : "");
 }
 
 void WebButton::KindInput(TWebVerb verb, const std::string&, const std::string&) {

@@ -1,12 +1,8 @@
 "use strict";
-// A push button. A click, or Space or Enter while it has the focus, reports a click; the OK
-// kind shows its tick before the caption.
+// A push button. A click, or Space or Enter while it has the focus, reports a click; a stock
+// kind shows its glyph, the model's picture, before the caption.
 (function () {
-    const { kinds, attr, text } = WebControls;
-
-    const tick =
-        '<svg class="glyph" viewBox="0 0 16 16" width="16" height="16" aria-hidden="true">' +
-        '<path d="M2 8.5l4 4 8-9" fill="none" stroke="#1a8f1a" stroke-width="2.5"/></svg>';
+    const { kinds, attr, text, svg } = WebControls;
 
     kinds.button = {
         create(desktop, id, name) {
@@ -26,8 +22,7 @@
         },
         show(desktop, el, s) {
             text(el.parts.caption, s.caption);
-            const glyph = s.glyph === "ok" ? tick : "";
-            if (el.parts.glyph.innerHTML !== glyph) el.parts.glyph.innerHTML = glyph;
+            svg(el.parts.glyph, s.glyph);
             el.classList.toggle("default", s.default);
             el.disabled = !s.enabled;
             // The caption names the button; a name of its own wins.
