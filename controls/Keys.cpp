@@ -7,7 +7,8 @@ namespace controls {
 
 namespace {
 
-constexpr std::array<std::pair<TKey, std::string_view>, 21> kNames{{
+constexpr std::array<std::pair<TKey, std::string_view>, 22> kNames{{
+    {TKey::vkOther, "Other"},
     {TKey::vkBack, "Backspace"}, {TKey::vkTab, "Tab"},       {TKey::vkReturn, "Enter"},
     {TKey::vkEscape, "Escape"},  {TKey::vkSpace, "Space"},   {TKey::vkPrior, "PageUp"},
     {TKey::vkNext, "PageDown"},  {TKey::vkEnd, "End"},       {TKey::vkHome, "Home"},

@@ -49,8 +49,9 @@ enum class TKeyResult { krIgnored, krHandled, krCopy, krCut, krPaste };
 // How the focus came to a control: Tab selects the whole text of an edit, a click does not.
 enum class TFocusReason { frOther, frMouse, frTab, frBacktab };
 
-// Keys spelt as text, "Shift+Left", "Ctrl+A", "PageDown", for the bindings that speak text
-// (the page) and for recorded sessions. Unknown names give nothing.
+// Keys spelt as text, "Shift+Left", "Ctrl+A", "PageDown" ("Other" for a key with no name of
+// its own), for the bindings that speak text (the page) and for recorded sessions. Unknown
+// names give nothing.
 struct TKeyStroke {
     TKey Key = TKey::vkOther;
     TShiftState Shift;
