@@ -18,7 +18,11 @@ public:
     virtual ~TPlatform() = default;
     virtual void Run() = 0;                        // handle events until Terminate
     virtual void Terminate() = 0;
-    virtual void RunModal(TForm& form) = 0;        // returns when the form is hidden again
+    // Shows the form modally: the other windows take no input while it shows. A platform that
+    // can wait (ModalWaits) returns when the form is hidden again; the page cannot block, so it
+    // returns at once, and the form's modal state ends when it is hidden.
+    virtual void RunModal(TForm& form) = 0;
+    virtual bool ModalWaits() const { return true; }
     virtual void ShowError(const std::string& message) = 0;
     // Paints the form at once; a real window system paints through its own machinery, which
     // ends in TForm::Paint.

@@ -30,9 +30,9 @@ void TForm::Repaint() {
 void TForm::ShowModal() {
     modal_ = true;
     Show();
-    application_.Platform().RunModal(*this);
-    modal_ = false;
-    Hide();
+    TPlatform& platform = application_.Platform();
+    platform.RunModal(*this);
+    if (platform.ModalWaits()) Hide();
 }
 
 void TForm::Close() {

@@ -70,10 +70,16 @@ public:
     // Tab and Shift+Tab: the next or previous stop after the active control, round the end.
     void SelectNext(bool forward);
 
-    // Showing runs OnShow, then makes the form visible; hiding runs nothing.
+    // Showing runs OnShow, then makes the form visible; hiding runs nothing and ends a modal
+    // showing.
     void Show();
-    void Hide() { SetVisible(false); }
-    // Returns only when the form has been closed again.
+    void Hide() {
+        modal_ = false;
+        SetVisible(false);
+    }
+    // Returns when the form has been closed again, on a platform that can wait for it; the page
+    // returns at once, so a handler that shows a form modally does so as its last step (a test
+    // holds the programs to it).
     void ShowModal();
     bool Modal() const { return modal_; }
     // Closing the main window ends the program; any other form is hidden.

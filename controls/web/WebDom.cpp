@@ -17,8 +17,6 @@ EM_JS(void, web_dom_ended, (), { Module.ui.ended(); });
 
 EM_JS(void, web_dom_ready, (), { Module.ui.ready(); });
 
-EM_ASYNC_JS(void, web_dom_wait_for_hide, (), { await Module.ui.nextHide(); });
-
 EM_JS(int, web_dom_measure, (const char* text, const char* font),
       { return Module.ui.measureText(UTF8ToString(text), UTF8ToString(font)); });
 
@@ -40,7 +38,6 @@ void Ended() { web_dom_ended(); }
 
 void Ready() { web_dom_ready(); }
 
-void WaitForHide() { web_dom_wait_for_hide(); }
 
 int MeasureText(const std::string& text, const std::string& cssFont) {
     return web_dom_measure(text.c_str(), cssFont.c_str());

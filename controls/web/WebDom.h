@@ -18,9 +18,6 @@ void ShowError(const std::string& message);
 void Ended();
 // Start-up has run: the main window is shown and its OnShow done.
 void Ready();
-// Returns once a window has been hidden or the program has ended, the page handling events
-// meanwhile (the caller is suspended, not the page).
-void WaitForHide();
 // The width of text in a CSS font, in whole CSS pixels rounded up.
 int MeasureText(const std::string& text, const std::string& cssFont);
 // The decimal separator of the browser's language.

@@ -108,7 +108,7 @@ TWebKeyResult WebPage::Input(int id, const std::string& verb, const std::string&
 }  // namespace controls::web
 
 // The page's one way in. The texts are copied before anything runs: the page writes the next
-// input's texts over them, also while a handler that opened a modal form waits.
+// input's texts over them.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_input(int id, const char* verb, const char* a, const char* b) {
     const std::string inputVerb(verb ? verb : ""), first(a ? a : ""), second(b ? b : "");
     return static_cast<int>(controls::web::WebPage::Current().Input(id, inputVerb, first, second));

@@ -15,25 +15,15 @@ void WebPlatform::Run() {
     dom::Ready();
 }
 
-// Ends the modal waits too: their forms are left as they are, and no input reaches them.
+// A modal form is left as it is, and no input reaches it.
 void WebPlatform::Terminate() {
-    terminated_ = true;
     WebPage::Current().Flush();
     dom::Ended();
 }
 
-void WebPlatform::RunModal(TForm& form) {
-    WebPage::Current().Flush();
-    // The page can hold one suspended handler only: a modal form opened from within another
-    // one's wait shows, but its caller goes on at once.
-    if (waiting_) {
-        emscripten_log(EM_LOG_WARN, "%s shown modally within another modal form: not waited for", form.Name().c_str());
-        return;
-    }
-    waiting_ = true;
-    while (form.Visible() && !terminated_) dom::WaitForHide();
-    waiting_ = false;
-}
+// The page cannot block: the form shows, modal, as this event ends, and the other windows take
+// no input until it is hidden (WebPage::Blocked, and the page makes them inert).
+void WebPlatform::RunModal(TForm&) { WebPage::Current().Flush(); }
 
 void WebPlatform::ShowError(const std::string& message) {
     WebPage::Current().Flush();

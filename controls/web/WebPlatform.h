@@ -1,7 +1,7 @@
 #pragma once
 // The window system for the application in the page. The browser runs the event loop, so Run
-// only shows what start-up made and returns; a modal form suspends the handler that showed it
-// (the page goes on handling events) until the model hides the form again.
+// only shows what start-up made and returns, and a modal form cannot be waited for: ShowModal
+// returns at once, and the form stays modal until the model hides it.
 
 #include "controls/Application.h"
 #include "controls/TextMeasurer.h"
@@ -16,6 +16,7 @@ public:
     void Run() override;
     void Terminate() override;
     void RunModal(TForm& form) override;
+    bool ModalWaits() const override { return false; }
     void ShowError(const std::string& message) override;
 
     void Beep() override;
@@ -24,8 +25,6 @@ public:
 
 private:
     TScopedTextMeasurer measurer_;
-    bool terminated_ = false;
-    bool waiting_ = false;  // a modal wait is suspended
 };
 
 }  // namespace controls::web

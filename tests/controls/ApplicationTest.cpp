@@ -72,6 +72,30 @@ TEST_F(App, ShowModalReturnsWithTheFormHidden) {
     EXPECT_FALSE(second->Modal());
 }
 
+// The page's way: it cannot wait, so ShowModal returns at once with the form up and modal, and
+// the modal showing ends when the form is hidden.
+struct NoWaitPlatform : HeadlessPlatform {
+    bool ModalWaits() const override { return false; }
+};
+
+TEST(ModalWithoutWaiting, ShowModalReturnsWithTheFormModalUntilItIsHidden) {
+    NoWaitPlatform platform;
+    TApplication app{platform};
+    Window* main = nullptr;
+    Window* second = nullptr;
+    app.CreateForm(main);
+    app.CreateForm(second);
+    second->ShowModal();
+    EXPECT_EQ(platform.modalRuns, 1);
+    EXPECT_TRUE(second->Visible());
+    EXPECT_TRUE(second->Modal());
+    second->Close();
+    EXPECT_FALSE(second->Visible());
+    EXPECT_FALSE(second->Modal());
+    second->ShowModal();
+    EXPECT_TRUE(second->Modal()) << "shown modally again";
+}
+
 TEST_F(App, AnExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
     main->button->OnClick = [](TObject&) { throw std::runtime_error("Invalid floating point operation"); };
     app.Dispatch([&] { main->button->Click(); });

@@ -28,7 +28,6 @@ var WebControls = (function () {
             this.root = root;
             this.elements = new Map();
             this.module = null;
-            this.hideWaiters = [];
             this.topZ = 1;
             this.isEnded = false;
             this.errorBox = null;
@@ -95,8 +94,7 @@ var WebControls = (function () {
 
         // The user's input for the view id: a verb (WebControls.Verb) and up to two texts; the
         // answer is a key's (WebControls.KeyResult). The texts go into one buffer in the
-        // module's memory, kept for the next input: the module copies them before running
-        // anything, also when a handler it runs waits for a modal form.
+        // module's memory, kept for the next input.
         input(id, verb, a, b) {
             if (!verbs.has(verb)) throw new Error("No input verb " + verb);
             const m = this.module;
@@ -117,7 +115,6 @@ var WebControls = (function () {
         // The program has ended: its windows go, and the page offers to start it again.
         ended() {
             this.isEnded = true;
-            this.hidden();
             this.root.querySelectorAll(".window").forEach((w) => (w.style.display = "none"));
             document.documentElement.dataset.ended = "1";
             if (this.onEnded) this.onEnded();
@@ -130,7 +127,6 @@ var WebControls = (function () {
         destroy() {
             this.isEnded = true;
             this.listening.abort();
-            this.hidden();
             this.root.replaceChildren();
             if (this.errorBox) this.errorBox.remove();
             this.errorBox = null;

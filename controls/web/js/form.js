@@ -180,7 +180,6 @@
                     desktop.updateModality();
                     if (el.webReturnFocus && el.webReturnFocus.isConnected) el.webReturnFocus.focus();
                     el.webReturnFocus = null;
-                    desktop.hidden();
                 }
                 return;
             }

@@ -1,19 +1,8 @@
 "use strict";
-// The desktop's window stack: the windows shown, front first, the modality a modal one puts
-// on the others, and the waits of a modal form for a window to hide.
+// The desktop's window stack: the windows shown, front first, and the modality a modal one
+// puts on the others.
 (function () {
     Object.assign(WebControls.Desktop.prototype, {
-        // A promise for the next window that hides (or the end), for a modal wait.
-        nextHide() {
-            return new Promise((resolve) => this.hideWaiters.push(resolve));
-        },
-
-        hidden() {
-            const waiters = this.hideWaiters;
-            this.hideWaiters = [];
-            waiters.forEach((resolve) => resolve());
-        },
-
         // The windows shown, front first.
         windows() {
             return Array.from(this.root.querySelectorAll(":scope > .window"))
