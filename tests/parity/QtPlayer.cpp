@@ -111,7 +111,6 @@ public:
             Settle();
             record_(State(program_.application));
             RunSteps(0);
-            if (!program_.application.Terminated()) QCoreApplication::exit(0);
         });
         program_.application.Run();
     }
@@ -140,6 +139,9 @@ private:
             Settle();
             record_(State(program_.application));
         }
+        // The last step played, the session ends, leaving every loop: a modal form's too, if the
+        // session leaves one open.
+        QCoreApplication::exit(0);
     }
 
     static void Settle() {

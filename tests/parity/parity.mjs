@@ -11,6 +11,7 @@ import { spawn, execFileSync } from 'node:child_process';
 import { parseArgs } from 'node:util';
 import { launch } from '../web/lib/browser.mjs';
 import { serve } from '../web/lib/server.mjs';
+import { firstDifference } from './compare.mjs';
 import { PagePlayer } from './page-player.mjs';
 import { generate } from './sessions.mjs';
 import { shrink } from './shrink.mjs';
@@ -40,12 +41,14 @@ const schema = JSON.parse(execFileSync(options.player, ['schema'], { encoding: '
 // The player binary in one mode over the sessions: each session's states.
 function playNative(mode, sessions) {
     return new Promise((done, fail) => {
-        const child = spawn(options.player, [mode], { stdio: ['pipe', 'pipe', 'inherit'] });
+        // A player that hangs fails the run instead of holding it until the test's own time-out.
+        const timeout = 30000 + 1000 * sessions.length;
+        const child = spawn(options.player, [mode], { stdio: ['pipe', 'pipe', 'inherit'], timeout });
         let out = '';
         child.stdout.setEncoding('utf8').on('data', (d) => (out += d));
         child.on('error', fail);
         child.on('close', (code) => {
-            if (code !== 0) return fail(new Error(`${mode} player exited with ${code}`));
+            if (code !== 0) return fail(new Error(`${mode} player exited with ${code ?? 'a signal, after ' + timeout + ' ms'}`));
             const states = sessions.map(() => []);
             for (const line of out.split('\n').filter(Boolean)) {
                 const entry = JSON.parse(line);
@@ -72,18 +75,6 @@ async function playPage(sessions) {
 async function play(sessions) {
     const [model, qt, pageStates] = await Promise.all([playNative('model', sessions), playNative('qt', sessions), playPage(sessions)]);
     return { model, bindings: { qt, page: pageStates } };
-}
-
-// The first state at which the binding's differs from the model's, with the fields that differ.
-function firstDifference(model, other) {
-    for (let i = 0; i < Math.max(model.length, other.length); ++i) {
-        const [a, b] = [model[i] ?? {}, other[i] ?? {}];
-        const fields = [...new Set([...Object.keys(a), ...Object.keys(b)])].filter(
-            (k) => JSON.stringify(a[k]) !== JSON.stringify(b[k]),
-        );
-        if (fields.length) return { state: i, fields: fields.map((f) => ({ field: f, model: a[f], binding: b[f] })) };
-    }
-    return null;
 }
 
 async function diverges(binding, steps) {
