@@ -3,19 +3,27 @@
 // mouse or key event through the DevTools protocol at the place the page shows.
 
 const keys = {
-    Tab: ['Tab'],
-    'Shift+Tab': ['Shift', 'Tab'],
-    Up: ['ArrowUp'],
-    Down: ['ArrowDown'],
-    Left: ['ArrowLeft'],
-    Right: ['ArrowRight'],
-    PageUp: ['PageUp'],
-    PageDown: ['PageDown'],
-    Return: ['Enter'],
-    Enter: ['NumpadEnter'],
-    Space: ['Space'],
-    Backspace: ['Backspace'],
+    Tab: 'Tab',
+    Up: 'ArrowUp',
+    Down: 'ArrowDown',
+    Left: 'ArrowLeft',
+    Right: 'ArrowRight',
+    Home: 'Home',
+    End: 'End',
+    PageUp: 'PageUp',
+    PageDown: 'PageDown',
+    Return: 'Enter',
+    Enter: 'NumpadEnter',
+    Space: 'Space',
+    Backspace: 'Backspace',
+    A: 'KeyA',
+    C: 'KeyC',
+    V: 'KeyV',
+    X: 'KeyX',
+    Y: 'KeyY',
+    Z: 'KeyZ',
 };
+const modifiers = { Shift: 'Shift', Ctrl: 'Control' };
 
 export class SubnetPage {
     constructor(page) {
@@ -58,19 +66,28 @@ export class SubnetPage {
         for (const k of names.reverse()) await this.page.keyboard.up(k);
     }
 
+    // "Ctrl+Shift+Z": the modifiers, each before the key, then a key of the table.
     async press(keyName) {
-        const chord = keys[keyName];
-        if (!chord) throw new Error(`no key named ${keyName}`);
-        await this.chord(...chord);
+        const parts = keyName.split('+');
+        const named = (table, name) => (Object.hasOwn(table, name) ? table[name] : undefined);
+        const key = named(keys, parts.pop());
+        const held = parts.map((part) => named(modifiers, part));
+        if (!key || held.includes(undefined)) throw new Error(`no key named ${keyName}`);
+        await this.chord(...held, key);
     }
 
     async selectAll(name) {
         await this.click(name);
-        await this.chord('Control', 'KeyA');
+        await this.press('Ctrl+A');
     }
 
     async type(name, text) {
         await this.selectAll(name);
+        await this.typeAtCaret(text);
+    }
+
+    // A key event a character, to the focused control, selecting nothing first.
+    async typeAtCaret(text) {
         await this.page.keyboard.type(text);
     }
 
@@ -78,12 +95,12 @@ export class SubnetPage {
     async paste(name, text) {
         await this.page.evaluate((t) => navigator.clipboard.writeText(t), text);
         await this.selectAll(name);
-        await this.chord('Control', 'KeyV');
+        await this.press('Ctrl+V');
     }
 
     async cut(name) {
         await this.selectAll(name);
-        await this.chord('Control', 'KeyX');
+        await this.press('Ctrl+X');
     }
 
     // As an input method does at the caret: the text composed, then committed in one piece.
@@ -103,7 +120,7 @@ export class SubnetPage {
 
     async copy(name) {
         await this.selectAll(name);
-        await this.chord('Control', 'KeyC');
+        await this.press('Ctrl+C');
     }
 
     async clipboard() {

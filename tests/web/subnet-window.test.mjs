@@ -34,6 +34,7 @@ const words = {
         cut: [],
         copy: [],
         compose: [],
+        typeAtCaret: [],
         key: ['times', 'visits'],
         wheel: ['notches'],
         spin: ['button'],
@@ -74,6 +75,7 @@ const actions = {
     cut: (s, step) => s.cut(step.cut),
     copy: (s, step) => s.copy(step.copy),
     compose: (s, step) => s.compose(step.compose),
+    typeAtCaret: (s, step) => s.typeAtCaret(step.typeAtCaret),
     key,
     wheel: (s, step) => s.wheel(step.wheel, step.notches),
     spin: (s, step) => s.spin(step.spin, step.button),
@@ -156,6 +158,7 @@ test('a step must be one action or expect in words the runner knows', () => {
         { click: 'IPSpinEdit1', tims: 2 },
         { click: 'IPSpinEdit1', text: '2' },
         { click: 'IPSpinEdit1', key: 'Tab' },
+        { typeAtCaret: '9', text: '9' },
         { expect: { txt: { IPSpinEdit1: '199' } } },
         { expect: { text: { IPSpinEdit1: '199' } }, form: 'AboutBox' },
         { expect: 'text' },
@@ -166,6 +169,7 @@ test('a step must be one action or expect in words the runner knows', () => {
     assert.throws(() => assertWordsKnown([{ key: 'Tab' }, { expect: { shows: {} } }], words), /step 1 .*shows/);
     const good = [
         { key: 'Tab', visits: ['IPSpinEdit2'] },
+        { typeAtCaret: '90' },
         { click: 'TabbedNotebook1', tab: 1, leavesAlone: 'SubnetStringGrid' },
         { expect: { text: { IPSpinEdit1: '199' }, runs: { IPSpinEdit3: 2 } } },
     ];

@@ -81,18 +81,41 @@ struct Key {
     Qt::KeyboardModifiers modifiers;
 };
 
+// "Ctrl+Shift+Z": the modifiers, each before the key, then a key of the table.
 Key KeyNamed(const QString& name) {
     static const std::map<QString, Key> keys{
-        {"Tab", {Qt::Key_Tab, {}}},       {"Shift+Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
-        {"Up", {Qt::Key_Up, {}}},         {"Down", {Qt::Key_Down, {}}},
-        {"Left", {Qt::Key_Left, {}}},     {"Right", {Qt::Key_Right, {}}},
-        {"Return", {Qt::Key_Return, {}}}, {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
-        {"PageUp", {Qt::Key_PageUp, {}}}, {"PageDown", {Qt::Key_PageDown, {}}},
-        {"Space", {Qt::Key_Space, {}}},   {"Backspace", {Qt::Key_Backspace, {}}},
+        {"Tab", {Qt::Key_Tab, {}}},
+        {"Up", {Qt::Key_Up, {}}},
+        {"Down", {Qt::Key_Down, {}}},
+        {"Left", {Qt::Key_Left, {}}},
+        {"Right", {Qt::Key_Right, {}}},
+        {"Home", {Qt::Key_Home, {}}},
+        {"End", {Qt::Key_End, {}}},
+        {"Return", {Qt::Key_Return, {}}},
+        {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"PageUp", {Qt::Key_PageUp, {}}},
+        {"PageDown", {Qt::Key_PageDown, {}}},
+        {"Space", {Qt::Key_Space, {}}},
+        {"Backspace", {Qt::Key_Backspace, {}}},
+        {"A", {Qt::Key_A, {}}},
+        {"C", {Qt::Key_C, {}}},
+        {"V", {Qt::Key_V, {}}},
+        {"X", {Qt::Key_X, {}}},
+        {"Y", {Qt::Key_Y, {}}},
+        {"Z", {Qt::Key_Z, {}}},
     };
-    const auto it = keys.find(name);
+    static const std::map<QString, Qt::KeyboardModifier> modifiers{{"Shift", Qt::ShiftModifier},
+                                                                   {"Ctrl", Qt::ControlModifier}};
+    QStringList parts = name.split('+');
+    const auto it = keys.find(parts.takeLast());
     if (it == keys.end()) throw std::logic_error("no key named " + name.toStdString());
-    return it->second;
+    Key key = it->second;
+    for (const QString& part : parts) {
+        const auto modifier = modifiers.find(part);
+        if (modifier == modifiers.end()) throw std::logic_error("no key named " + name.toStdString());
+        key.modifiers |= modifier->second;
+    }
+    return key;
 }
 
 const CaseWords kWords{
@@ -102,6 +125,7 @@ const CaseWords kWords{
                 {"cut", {}},
                 {"copy", {}},
                 {"compose", {}},
+                {"typeAtCaret", {}},
                 {"key", {"times", "visits"}},
                 {"wheel", {"notches"}},
                 {"spin", {"button"}},
@@ -219,7 +243,7 @@ protected:
     static void Press(Key key) { QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers); }
     void SelectAll(const QString& name) {
         Click(name);
-        Press({Qt::Key_A, Qt::ControlModifier});
+        Press(KeyNamed("Ctrl+A"));
     }
     void ClickSpinButton(const QString& name, bool up) {
         auto& spin = *qobject_cast<QAbstractSpinBox*>(&Widget(name));
@@ -231,6 +255,10 @@ protected:
         const QRect button = spin.style()->subControlRect(QStyle::CC_SpinBox, &option,
                                                           up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &spin);
         ClickAt(spin, button.center());
+    }
+    // A key event a character, to the focused widget, selecting nothing first.
+    static void TypeAtCaret(const QString& text) {
+        if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, text);
     }
     // As an input method does: the text composed, then committed in one piece.
     static void Compose(const QString& text) {
@@ -254,19 +282,21 @@ protected:
     void Input(const QJsonObject& step) {
         if (step.contains("type")) {
             SelectAll(step["type"].toString());
-            if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, step["text"].toString());
+            TypeAtCaret(step["text"].toString());
         } else if (step.contains("paste")) {
             QApplication::clipboard()->setText(step["text"].toString());
             SelectAll(step["paste"].toString());
-            Press({Qt::Key_V, Qt::ControlModifier});
+            Press(KeyNamed("Ctrl+V"));
         } else if (step.contains("cut")) {
             SelectAll(step["cut"].toString());
-            Press({Qt::Key_X, Qt::ControlModifier});
+            Press(KeyNamed("Ctrl+X"));
         } else if (step.contains("copy")) {
             SelectAll(step["copy"].toString());
-            Press({Qt::Key_C, Qt::ControlModifier});
+            Press(KeyNamed("Ctrl+C"));
         } else if (step.contains("compose")) {
             Compose(step["compose"].toString());
+        } else if (step.contains("typeAtCaret")) {
+            TypeAtCaret(step["typeAtCaret"].toString());
         } else if (step.contains("wheel")) {
             Wheel(Widget(step["wheel"].toString()), step["notches"].toInt());
         } else if (step.contains("click") && step.contains("tab")) {
@@ -437,6 +467,7 @@ TEST(SubnetWindowWords, AStepMustBeOneActionOrExpectInWordsTheRunnerKnows) {
              R"({"click": "IPSpinEdit1", "tims": 2})",
              R"({"click": "IPSpinEdit1", "text": "2"})",
              R"({"click": "IPSpinEdit1", "key": "Tab"})",
+             R"({"typeAtCaret": "9", "text": "9"})",
              R"({"expect": {"txt": {"IPSpinEdit1": "199"}}})",
              R"({"expect": {"text": {"IPSpinEdit1": "199"}}, "form": "AboutBox"})",
              R"({"expect": "text"})",
@@ -446,6 +477,7 @@ TEST(SubnetWindowWords, AStepMustBeOneActionOrExpectInWordsTheRunnerKnows) {
         EXPECT_FALSE(StepFaults(QJsonDocument::fromJson(bad).object(), kWords).isEmpty()) << bad;
     for (const char* good : {
              R"({"key": "Tab", "visits": ["IPSpinEdit2"]})",
+             R"({"typeAtCaret": "90"})",
              R"({"click": "TabbedNotebook1", "tab": 1, "leavesAlone": "SubnetStringGrid"})",
              R"({"expect": {"text": {"IPSpinEdit1": "199"}, "beeps": 0}})",
          })
