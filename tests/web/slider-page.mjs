@@ -259,6 +259,11 @@ export class SliderPage {
         });
     }
 
+    // The control whose element holds the focus.
+    async focused() {
+        return this.page.evaluate(() => document.activeElement?.closest('[data-control]')?.dataset.control ?? null);
+    }
+
     async focusedWindow() {
         return this.page.evaluate(() => document.activeElement?.closest('[data-form]')?.dataset.form);
     }

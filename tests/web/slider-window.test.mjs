@@ -34,7 +34,7 @@ const words = {
         expect: ['form'],
     },
     checks: ['text', 'caption', 'position', 'enabled', 'visible', 'checked', 'itemIndex', 'hint', 'geometry', 'place',
-        'right', 'gap', 'background', 'modal', 'ended'],
+        'right', 'gap', 'background', 'focus', 'modal', 'ended'],
     skipped: [],
 };
 
@@ -94,6 +94,7 @@ async function check(s, step) {
             assert.equal(await s.background(name, form), colours[colour], `background of ${name} (${colour})`);
     }
     await each('caption', (n) => s.caption(n));
+    if ('focus' in e) assert.equal(await s.focused(), e.focus, 'the focus');
     // A window's name: that window modal; false: none is.
     if (typeof e.modal === 'string') assert.ok(await s.modalWindow(e.modal), `${e.modal} shown modally`);
     else if ('modal' in e) {

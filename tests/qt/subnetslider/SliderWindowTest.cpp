@@ -277,7 +277,7 @@ const CaseWords kWords{
                 {"closeBox", {}},
                 {"expect", {"form"}}},
     .checks = {"text", "caption", "position", "enabled", "visible", "checked", "itemIndex", "hint", "geometry", "place",
-               "right", "gap", "background", "modal", "ended"},
+               "right", "gap", "background", "focus", "modal", "ended"},
     .skipped = {},
 };
 
@@ -437,6 +437,9 @@ protected:
         each("caption", [&](const QString& n, const QJsonValue& v) {
             EXPECT_EQ(Window(n).windowTitle().toStdString(), v.toString().toStdString());
         });
+        if (e.contains("focus")) {
+            EXPECT_EQ(FocusedControl(), e["focus"].toString().toStdString());
+        }
         if (e.contains("modal")) CheckModal(e["modal"]);
         if (e.contains("ended")) {
             EXPECT_EQ(application.Terminated(), e["ended"].toBool());
