@@ -106,7 +106,9 @@ private:
             if (edit) clipboard_ = edit->SelText();
             return;
         case TKeyResult::krCut:
-            if (edit) clipboard_ = edit->SelText(), edit->Cut();
+            if (!edit) return;
+            clipboard_ = edit->SelText();
+            edit->Cut();
             return;
         case TKeyResult::krPaste:
             if (edit) edit->Paste(clipboard_);

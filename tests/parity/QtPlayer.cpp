@@ -159,10 +159,11 @@ private:
             qWarning("parity: %s never became active", qPrintable(top.objectName()));
     }
 
-    static QWidget& KeyTarget() {
+    // Where the keys go: the focus widget, else the window in front.
+    QWidget& KeyTarget() const {
         if (QWidget* focus = QApplication::focusWidget()) return *focus;
         if (QWidget* modal = QApplication::activeModalWidget()) return *modal;
-        return *QApplication::activeWindow();
+        return program_.main();
     }
 
     // The control's widget in the window in front, if it is there and can be clicked.

@@ -106,11 +106,7 @@ function clickPoint(step, mainForm) {
     return { x: right - 4, y: r.top + r.height / 2 };
 }
 
-// What each program's page is called, and how its user ends it.
-const programs = {
-    subnet: { page: 'subnet.html', exit: [{ click: 'ExitButton' }] },
-    subnetslider: { page: 'slider.html', exit: 'menu' },
-};
+const pages = { subnet: 'subnet.html', subnetslider: 'slider.html' };
 
 export class PagePlayer {
     constructor(page, url, program, schema) {
@@ -119,7 +115,7 @@ export class PagePlayer {
 
     static async open(browser, siteUrl, program, schema) {
         const page = await browser.newPage();
-        const player = new PagePlayer(page, new URL(programs[program].page, siteUrl).href, program, schema);
+        const player = new PagePlayer(page, new URL(pages[program], siteUrl).href, program, schema);
         await player.load();
         return player;
     }
@@ -161,9 +157,10 @@ export class PagePlayer {
         await this.install();
     }
 
+    // Exit as the user ends each program: subnet's button (once its about box, if open, is
+    // answered), the slider's menu.
     async end(again = true) {
         try {
-            // A modal box still open is answered first.
             if (this.program === 'subnet') {
                 await this.act({ click: 'OKButton' });
                 await this.act({ click: 'ExitButton' });

@@ -6,7 +6,8 @@
 //   node tests/parity/parity.mjs --program subnet --player build/tests/parity/parity_subnet
 //        [--site build-web/site] [--sessions 200] [--steps 15] [--seed 1] [--shrink 3]
 //
-// Session i comes from seed + i, so a reported one is made again with --seed that --sessions 1.
+// Session i comes from seed + i, so a reported one is played again alone with --seed (seed + i)
+// --sessions 1.
 import { spawn, execFileSync } from 'node:child_process';
 import { parseArgs } from 'node:util';
 import { launch } from '../web/lib/browser.mjs';
@@ -32,7 +33,7 @@ for (const required of ['program', 'player'])
     if (!options[required]) throw new Error(`--${required} is required (see the head of parity.mjs)`);
 const [sessionCount, stepCount, seed, shrinkCount, chunk] = ['sessions', 'steps', 'seed', 'shrink', 'chunk'].map((o) => {
     const n = Number(options[o]);
-    if (!Number.isInteger(n) || n < 0) throw new Error(`--${o} takes a whole number`);
+    if (!Number.isInteger(n) || n < (o === 'chunk' ? 1 : 0)) throw new Error(`--${o} takes a whole number`);
     return n;
 });
 
@@ -71,14 +72,16 @@ async function playPage(sessions) {
     return all;
 }
 
-// Every binding's states for the sessions, beside the model's.
-async function play(sessions) {
-    const [model, qt, pageStates] = await Promise.all([playNative('model', sessions), playNative('qt', sessions), playPage(sessions)]);
-    return { model, bindings: { qt, page: pageStates } };
+const players = { qt: (sessions) => playNative('qt', sessions), page: playPage };
+
+// The bindings' states for the sessions, beside the model's, all played at once.
+async function play(sessions, bindings = Object.keys(players)) {
+    const [model, ...states] = await Promise.all([playNative('model', sessions), ...bindings.map((b) => players[b](sessions))]);
+    return { model, bindings: Object.fromEntries(bindings.map((b, i) => [b, states[i]])) };
 }
 
 async function diverges(binding, steps) {
-    const { model, bindings } = await play([steps]);
+    const { model, bindings } = await play([steps], [binding]);
     return firstDifference(model[0], bindings[binding][0]);
 }
 
