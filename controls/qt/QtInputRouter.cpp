@@ -37,11 +37,13 @@ void Clipboard(TKeyResult result, TCustomEdit& edit) {
     }
 }
 
-// Qt hands a key that a widget leaves on to its parents, past this filter again; the model
-// leaves it again, as a key left changes nothing.
 bool Key(QObject* watched, QKeyEvent& event) {
     TWinControl* control = FocusableControlOf(watched);
     if (!control) return false;
+    // A key the focused control left goes on to its parents; it is not their controls' to take.
+    const auto* widget = static_cast<QWidget*>(watched);
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && widget->isAncestorOf(focus) && ControlOf(focus) != control) return false;
     const TKeyStroke stroke = ToKeyStroke(event);
     const std::string typed = TypedText(event).toStdString();
     // Taken unless the model says otherwise: a handler that fails leaves the key taken, not

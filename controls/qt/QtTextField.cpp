@@ -1,5 +1,6 @@
 #include "QtTextField.h"
 
+#include <QAbstractSpinBox>
 #include <QEvent>
 
 #include "controls/Utf8.h"
@@ -22,7 +23,9 @@ QtTextField::QtTextField(QLineEdit& line, TCustomEdit& edit, TApplication& appli
     connect(&line, &QLineEdit::selectionChanged, this, &QtTextField::SelectionMoved);
     connect(&line, &QLineEdit::cursorPositionChanged, this, &QtTextField::SelectionMoved);
     connect(&line, &QLineEdit::textChanged, this, &QtTextField::TextEdited);
+    // A spin box takes the focus events of its line edit and hands them on directly.
     line.installEventFilter(this);
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(line.parentWidget())) box->installEventFilter(this);
 }
 
 void QtTextField::Show() {
@@ -39,10 +42,9 @@ void QtTextField::Show() {
         line_.setSelection(anchor, caret - anchor);
 }
 
-// Only while the line edit has the focus: Qt drops the selection of a line edit that loses it,
-// which the model keeps.
+// Qt drops the selection of a line edit that loses the focus, which the model keeps.
 void QtTextField::SelectionMoved() {
-    if (!line_.hasFocus()) return;
+    if (leaving_) return;
     const std::u32string characters = DecodeUtf8(line_.text().toStdString());
     const int anchor = CodePointIndex(characters, AnchorOf(line_));
     const int caret = CodePointIndex(characters, line_.cursorPosition());
@@ -56,10 +58,15 @@ void QtTextField::TextEdited(const QString& text) {
     Show();
 }
 
-// The focus coming back shows the selection the model kept.
+// The focus coming back shows the selection the model kept. The focus leaving drops Qt's as
+// the event is handled, which is done here: for that long the selection is not the user's.
 bool QtTextField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &line_ && event->type() == QEvent::FocusIn) Show();
-    return false;
+    if (event->type() == QEvent::FocusIn) Show();
+    if (event->type() != QEvent::FocusOut || leaving_) return false;
+    leaving_ = true;
+    watched->event(event);
+    leaving_ = false;
+    return true;
 }
 
 }  // namespace controls::qt

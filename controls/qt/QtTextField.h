@@ -30,6 +30,7 @@ private:
     QLineEdit& line_;
     TCustomEdit& edit_;
     TApplication& application_;
+    bool leaving_ = false;  // the focus is leaving: Qt drops the selection
 };
 
 }  // namespace controls::qt
