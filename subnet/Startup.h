@@ -1,6 +1,11 @@
 #pragma once
 // The program's start-up: the title, then its three forms, the main window first.
 
+#include <string>
+
 #include "controls/Application.h"
 
 void StartUp(controls::TApplication& application);
+// The same, and once the main window has shown (and so initialised itself), the link (see
+// Link.h) applied as the user's first input; an empty link applies nothing.
+void StartUpWithLink(controls::TApplication& application, std::string link);
