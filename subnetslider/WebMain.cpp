@@ -1,6 +1,27 @@
-// The slider calculator in the page.
+// The slider calculator in the page. The page hands over its address's fragment as the one
+// argument: a link to apply once the program has started (Link.h); the page's address then
+// follows what the window shows.
 
+#include <string>
+
+#include "controls/web/WebLink.h"
 #include "controls/web/WebProgram.h"
+#include "subnetslider/Link.h"
 #include "subnetslider/Startup.h"
+#include "subnetslider/Unit1.h"
 
-int main() { return controls::web::RunProgram(StartUp); }
+namespace {
+
+std::string startLink;
+
+void StartUpFromAddress(controls::TApplication& application) {
+    StartUpWithLink(application, startLink);
+    controls::web::KeepAddressLink([] { return LinkOf(*Snform); });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc > 1) startLink = argv[1];
+    return controls::web::RunProgram(StartUpFromAddress);
+}

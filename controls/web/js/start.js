@@ -18,6 +18,9 @@ WebControls.start = function (root, factory) {
         const fontsLoaded = Promise.all(WebControls.fonts.map((f) => document.fonts.load(f)));
         factory({
             ui: desktop,
+            // The address's fragment, a link to the window as it was shown, is the program's
+            // one argument (read anew at each start).
+            arguments: [location.hash],
             preRun: [
                 (module) => {
                     desktop.module = module;

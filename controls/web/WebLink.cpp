@@ -1,0 +1,68 @@
+#include "WebLink.h"
+
+#include <emscripten.h>
+
+namespace controls::web {
+
+namespace {
+
+std::function<std::string()>& Link() {
+    static std::function<std::string()> link;
+    return link;
+}
+
+}  // namespace
+
+// The link changes only when what the page shows changes, so the page watches its windows'
+// elements. A drag changes them at every step and browsers refuse history calls that come too
+// fast: the address is written at most every 200 ms, and only when the link differs. A desktop
+// that has ended (or was replaced by a new start) writes no more.
+EM_JS(void, web_link_keep, (), {
+    const ui = Module.ui;
+    const interval = 200;
+    let last = null;
+    let timer = 0;
+    let written = -interval;
+    const current = () = > UTF8ToString(_web_link());
+    const write = () = > {
+        timer = 0;
+        if (ui.isEnded) return;
+        const link = current();
+        if (link == = last) return;
+        last = link;
+        written = performance.now();
+        history.replaceState(history.state, "", "#" + link);
+    };
+    const observer = new MutationObserver(() = > {
+        if (ui.isEnded) {
+            observer.disconnect();
+            clearTimeout(timer);
+        } else if (!timer) {
+            timer = setTimeout(write, Math.max(0, written + interval - performance.now()));
+        }
+    });
+    // Once start-up has returned: what shows then is the link the page opened with.
+    setTimeout(() = >
+                    {
+                        if (ui.isEnded) return;
+                        last = current();
+                        observer.observe(ui.root,
+                                         {subtree : true, childList : true, attributes : true, characterData : true});
+                    },
+               0);
+});
+
+void KeepAddressLink(std::function<std::string()> link) {
+    Link() = std::move(link);
+    web_link_keep();
+}
+
+}  // namespace controls::web
+
+// The page asks for the link; the text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_link() {
+    static std::string text;
+    const auto& link = controls::web::Link();
+    text = link ? link() : std::string();
+    return text.c_str();
+}
