@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include <algorithm>
+
 namespace controls {
 
 void TApplication::Run() {
@@ -11,6 +13,39 @@ void TApplication::Terminate() {
     if (terminated_) return;
     terminated_ = true;
     platform_.Terminate();
+}
+
+TForm* TApplication::ActiveForm() const { return activeForm_ && activeForm_->Showing() ? activeForm_ : nullptr; }
+
+TForm* TApplication::ModalForm() const {
+    for (const auto& form : forms_)
+        if (form->Modal() && form->Showing()) return form.get();
+    return nullptr;
+}
+
+void TApplication::Activate(TForm* form) {
+    if (form && !form->Showing()) return;
+    const TForm* modal = ModalForm();
+    if (form && modal && form != modal) return;
+    TForm* was = ActiveForm();
+    activeForm_ = form;
+    if (was == form) return;
+    if (was) was->ActiveChanged();
+    if (form) form->ActiveChanged();
+}
+
+TKeyResult TApplication::KeyStroke(TForm& from, const TKeyStroke& stroke) {
+    if (stroke.Key != TKey::vkF6 || stroke.Shift.Alt) return TKeyResult::krIgnored;
+    const auto at = std::find_if(forms_.begin(), forms_.end(), [&](const auto& f) { return f.get() == &from; });
+    if (at == forms_.end()) return TKeyResult::krIgnored;
+    const std::size_t count = forms_.size(), start = static_cast<std::size_t>(at - forms_.begin());
+    const std::size_t step = stroke.Shift.Shift ? count - 1 : 1;
+    for (std::size_t i = (start + step) % count; i != start; i = (i + step) % count) {
+        if (!forms_[i]->Showing()) continue;
+        Activate(forms_[i].get());
+        return TKeyResult::krHandled;
+    }
+    return TKeyResult::krIgnored;
 }
 
 void TApplication::ReportError(const std::string& message) noexcept {

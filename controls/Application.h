@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Form.h"
+#include "Keys.h"
 
 namespace controls {
 
@@ -53,6 +54,21 @@ public:
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
     const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
 
+    // The shown form that takes the keyboard's input, if any: the one last shown or turned to
+    // by a key, or that the window system reports the user turned to. Its view brings its
+    // window to the front with the focus in it.
+    TForm* ActiveForm() const;
+    // The window system's report (none: another program has the keyboard), or the model's own
+    // turn. Only a shown form can be turned to, and none but a modal form while it shows.
+    void Activate(TForm* form);
+    // The modal form that shows, if any.
+    TForm* ModalForm() const;
+    // A key that the focused control and its form leave, from a control of the given form:
+    // F6 and Ctrl+F6 turn to the next shown window in the order the forms were created, with
+    // Shift to the previous, round the end, as desktops turn between a program's windows. It
+    // is taken whenever another window shows: a modal form then keeps the focus.
+    TKeyResult KeyStroke(TForm& from, const TKeyStroke& stroke);
+
     // Shows the main window, then handles events until the program ends.
     void Run();
     void Terminate();
@@ -79,6 +95,7 @@ private:
     TPlatform& platform_;
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* activeForm_ = nullptr;
     bool terminated_ = false;
 };
 

@@ -117,9 +117,13 @@ TKeyResult TWinControl::KeyStroke(const TKeyStroke& stroke, std::string_view typ
         if (TForm* form = ParentForm()) form->SelectNext(!stroke.Shift.Shift);
         return TKeyResult::krHandled;
     }
-    if (typed.empty() || !TakesText()) return TKeyResult::krIgnored;
-    KeyPress(typed);
-    return TKeyResult::krHandled;
+    if (!typed.empty() && TakesText()) {
+        KeyPress(typed);
+        return TKeyResult::krHandled;
+    }
+    // What the window leaves is the program's: turning to its other windows.
+    TForm* form = ParentForm();
+    return form ? form->Application().KeyStroke(*form, stroke) : TKeyResult::krIgnored;
 }
 
 TKeyResult TWinControl::FocusByArrow(TKey key) {

@@ -118,7 +118,8 @@ TKeyResult TCustomEdit::KeyDown(TKey key, TShiftState shift) {
     case TKey::vkTab:
     case TKey::vkReturn:
     case TKey::vkEscape:
-    case TKey::vkSpace: return TKeyResult::krIgnored;
+    case TKey::vkSpace:
+    case TKey::vkF6: return TKeyResult::krIgnored;  // the window's and the program's, Ctrl or not
     default: return ShortcutKey(key, shift);
     }
 }

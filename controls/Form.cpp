@@ -21,7 +21,10 @@ void TForm::Show() {
     if (std::find(stops.begin(), stops.end(), activeControl_) == stops.end())
         activeControl_ = stops.empty() ? nullptr : stops.front();
     SetVisible(true);
+    application_.Activate(this);
 }
+
+bool TForm::Active() const { return application_.ActiveForm() == this; }
 
 void TForm::Repaint() {
     if (Showing()) application_.Platform().Repaint(*this);

@@ -82,6 +82,8 @@ public:
     // holds the programs to it).
     void ShowModal();
     bool Modal() const { return modal_; }
+    // The form takes the keyboard's input (TApplication::ActiveForm); showing a form makes it so.
+    bool Active() const;
     // Closing the main window ends the program; any other form is hidden.
     void Close();
 
@@ -109,6 +111,10 @@ protected:
     }
 
 private:
+    friend class TApplication;
+    // The application turned to or from this form: its view shows it.
+    void ActiveChanged() { Changed(); }
+
     int NonClientHeight() const { return kTitleHeight + kFrameWidth + (menu_ ? kMenuBarHeight : 0); }
 
     TApplication& application_;

@@ -7,7 +7,7 @@ namespace controls {
 
 namespace {
 
-constexpr std::array<std::pair<TKey, std::string_view>, 22> kNames{{
+constexpr std::array<std::pair<TKey, std::string_view>, 23> kNames{{
     {TKey::vkOther, "Other"},
     {TKey::vkBack, "Backspace"}, {TKey::vkTab, "Tab"},       {TKey::vkReturn, "Enter"},
     {TKey::vkEscape, "Escape"},  {TKey::vkSpace, "Space"},   {TKey::vkPrior, "PageUp"},
@@ -16,6 +16,7 @@ constexpr std::array<std::pair<TKey, std::string_view>, 22> kNames{{
     {TKey::vkDown, "Down"},      {TKey::vkInsert, "Insert"}, {TKey::vkDelete, "Delete"},
     {TKey::vkA, "A"},            {TKey::vkC, "C"},           {TKey::vkV, "V"},
     {TKey::vkX, "X"},            {TKey::vkY, "Y"},           {TKey::vkZ, "Z"},
+    {TKey::vkF6, "F6"},
 }};
 
 std::optional<TKey> KeyNamed(std::string_view name) {

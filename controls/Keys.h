@@ -26,6 +26,7 @@ enum class TKey {
     vkDown,
     vkInsert,
     vkDelete,
+    vkF6,  // between a program's windows
     vkA,
     vkC,
     vkV,

@@ -24,7 +24,7 @@ TKeyResult Press(controls::TWinControl& control, const std::string& name) {
 }
 
 TEST(KeyStrokes, NamesAndBack) {
-    for (const std::string name : {"Left", "Shift+Left", "Ctrl+A", "Ctrl+Shift+Home", "Alt+Down", "PageUp", "Enter"}) {
+    for (const std::string name : {"Left", "Shift+Left", "Ctrl+A", "Ctrl+Shift+Home", "Alt+Down", "PageUp", "Enter", "Ctrl+Shift+F6"}) {
         const auto stroke = ParseKeyStroke(name);
         ASSERT_TRUE(stroke) << name;
         EXPECT_EQ(ParseKeyStroke(controls::KeyStrokeName(*stroke)), stroke) << name;

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/Application.h"
+#include "controls/Button.h"
+#include "controls/HeadlessPlatform.h"
+#include "controls/SpinEdit.h"
+
+using namespace controls;
+
+namespace {
+
+// Each window with a button and a spin edit, as the programs' windows hold controls that leave
+// keys alike (a button) and that take most keys themselves (an edit).
+struct Window : TForm {
+    Window(TApplication& app, std::string name) : TForm(std::move(name), app) {}
+    TButton& button = Add<TButton>("Button");
+    TSpinEdit& spin = Add<TSpinEdit>("Spin");
+};
+
+struct Main : Window {
+    explicit Main(TApplication& app) : Window(app, "Main") {}
+};
+struct Help : Window {
+    explicit Help(TApplication& app) : Window(app, "Help") {}
+};
+struct About : Window {
+    explicit About(TApplication& app) : Window(app, "About") {}
+};
+
+struct ActiveWindow : ::testing::Test {
+    HeadlessPlatform platform;
+    TApplication app{platform};
+    Main* main = nullptr;
+    Help* help = nullptr;
+    About* about = nullptr;
+
+    void SetUp() override {
+        app.CreateForm(main);
+        app.CreateForm(help);
+        app.CreateForm(about);
+        app.Run();
+    }
+    Window& Named(const std::string& name) const {
+        if (name == "Help") return *help;
+        if (name == "About") return *about;
+        return *main;
+    }
+    std::string Active() const { return app.ActiveForm() ? app.ActiveForm()->Name() : "none"; }
+    TKeyResult Press(TWinControl& on, const std::string& key) {
+        const auto stroke = ParseKeyStroke(key);
+        EXPECT_TRUE(stroke) << key;
+        return stroke ? on.KeyStroke(*stroke, "") : TKeyResult::krIgnored;
+    }
+};
+
+TEST_F(ActiveWindow, ShowingAFormTurnsToItAndOnlyAShownOneCanBeTurnedTo) {
+    EXPECT_EQ(Active(), "Main");
+    help->Show();
+    EXPECT_EQ(Active(), "Help");
+    EXPECT_TRUE(help->Active());
+    EXPECT_FALSE(main->Active());
+    help->Show();
+    main->Show();
+    EXPECT_EQ(Active(), "Help") << "showing a shown form turns to nothing";
+    app.Activate(about);
+    EXPECT_EQ(Active(), "Help") << "a hidden form";
+    app.Activate(main);
+    EXPECT_EQ(Active(), "Main");
+    app.Activate(nullptr);
+    EXPECT_EQ(Active(), "none") << "another program has the keyboard";
+    help->Show();
+    app.Activate(help);
+    help->Hide();
+    EXPECT_EQ(Active(), "none") << "the window system says where the keyboard goes next";
+}
+
+// From each window, with the others shown or not: the next or previous shown window in the
+// order of creation, round the end; the key is left when no other window shows.
+TEST_F(ActiveWindow, F6TurnsToTheNextOrPreviousShownWindow) {
+    struct Case {
+        bool helpShown, aboutShown;
+        std::string from, key, to;
+        TKeyResult result;
+    } cases[] = {
+        {true, true, "Main", "F6", "Help", TKeyResult::krHandled},
+        {true, true, "Help", "Ctrl+F6", "About", TKeyResult::krHandled},
+        {true, true, "About", "F6", "Main", TKeyResult::krHandled},
+        {true, true, "Main", "Shift+F6", "About", TKeyResult::krHandled},
+        {true, true, "Help", "Ctrl+Shift+F6", "Main", TKeyResult::krHandled},
+        {false, true, "Main", "F6", "About", TKeyResult::krHandled},
+        {false, true, "About", "Ctrl+F6", "Main", TKeyResult::krHandled},
+        {true, false, "Help", "Shift+F6", "Main", TKeyResult::krHandled},
+        {false, false, "Main", "F6", "Main", TKeyResult::krIgnored},
+        {true, true, "Main", "Alt+F6", "Main", TKeyResult::krIgnored},
+        {true, true, "Main", "Enter", "Main", TKeyResult::krIgnored},
+    };
+    for (const Case& c : cases) {
+        help->Hide();
+        about->Hide();
+        if (c.helpShown) help->Show();
+        if (c.aboutShown) about->Show();
+        Window& from = Named(c.from);
+        app.Activate(&from);
+        const std::string label = c.from + " " + c.key;
+        EXPECT_EQ(Press(from.button, c.key), c.result) << label;
+        EXPECT_EQ(Active(), c.to) << label;
+    }
+}
+
+// An edit takes Ctrl with most keys as its own; F6 it leaves, as it leaves Tab. Turning moves no
+// focus within either window.
+TEST_F(ActiveWindow, TheKeyComesFromAnyControlAndEachWindowKeepsItsFocus) {
+    help->Show();
+    help->FocusControl(help->spin, TFocusReason::frMouse);
+    main->FocusControl(main->spin, TFocusReason::frMouse);
+    EXPECT_EQ(Press(help->spin, "Ctrl+F6"), TKeyResult::krHandled);
+    EXPECT_EQ(Active(), "Main");
+    EXPECT_EQ(Press(main->spin, "F6"), TKeyResult::krHandled);
+    EXPECT_EQ(Active(), "Help");
+    EXPECT_EQ(help->ActiveControl(), &help->spin);
+    EXPECT_EQ(main->ActiveControl(), &main->spin);
+    EXPECT_EQ(Press(help->spin, "Ctrl+Other"), TKeyResult::krHandled) << "still the edit's";
+    EXPECT_EQ(Press(help->spin, "Tab"), TKeyResult::krHandled);
+    EXPECT_EQ(help->ActiveControl(), &help->button) << "Tab goes round within the window";
+    EXPECT_EQ(Active(), "Help");
+}
+
+TEST_F(ActiveWindow, AModalFormKeepsTheKeyboardWhileItShows) {
+    help->Show();
+    platform.onModal = [&](TForm&) {
+        EXPECT_EQ(Active(), "About");
+        EXPECT_EQ(Press(about->button, "F6"), TKeyResult::krHandled) << "taken, so that nothing else has it";
+        EXPECT_EQ(Press(about->button, "Shift+F6"), TKeyResult::krHandled);
+        app.Activate(main);
+        EXPECT_EQ(Active(), "About");
+        about->Hide();
+    };
+    about->ShowModal();
+    app.Activate(main);
+    EXPECT_EQ(Active(), "Main");
+}
+
+// Both forms' views hear of a turn, the one left and the one turned to, and no other.
+TEST_F(ActiveWindow, TheViewsOfBothWindowsAreTold) {
+    help->Show();
+    std::vector<std::string> told;
+    for (TForm* form : {static_cast<TForm*>(main), static_cast<TForm*>(help), static_cast<TForm*>(about)})
+        form->SetView([&told, form] { told.push_back(form->Name()); });
+    app.Activate(main);
+    EXPECT_EQ(told, (std::vector<std::string>{"Help", "Main"}));
+    told.clear();
+    app.Activate(main);
+    EXPECT_TRUE(told.empty());
+}
+
+}  // namespace
