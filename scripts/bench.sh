@@ -1,22 +1,18 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised and runs them; each prints its figures against their goals
-# and the ratios of its pairs. Figures are measured, not asserted.
+# and the ratios of its pairs. Figures are measured, not asserted. BENCH_BUILD and WEB_BUILD
+# name the native and the web build directories (build-bench and build-web unless given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-dir=build-bench
-cmake -S . -B "$dir" -DBENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$dir" -j "${JOBS:-$(nproc)}" --target subnet_bench subnetslider_bench startup_bench
+export BENCH_BUILD="${BENCH_BUILD:-build-bench}"
+export WEB_BUILD="${WEB_BUILD:-build-web}"
+cmake -S . -B "$BENCH_BUILD" -DBENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$BENCH_BUILD" -j "${JOBS:-$(nproc)}" --target subnet_bench subnetslider_bench startup_bench
 for program in subnet_bench subnetslider_bench startup_bench; do
     echo "== $program"
-    "$dir/bench/$program"
+    "$BENCH_BUILD/bench/$program"
 done
 
-# subnetslider in headless Chromium, against the native headless drag of the same run's build.
-bash tests/web/install-deps.sh >/dev/null
-bash scripts/web-build.sh build-web >/dev/null
-echo "== subnetslider in Chromium"
-node bench/web/slider-bench.mjs build-web/site "$dir/bench/subnetslider_bench"
-
-# subnet in headless Chromium, against the native headless keystroke.
+# Both pages in headless Chromium, against a bare page and the native headless model.
 bash bench/web/run.sh

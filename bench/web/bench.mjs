@@ -1,186 +1,103 @@
-// subnet.html in headless Chromium: a keystroke that changes the class, from the key event to
-// every widget updated, against the same keystroke in the headless model compiled natively; the
-// page's load to its first frame against a bare page with the same fonts and one line of text;
-// and the bytes a first visit transfers, compressed as a server would send them. Measured, never
-// asserted: each figure is printed against its goal.
-// Usage: node bench.mjs SITE [NATIVE_JSON], NATIVE_JSON being subnet_bench's --benchmark_out.
+// Both pages in headless Chromium against a bare page (bare.html: the same fonts and one line
+// of text), in one run of interleaved rounds: cold and warm loads to the first frame, a
+// keystroke in subnet.html, a drag position in slider.html, the forced layouts of each, and
+// the bytes of a first visit up to its first frame. Each figure is the median of its rounds,
+// with the least and greatest round beside it, printed against its goal. Measured, never
+// asserted. The native headless model's keystroke and drag, if given (Google Benchmark's JSON
+// of subnet_bench and subnetslider_bench), are printed beside the page's.
+//   node bench.mjs SITE [NATIVE_KEY_JSON NATIVE_DRAG_JSON]
 import { readFile } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
-import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { launch } from '../../tests/web/lib/browser.mjs';
 import { serve } from '../../tests/web/lib/server.mjs';
-import { SubnetPage } from '../../tests/web/subnet-page.mjs';
+import { dragPage, dragPositions, dragTraced, keyPage, keystrokes, keystrokesTraced } from './inputs.mjs';
+import { cacheable, coldAndWarm, sizes } from './loads.mjs';
+import { count, goal, kb, median, ms, row, summary } from './stats.mjs';
+import { places } from './trace.mjs';
 
-const [site, nativeJson] = process.argv.slice(2);
+const [site, nativeKeyJson, nativeDragJson] = process.argv.slice(2);
 if (!site) {
-    console.error('usage: node bench.mjs SITE [NATIVE_JSON]');
+    console.error('usage: node bench.mjs SITE [NATIVE_KEY_JSON NATIVE_DRAG_JSON]');
     process.exit(2);
 }
+const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 7);
+const PAGES = ['bare.html', 'subnet.html', 'slider.html'];
 
-const KEYSTROKES = 400;
-const WARM_UP = 40;
-const LOADS = 15;
-
-const median = (xs) => {
-    const s = [...xs].sort((a, b) => a - b);
-    return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
-const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
-const time = (ms) => (ms >= 1 ? `${ms.toFixed(3)} ms` : `${(ms * 1000).toFixed(1)} us`);
-const kb = (bytes) => `${(bytes / 1000).toFixed(1)} kB`;
-const row = (label, figure, goal = '') => console.log(`  ${label.padEnd(64)} ${figure.padStart(14)}   ${goal}`);
-const verdict = (met) => (met ? 'met' : 'NOT met');
+// A Google Benchmark's median in ms, divided by what one run of it counts.
+async function native(json, name, per = 1) {
+    if (!json) return null;
+    const run = JSON.parse(await readFile(json, 'utf8'));
+    const found = run.benchmarks.find((b) => b.run_name === name && (b.aggregate_name ?? 'median') === 'median');
+    if (!found) return null;
+    return (found.real_time * { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[found.time_unit]) / per;
+}
 
 const roots = [site, fileURLToPath(new URL('.', import.meta.url))];
-const server = await serve(roots);
-// For the keystrokes only: cross-origin isolation gives the page's clock its fine resolution
-// (5 us instead of 100 us).
+const server = await serve(roots, cacheable);
 const isolated = await serve(roots, { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' });
 const browser = await launch();
-
-// Each visit in a context of its own: nothing cached, no service worker from an earlier one.
-async function visit(path, { before, from = server } = {}) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    const requested = [];
-    page.on('request', (request) => requested.push(new URL(request.url()).pathname));
-    if (before) await page.evaluateOnNewDocument(before);
-    await page.goto(new URL(path, from.url).href);
-    await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
-    return { page, requested, close: () => context.close() };
-}
-
-// Alternately "9" after "19" (class A to C) and Backspace (C to A) in IPSpinEdit1, each real
-// key event timed in the page from its keydown to the end of the input it makes, by when the
-// model's whole cascade has run and every element shows its control's new state.
-async function keystrokes() {
-    const { page, close } = await visit('subnet.html', { from: isolated });
-    const s = new SubnetPage(page);
-    await s.type('IPSpinEdit1', '19');
-    await page.evaluate(() => {
-        const classEdit = document.querySelector('[data-control="NetworkClassEdit"] input');
-        const times = (window.__keystrokes = []);
-        let start = null;
-        addEventListener('keydown', () => (start = performance.now()), { capture: true });
-        addEventListener('beforeinput', () => {
-            if (start === null) return;
-            times.push({ ms: performance.now() - start, shows: classEdit.value });
-            start = null;
-        });
-    });
-    for (let i = 0; i < WARM_UP + KEYSTROKES; ++i) await page.keyboard.press(i % 2 ? 'Backspace' : 'Digit9');
-    const times = await page.evaluate(() => window.__keystrokes);
-    const fineClock = await page.evaluate(() => crossOriginIsolated);
-    await close();
-    const wrong = times.filter((t, i) => t.shows !== (i % 2 ? 'A' : 'C')).length;
-    if (times.length !== WARM_UP + KEYSTROKES || wrong) throw new Error(`keystrokes not all shown: ${times.length} timed, ${wrong} wrong`);
-    const ms = times.slice(WARM_UP).map((t) => t.ms);
-    return { median: median(ms), mean: mean(ms), fineClock };
-}
-
-async function nativeKeystroke() {
-    if (!nativeJson) return null;
-    const run = JSON.parse(await readFile(nativeJson, 'utf8'));
-    const found = run.benchmarks.find((b) => b.run_name === 'KeystrokeHeadless' && (b.aggregate_name ?? 'median') === 'median');
-    if (!found) return null;
-    const perMs = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[found.time_unit];
-    return found.real_time * perMs;
-}
-
-// From navigation start to the first frame after the page is ready: the frame's animation
-// callback, then a message that runs once that frame has been painted.
-function markFirstFrame() {
-    const observer = new MutationObserver(() => {
-        if (document.documentElement?.dataset.ready !== '1') return;
-        observer.disconnect();
-        requestAnimationFrame(() => {
-            const channel = new MessageChannel();
-            channel.port1.onmessage = () => (window.__firstFrame = performance.now());
-            channel.port2.postMessage(0);
-        });
-    });
-    // The document may have no root element yet: watch the whole of it.
-    observer.observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
-}
-
-async function firstFrame(path) {
-    const { page, close } = await visit(path, { before: markFirstFrame });
-    await page.waitForFunction(() => window.__firstFrame !== undefined, { timeout: 30000 });
-    const ms = await page.evaluate(() => window.__firstFrame);
-    await close();
-    return ms;
-}
-
-async function loads() {
-    const subnet = [], bare = [];
-    for (let i = 0; i < LOADS; ++i) {
-        // In turn first, so neither gains from what the machine happens to be doing.
-        if (i % 2) bare.push(await firstFrame('bare.html'));
-        subnet.push(await firstFrame('subnet.html'));
-        if (!(i % 2)) bare.push(await firstFrame('bare.html'));
-    }
-    return { subnet: median(subnet), bare: median(bare) };
-}
-
-// The files a first visit fetches: those the page asks for up to its first frame, and all that
-// the server sent once the service worker has also kept its offline copy of the site (each file
-// counted once, as a server that answers a second request for it with "not modified" sends it).
-async function firstVisit() {
-    server.served.length = 0;
-    const { page, requested, close } = await visit('subnet.html', { before: markFirstFrame });
-    await page.waitForFunction(() => window.__firstFrame !== undefined, { timeout: 30000 });
-    const byPage = new Set(requested);
-    const toFirstFrame = server.served.filter((s) => byPage.has(new URL(s.path, server.url).pathname));
-    await page.waitForNetworkIdle({ idleTime: 1500, timeout: 30000 }).catch(() => {});
-    const all = server.served.slice();
-    await close();
-    return { toFirstFrame: await sizes(toFirstFrame), all: await sizes(all) };
-}
-
-const compressed = new Map();
-async function sizes(served) {
-    const files = [...new Set(served.map((s) => s.file))];
-    const total = { files: files.length, raw: 0, gzip: 0, brotli: 0 };
-    for (const file of files) {
-        if (!compressed.has(file)) {
-            const body = await readFile(file);
-            compressed.set(file, {
-                raw: body.length,
-                gzip: gzipSync(body, { level: 9 }).length,
-                brotli: brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: body.length } }).length,
-            });
-        }
-        const c = compressed.get(file);
-        total.raw += c.raw;
-        total.gzip += c.gzip;
-        total.brotli += c.brotli;
-    }
-    return total;
-}
-
 try {
-    const keys = await keystrokes();
-    const native = await nativeKeystroke();
-    const load = await loads();
-    const bytes = await firstVisit();
+    const keys = await keyPage(await browser.newPage(), isolated.url + 'subnet.html');
+    const drags = await dragPage(await browser.newPage(), isolated.url + 'slider.html');
 
-    console.log(`\nsubnet.html in ${await browser.version()} (headless)`);
-    console.log(`Figures (keystrokes: ${KEYSTROKES}, medians; loads: ${LOADS} of each page, medians):`);
-    row('keystroke changing the class, page, widgets updated', time(keys.median), `goal under 1 ms: ${verdict(keys.median < 1)}`);
-    row('  the same, mean', time(keys.mean), keys.fineClock ? '' : '(the clock at its coarse resolution)');
-    if (native !== null) row('the same keystroke, headless model compiled natively', time(native));
-    row('subnet.html: load to the first frame', time(load.subnet));
-    row('bare page with the same fonts and one line of text', time(load.bare));
-    const visitRow = (label, t) => row(label, kb(t.brotli), `(${t.files} files, ${kb(t.raw)} raw, ${kb(t.gzip)} gzip)`);
-    visitRow('first visit to the first frame, brotli', bytes.toFirstFrame);
-    visitRow('whole first visit with the offline copy, brotli', bytes.all);
-    console.log('Ratios (same run):');
-    if (native !== null) row('keystroke: page / native headless model', (keys.median / native).toFixed(1));
-    const loadRatio = load.subnet / load.bare;
-    row('first frame: subnet.html / bare page', loadRatio.toFixed(2), `goal at most 1.50: ${verdict(loadRatio <= 1.5)}`);
-    const under = (t) => verdict(t.gzip < 600 * 1000);
-    row('first visit to the first frame, gzip, under 600 kB', kb(bytes.toFirstFrame.gzip), under(bytes.toFirstFrame));
-    row('whole first visit, gzip, under 600 kB', kb(bytes.all.gzip), under(bytes.all));
+    // Each round loads the three pages in an order turned by one each round, so that none
+    // always comes first, then times the inputs.
+    const load = Object.fromEntries(PAGES.map((p) => [p, { cold: [], warm: [] }]));
+    const key = [];
+    const position = [];
+    const firstVisit = {};
+    for (let round = 0; round < ROUNDS; ++round) {
+        for (let i = 0; i < PAGES.length; ++i) {
+            const path = PAGES[(round + i) % PAGES.length];
+            const { cold, warm, requested } = await coldAndWarm(browser, server.url + path);
+            load[path].cold.push(cold);
+            load[path].warm.push(warm);
+            firstVisit[path] ??= requested;
+        }
+        key.push(median(await keystrokes(keys)));
+        position.push(await dragPositions(drags));
+    }
+    const keyTrace = await keystrokesTraced(keys);
+    const dragTrace = await dragTraced(drags);
+
+    // The files each page asked for up to its first frame, as the server sent them.
+    const fileOf = new Map(server.served.map((s) => [new URL(s.path, server.url).pathname, s.file]));
+    const bytes = {};
+    for (const path of PAGES) bytes[path] = await sizes([...firstVisit[path]].map((p) => fileOf.get(p)).filter(Boolean));
+
+    const nativeKey = await native(nativeKeyJson, 'KeystrokeHeadless');
+    const nativeDrag = await native(nativeDragJson, 'DragHeadless', 256);
+
+    console.log(`\nBoth pages in ${await browser.version()} (headless), ${ROUNDS} rounds, medians and the range of the rounds:`);
+    const bare = { cold: summary(load['bare.html'].cold), warm: summary(load['bare.html'].warm) };
+    for (const kind of ['cold', 'warm']) {
+        row(`bare page: ${kind} load to the first frame`, bare[kind], ms);
+        for (const path of ['subnet.html', 'slider.html']) {
+            const s = summary(load[path][kind]);
+            row(`${path}: ${kind} load to the first frame`, s, ms);
+            const ratio = summary(load[path][kind].map((t, i) => t / load['bare.html'][kind][i]));
+            row(`  ratio to the bare page (round by round)`, ratio, (x) => x.toFixed(2), goal('at most 1.50', ratio.median <= 1.5));
+        }
+    }
+    const keySummary = summary(key);
+    row('subnet.html: keystroke changing the class, text updated', keySummary, ms, goal('at most 1 ms', keySummary.median <= 1));
+    if (nativeKey !== null) row('  the same keystroke, headless model compiled natively', nativeKey, ms, `page / native ${(keySummary.median / nativeKey).toFixed(0)}`);
+    row('  main-thread time per key, style, layout and paint included (traced)', keyTrace.busy / keyTrace.inputs, ms);
+    const positionSummary = summary(position);
+    row('slider.html: drag of FourthOctet, per position, text updated', positionSummary, ms, goal('at most 0.5 ms', positionSummary.median <= 0.5));
+    if (nativeDrag !== null) row('  the same drag, headless model compiled natively', nativeDrag, ms, `page / native ${(positionSummary.median / nativeDrag).toFixed(0)}`);
+    row('  main-thread time per position, style, layout and paint included (traced)', dragTrace.busy / dragTrace.inputs, ms);
+    for (const [what, trace] of [['key', keyTrace], ['drag position', dragTrace]]) {
+        const per = trace.forced.length / trace.inputs;
+        row(`forced style recalculations and layouts per ${what}`, per, count, goal('0', per === 0));
+        if (trace.forced.length) console.log(`    forced at ${places(trace.forced)}`);
+    }
+    for (const path of PAGES) {
+        const b = bytes[path];
+        const limit = path === 'bare.html' ? '' : goal('at most 120 kB', b.brotli <= 120e3);
+        row(`${path}: bytes to the first frame, brotli`, b.brotli, kb, limit);
+        row(`  gzip (${b.files} files, ${kb(b.raw)} raw)`, b.gzip, kb);
+    }
 } finally {
     await browser.close();
     await server.close();
