@@ -15,42 +15,43 @@ std::function<std::string()>& Link() {
 
 // The link changes only when what the page shows changes, so the page watches its windows'
 // elements. A drag changes them at every step and browsers refuse history calls that come too
-// fast: the address is written at most every 200 ms, and only when the link differs. A desktop
-// that has ended (or was replaced by a new start) writes no more.
+// fast: the address is written at most every 200 ms, and only when the link differs. Once the
+// program has ended nothing shows: the address loses its link, so that starting the program
+// again (or opening the address anew) starts it afresh.
+// clang-format off
 EM_JS(void, web_link_keep, (), {
     const ui = Module.ui;
     const interval = 200;
     let last = null;
     let timer = 0;
     let written = -interval;
-    const current = () = > UTF8ToString(_web_link());
-    const write = () = > {
+    const current = () => UTF8ToString(_web_link());
+    const write = () => {
         timer = 0;
         if (ui.isEnded) return;
         const link = current();
-        if (link == = last) return;
+        if (link === last) return;
         last = link;
         written = performance.now();
         history.replaceState(history.state, "", "#" + link);
     };
-    const observer = new MutationObserver(() = > {
+    const observer = new MutationObserver(() => {
         if (ui.isEnded) {
             observer.disconnect();
             clearTimeout(timer);
+            history.replaceState(history.state, "", location.pathname + location.search);
         } else if (!timer) {
             timer = setTimeout(write, Math.max(0, written + interval - performance.now()));
         }
     });
     // Once start-up has returned: what shows then is the link the page opened with.
-    setTimeout(() = >
-                    {
-                        if (ui.isEnded) return;
-                        last = current();
-                        observer.observe(ui.root,
-                                         {subtree : true, childList : true, attributes : true, characterData : true});
-                    },
-               0);
+    setTimeout(() => {
+        if (ui.isEnded) return;
+        last = current();
+        observer.observe(ui.root, { subtree: true, childList: true, attributes: true, characterData: true });
+    }, 0);
 });
+// clang-format on
 
 void KeepAddressLink(std::function<std::string()> link) {
     Link() = std::move(link);

@@ -68,6 +68,19 @@ test('subnet.html keeps its address to what the user does, adding no history', a
     await page.close();
 });
 
+test('an ended program leaves no link, and starts afresh', async () => {
+    const page = await browser.newPage();
+    const s = await SubnetPage.open(page, server.url + 'subnet.html#net=10.0.0.0&bits=8');
+    await s.type('IPSpinEdit1', '150');
+    await s.click('ExitButton');
+    await page.waitForFunction(() => document.documentElement.dataset.ended === '1', { timeout: 5000 });
+    await hashBecomes(page, '');
+    await s.restart();
+    assert.equal(await s.text('IPSpinEdit1'), '199');
+    assert.equal(await s.text('SubnetBitsSpinEdit'), '0');
+    await page.close();
+});
+
 test('slider.html opens on its link and follows the thumb', async () => {
     const page = await browser.newPage();
     const s = await SliderPage.open(page, server.url + 'slider.html#ip=192.168.1.77&class=24&subnetted=1&bits=3');
