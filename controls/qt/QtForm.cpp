@@ -1,5 +1,6 @@
 #include "QtForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -49,7 +50,9 @@ void QtForm::ShowModel() {
     ShowMenu();
     ShowSize();
     ShowVisibility();
-    if (isVisible()) FocusActiveControl();
+    if (!isVisible()) return;
+    FocusActiveControl();
+    ShowActive();
 }
 
 void QtForm::ShowMenu() {
@@ -96,6 +99,13 @@ void QtForm::ShowVisibility() {
     if (isVisible()) return;
     PlaceOnScreen();
     QWidget::show();
+}
+
+// The form the model has turned to comes to the front with the keyboard. The model hears of
+// every turn of the window system's (changeEvent), so they differ only until Qt has turned.
+void QtForm::ShowActive() {
+    if (!form_.Active() || isActiveWindow()) return;
+    raise();
     activateWindow();
 }
 
@@ -120,6 +130,17 @@ void QtForm::FocusActiveControl() {
 bool QtForm::focusNextPrevChild(bool next) {
     form_.Application().Dispatch([&] { form_.SelectNext(next); });
     return true;
+}
+
+void QtForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    // Qt has made its new active window so before it tells the one it turned from; a window
+    // that is no form of ours (a message box) leaves none of them active.
+    auto* active = qobject_cast<QtForm*>(QApplication::activeWindow());
+    TApplication& application = form_.Application();
+    TForm* form = active && &active->form_.Application() == &application ? &active->form_ : nullptr;
+    if (application.ActiveForm() != form) application.Dispatch([&] { application.Activate(form); });
 }
 
 void QtForm::closeEvent(QCloseEvent* event) {

@@ -34,6 +34,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The window system turned to this window or from it: the model hears which window of the
+    // program has the keyboard now, if any.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Tab and Shift+Tab, and Qt moving the focus off a widget it hides: the form's model says
     // where the focus goes, and the window then shows it there.
@@ -48,6 +51,7 @@ private:
     void ShowVisibility();
     void PlaceOnScreen();
     void FocusActiveControl();
+    void ShowActive();
     bool PressDefaultButton();
 
     TForm& form_;

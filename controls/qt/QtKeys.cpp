@@ -15,7 +15,7 @@ constexpr std::pair<int, TKey> kKeys[] = {
     {Qt::Key_Up, TKey::vkUp},          {Qt::Key_Right, TKey::vkRight},   {Qt::Key_Down, TKey::vkDown},
     {Qt::Key_Insert, TKey::vkInsert},  {Qt::Key_Delete, TKey::vkDelete}, {Qt::Key_A, TKey::vkA},
     {Qt::Key_C, TKey::vkC},            {Qt::Key_V, TKey::vkV},           {Qt::Key_X, TKey::vkX},
-    {Qt::Key_Y, TKey::vkY},            {Qt::Key_Z, TKey::vkZ},
+    {Qt::Key_Y, TKey::vkY},            {Qt::Key_Z, TKey::vkZ},           {Qt::Key_F6, TKey::vkF6},
 };
 
 }  // namespace
