@@ -1,6 +1,8 @@
 #include "Link.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "Main.h"
 #include "controls/LinkText.h"
