@@ -16,6 +16,9 @@ for program in subnet subnetslider; do
     for size in 16 22 24 32 48 64 128 256; do
         pairs+=("$drawn/${size}x${size}/apps/$id.png:$web/$program-$size.png")
     done
+    for name in 192 512 maskable-192 maskable-512; do
+        pairs+=("$build/desktop/site-icons/$program-$name.png:$web/$program-$name.png")
+    done
     for pair in "${pairs[@]}"; do
         from=${pair%%:*}
         to=${pair#*:}

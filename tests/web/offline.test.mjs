@@ -166,6 +166,40 @@ test('a new build of the site replaces the old cache, and an unchanged one keeps
     }
 });
 
+// Each PNG icon of a manifest is a picture of the size it declares; a maskable one keeps all
+// of the picture inside the safe zone, the circle of 40% radius about its centre, with nothing
+// but its ground outside, so that a launcher's mask of any shape cuts nothing of it.
+async function iconsAreAsDeclared(page, icons) {
+    for (const icon of icons.filter((i) => i.type === 'image/png')) {
+        const drawn = await page.evaluate(async (src) => {
+            const image = new Image();
+            image.src = src;
+            await image.decode();
+            const canvas = new OffscreenCanvas(image.naturalWidth, image.naturalHeight);
+            const context = canvas.getContext('2d');
+            context.drawImage(image, 0, 0);
+            const { data, width, height } = context.getImageData(0, 0, canvas.width, canvas.height);
+            const ground = data.slice(0, 4).join();
+            let outside = 0;
+            let inside = 0;
+            for (let y = 0; y < height; ++y)
+                for (let x = 0; x < width; ++x) {
+                    const at = 4 * (y * width + x);
+                    const differs = data.slice(at, at + 4).join() !== ground;
+                    const r = Math.hypot(x + 0.5 - width / 2, y + 0.5 - height / 2) / width;
+                    if (differs && r > 0.4) ++outside;
+                    if (differs && r <= 0.4) ++inside;
+                }
+            return { sizes: `${width}x${height}`, outside, inside };
+        }, icon.src);
+        assert.equal(drawn.sizes, icon.sizes, icon.src);
+        if (icon.purpose === 'maskable') {
+            assert.equal(drawn.outside, 0, `${icon.src} draws outside the safe zone`);
+            assert.ok(drawn.inside > 0, `${icon.src} draws nothing`);
+        }
+    }
+}
+
 test('both programs can be installed as apps, each with its own manifest and icons', async () => {
     const host = await hostedCopy();
     const page = await browser.newPage();
@@ -184,10 +218,17 @@ test('both programs can be installed as apps, each with its own manifest and ico
             assert.equal(data.name, name);
             assert.equal(data.start_url, file);
             assert.ok(data.icons.some((i) => i.src === icon && i.sizes === '256x256'), file);
+            // What launchers and splash screens ask for: 192 and 512 pixels, plain and maskable.
+            for (const purpose of ['any', 'maskable'])
+                for (const sizes of ['192x192', '512x512'])
+                    assert.ok(data.icons.some((i) => (i.purpose ?? 'any') === purpose && i.sizes === sizes), `${file}: ${purpose} ${sizes}`);
+            await iconsAreAsDeclared(page, data.icons);
             const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
             assert.deepEqual(installabilityErrors, [], file);
-            // An app of its own, which another copy of the site in another folder does not share.
-            assert.equal((await session.send('Page.getAppId')).appId, host.url(file));
+            // The app's identity is its id, resolved against the site's origin, and no longer
+            // the start page's address.
+            assert.equal(data.id, file);
+            assert.equal((await session.send('Page.getAppId')).appId, new URL(data.id, host.server.url).href);
             await session.detach();
         }
     } finally {
