@@ -40,6 +40,7 @@ void WebForm::AddState(TJson& state) const {
         .Add("border", BorderName(form_.BorderStyle()))
         .Add("closeBox", form_.BorderIcons().SystemMenu)
         .Add("modal", form_.Modal())
+        .Add("activeWindow", form_.Active())
         .Add("main", Application().MainForm() == &form_)
         .Add("frame", TForm::kFrameWidth)
         .Add("title", TForm::kTitleHeight)
@@ -60,6 +61,8 @@ void WebForm::KindInput(TWebVerb verb, const std::string& a, const std::string& 
         const auto width = ParseInt32(a), height = ParseInt32(b);
         if (width && height && *width >= 2 * TForm::kFrameWidth && *height >= form_.Height() - form_.ClientHeight())
             Dispatch([&] { form_.SetBounds(form_.Left(), form_.Top(), *width, *height); });
+    } else if (verb == TWebVerb::Activate) {
+        Dispatch([this] { Application().Activate(&form_); });
     } else if (verb == TWebVerb::Move) {
         // Where the user put the window is where it shows again after being hidden.
         const auto left = ParseInt32(a), top = ParseInt32(b);

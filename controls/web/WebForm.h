@@ -15,7 +15,8 @@ public:
 
     // "close" (the close box), "move" (a, b: the new left and top, dragged by the caption),
     // Close, Menu (a: the place of the menu item chosen, see WebMenu.h), Move and Size (a, b:
-    // the new place or size, dragged by the caption bar or the corner of a sizeable window).
+    // the new place or size, dragged by the caption bar or the corner of a sizeable window, or
+    // moved by the keyboard), Activate (the focus went into the window).
     void KindInput(TWebVerb verb, const std::string& a, const std::string& b) override;
 
 protected:

@@ -5,7 +5,9 @@
 // front and its active control (or else its first) takes the focus; a modal one makes every
 // other window inert until it hides, and the focus then goes back where it was. A window goes
 // to the front too when it is clicked anywhere, its caption bar included, and when the focus
-// goes into it by any way, as the desktop's windows do.
+// goes into it by any way, as the desktop's windows do; the model hears which window that is.
+// The window the model turns to (F6 and Ctrl+F6) comes to the front with the focus. A window is
+// moved by its caption bar or from the keyboard (Alt+F7), and its caption bar stays in reach.
 (function () {
     const { kinds, div, attr, text, svg, Verb } = WebControls;
 
@@ -88,6 +90,16 @@
         stops[next].focus();
     }
 
+    // The model has turned to this window (the keyboard's way between windows): it comes to the
+    // front and the focus goes into it, after this event.
+    function showActive(desktop, el, s, before) {
+        if (!s.activeWindow || (before && before.activeWindow)) return;
+        raise(desktop, el);
+        queueMicrotask(() => {
+            if (el.style.display !== "none" && !el.contains(document.activeElement)) focusInto(desktop, el);
+        });
+    }
+
     kinds.form = {
         placesItself: true,
         create(desktop, id, name) {
@@ -120,6 +132,7 @@
             el.addEventListener("keydown", (e) => {
                 // A control's Tab is the model's (keys.js); this is Tab from the window itself.
                 if (e.key === "Tab" && !e.defaultPrevented && !e.altKey && !e.ctrlKey && !e.metaKey) return moveFocus(el, e);
+                if (e.key === "F7" && e.altKey && !e.defaultPrevented && !e.ctrlKey && !e.metaKey) return moveByKeys(desktop, el, e);
                 if (e.key !== "Enter" || e.defaultPrevented || e.target.closest("button")) return;
                 const button = el.querySelector(".client .button.default:not(.disabled)");
                 if (!button || button.style.display === "none") return;
@@ -139,10 +152,12 @@
             el.addEventListener("focusin", (e) => {
                 raise(desktop, el);
                 el.webLastFocus = e.target;
+                if (el.webState && !el.webState.activeWindow) desktop.input(el.webId, Verb.Activate);
             });
+            desktop.watchReach();
             return el;
         },
-        show(desktop, el, s) {
+        show(desktop, el, s, before) {
             const p = el.parts;
             const wasShown = el.style.display !== "none";
             el.style.width = s.width + "px";
@@ -190,12 +205,17 @@
             } else if (!wasShown) {
                 centre(el, s);
             }
-            if (wasShown) return followFocus(desktop, el, s);
+            if (wasShown) {
+                showActive(desktop, el, s, before);
+                return followFocus(desktop, el, s);
+            }
             el.webReturnFocus = document.activeElement !== document.body ? document.activeElement : null;
             el.webLastFocus = null;
             el.style.display = "";
             raise(desktop, el);
             desktop.updateModality();
+            // Shown again where the user left it, on a page that may have shrunk since.
+            queueMicrotask(() => desktop.keepInReach(el));
             // After this event, when the controls of the window show their state too: focusing
             // lays out the page, which would lay it out half built.
             queueMicrotask(() => {
@@ -212,26 +232,74 @@
         caption.addEventListener("pointerdown", (e) => {
             if (e.button !== 0 || e.target.closest("button")) return;
             e.preventDefault();
-            const s = el.webState;
             // The pointer moves in the page's pixels, the window in the desktop's, which may be scaled.
             const scale = el.getBoundingClientRect().width / el.offsetWidth || 1;
-            start = { x: e.clientX, y: e.clientY, scale, left: el.offsetLeft, top: el.offsetTop };
-            if (s && s.position !== "designed" && !el.webMoved) {
-                // From the centred place, which the model does not know yet.
-                el.webMoved = true;
-                desktop.input(el.webId, Verb.Move, String(start.left), String(start.top));
-            }
+            start = { x: e.clientX, y: e.clientY, scale, ...placeToMove(desktop, el) };
             caption.setPointerCapture(e.pointerId);
         });
         caption.addEventListener("pointermove", (e) => {
             if (!start) return;
-            const left = Math.max(0, start.left + Math.round((e.clientX - start.x) / start.scale));
-            const top = Math.max(0, start.top + Math.round((e.clientY - start.y) / start.scale));
-            desktop.input(el.webId, Verb.Move, String(left), String(top));
+            const at = desktop.placeInReach(el, start.left + Math.round((e.clientX - start.x) / start.scale),
+                start.top + Math.round((e.clientY - start.y) / start.scale));
+            desktop.input(el.webId, Verb.Move, String(at.left), String(at.top));
         });
         const end = () => (start = null);
         caption.addEventListener("pointerup", end);
         caption.addEventListener("pointercancel", end);
+    }
+
+    // Where a move starts: the window's place, which the model is told first if the window is
+    // centred, as it does not know that place yet.
+    function placeToMove(desktop, el) {
+        const place = { left: el.offsetLeft, top: el.offsetTop };
+        const s = el.webState;
+        if (s && s.position !== "designed" && !el.webMoved) {
+            el.webMoved = true;
+            desktop.input(el.webId, Verb.Move, String(place.left), String(place.top));
+        }
+        return place;
+    }
+
+    // Alt+F7 moves the window from the keyboard, as a desktop's window menu does: each arrow
+    // key moves it 10 px, Enter leaves it there and Escape puts it back where it was; a click
+    // anywhere, or the page losing the focus, leaves it too. While the move lasts every key is
+    // the move's, none a control's. The phone layout places the windows itself.
+    const moveStep = 10;
+    const moveKeys = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+
+    function moveByKeys(desktop, el, e) {
+        e.preventDefault();
+        if (document.documentElement.dataset.layout === "phone" || el.classList.contains("moving")) return;
+        const from = placeToMove(desktop, el);
+        let at = from;
+        const go = (place) => {
+            at = place;
+            desktop.input(el.webId, Verb.Move, String(at.left), String(at.top));
+        };
+        const onKey = (k) => {
+            k.preventDefault();
+            k.stopPropagation();
+            const step = moveKeys[k.key];
+            if (step) go(desktop.placeInReach(el, at.left + step[0] * moveStep, at.top + step[1] * moveStep));
+            else if (k.key === "Escape") {
+                go(from);
+                end();
+            }
+            else if (k.key === "Enter") end();
+        };
+        const end = () => {
+            window.removeEventListener("keydown", onKey, true);
+            window.removeEventListener("pointerdown", end, true);
+            window.removeEventListener("blur", end);
+            el.classList.remove("moving");
+            el.style.outline = "";
+        };
+        // Before the keyboard's road into the model (keys.js), which would step a control.
+        window.addEventListener("keydown", onKey, true);
+        window.addEventListener("pointerdown", end, true);
+        window.addEventListener("blur", end);
+        el.classList.add("moving");
+        el.style.outline = "2px dotted currentColor";
     }
 
     // A sizeable window is sized by its bottom right corner: each new size goes to the model,

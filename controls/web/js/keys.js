@@ -11,7 +11,7 @@
     const names = {
         ArrowLeft: "Left", ArrowRight: "Right", ArrowUp: "Up", ArrowDown: "Down", Home: "Home", End: "End",
         PageUp: "PageUp", PageDown: "PageDown", Backspace: "Backspace", Delete: "Delete", Insert: "Insert",
-        Tab: "Tab", Enter: "Enter", Escape: "Escape", " ": "Space",
+        Tab: "Tab", Enter: "Enter", Escape: "Escape", " ": "Space", F6: "F6",
     };
     // Keys that are only modifiers, or stand for a composition still going on, are no keys.
     const notKeys = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "NumLock", "Process", "Unidentified", "Dead"]);
