@@ -30,14 +30,37 @@
         return { arrow, trough, thumb, travel, offset, range };
     }
 
-    // How the page's pixels map to the bar's own along its length, whatever scales the page.
-    // Taken when a button goes down: the bar does not move while it is held.
+    // How the page's pixels map to the bar's own along its length, whatever scales the page or
+    // sizes the bar (the phone layout stretches it, and its border widens the hit area): the
+    // parts fill the padding box in the model's proportions. Taken when a button goes down: the
+    // bar does not move while it is held.
     function frameOf(el) {
         const box = el.getBoundingClientRect();
-        const vertical = el.webState.vertical;
-        const length = vertical ? el.offsetHeight : el.offsetWidth;
-        const shown = vertical ? box.height : box.width;
-        return { vertical, start: vertical ? box.top : box.left, scale: length && shown ? shown / length : 1 };
+        const s = el.webState;
+        const vertical = s.vertical;
+        const outer = vertical ? el.offsetHeight : el.offsetWidth;
+        const zoom = outer ? (vertical ? box.height : box.width) / outer : 1;
+        const inner = (vertical ? el.clientHeight : el.clientWidth) * zoom;
+        const length = vertical ? s.height : s.width;
+        const start = vertical ? box.top + el.clientTop * zoom : box.left + el.clientLeft * zoom;
+        return { vertical, start, scale: length && inner ? inner / length : 1 };
+    }
+
+    // The part a touch lands on, by where it is along the bar: a finger is wider than the
+    // parts, so each reaches at least touchReach page pixels along the bar, the thumb first
+    // (at either end of its travel it is beside an arrow, and must still be draggable).
+    const touchReach = 44;
+    function touchedPart(el, frame, e, m) {
+        const p = el.parts;
+        const at = along(frame, e);
+        const reach = touchReach / frame.scale;
+        const thumbStart = m.arrow + m.offset;
+        const grow = Math.max(0, (reach - m.thumb) / 2);
+        if (m.range > 0 && at >= thumbStart - grow && at < thumbStart + m.thumb + grow) return p.thumb;
+        const arrow = Math.max(m.arrow, reach);
+        if (at < arrow) return p.subLine;
+        if (at >= 2 * m.arrow + m.trough - arrow) return p.addLine;
+        return p.trough;
     }
 
     // Where the pointer is along the bar, in the bar's own pixels.
@@ -88,8 +111,8 @@
                 stop();
                 el.setPointerCapture(e.pointerId);
                 const frame = frameOf(el);
-                const part = e.target.closest("[data-part]");
                 const m = measure(el.webState);
+                const part = e.pointerType === "touch" ? touchedPart(el, frame, e, m) : e.target.closest("[data-part]");
                 if (part === subLine || part === addLine) {
                     const direction = part === subLine ? "-1" : "1";
                     repeating(() => (send(Verb.Line, direction), true));
@@ -141,13 +164,18 @@
             const start = s.vertical ? "top" : "left";
             const other = s.vertical ? "left" : "top";
             if (changed(s, before, "vertical")) el.classList.toggle("vertical", s.vertical);
-            // Only what moved is written: in a drag, the thumb's offset.
-            for (const [part, at, length] of [[p.subLine, 0, m.arrow], [p.trough, m.arrow, m.trough],
-                [p.addLine, m.arrow + m.trough, m.arrow], [p.thumb, m.offset, m.thumb]]) {
-                const place = start + at + lengthProperty + length;
+            // Only what moved is written: in a drag, the thumb's offset. Each part carries its
+            // share of its container's length too (--at, --length), for a layout that sizes the
+            // bar other than the model does.
+            const whole = s.vertical ? s.height : s.width;
+            for (const [part, at, length, of] of [[p.subLine, 0, m.arrow, whole], [p.trough, m.arrow, m.trough, whole],
+                [p.addLine, m.arrow + m.trough, m.arrow, whole], [p.thumb, m.offset, m.thumb, m.trough]]) {
+                const place = start + at + lengthProperty + length + "/" + of;
                 if (part.webPlace === place) continue;
                 part.webPlace = place;
-                part.style.cssText = start + ":" + at + "px;" + other + ":0;" + lengthProperty + ":" + length + "px;" + acrossProperty + ":100%";
+                const share = (n) => (of > 0 ? (100 * n) / of : 0) + "%";
+                part.style.cssText = start + ":" + at + "px;" + other + ":0;" + lengthProperty + ":" + length + "px;" + acrossProperty + ":100%" +
+                    ";--at:" + share(at) + ";--length:" + share(length);
             }
             // A bar takes its look from the desktop, as on the desktop, not its parent's colour
             // (which placing it has just written).
