@@ -1,10 +1,13 @@
 "use strict";
-// Any screen: on a viewport narrower or lower than a program's main window, the whole desktop
-// (every window of the program) scales down to fit, so each window keeps its designed layout
-// exactly, with no reflow; its text stays real text, sharp at any zoom or pixel density. A
-// window that would stand partly outside the viewport at its designed place is moved in with
-// the rest of the desktop. The binding's windows call WebControls.fitDesktop when the main
-// window shows; the desktop's size is then what the windows are centred in.
+// Any screen: the main window keeps its designed layout at its designed size wherever it fits
+// in the viewport. Where it does not (a phone, a landscape phone's height, a page zoomed in so
+// far that the window no longer fits), the page switches to its phone layout
+// (html[data-layout="phone"], placed by the kinds' phone sheet and the program's own), which
+// flows the same controls down one column at a legible size and scrolls vertically. Nothing is
+// ever scaled down: the design's smallest text is 11 px already, and a scaled window undid the
+// user's zoom. A window that would stand partly outside the viewport at its designed place is
+// moved in with the rest of the desktop. The binding's windows call WebControls.fitDesktop when
+// the main window shows; the desktop's size is then what the windows are centred in.
 (function () {
     const margin = 8;
     let fitted = null; // { root, box }: the desktop and the main window it is fitted to
@@ -17,28 +20,38 @@
         return Math.min(0, t);
     }
 
+    // Whether the main window fits the viewport at its own size, with a margin round it.
+    function fits(box, vw, vh) {
+        return box.width <= vw - 2 * margin && box.height <= vh - 2 * margin;
+    }
+
+    function setLayout(phone) {
+        const html = document.documentElement;
+        if (phone && html.dataset.layout !== "phone") html.dataset.layout = "phone";
+        else if (!phone && html.dataset.layout) delete html.dataset.layout;
+    }
+
     function apply(root, box) {
         const vw = document.documentElement.clientWidth;
         const vh = document.documentElement.clientHeight;
-        const scale = Math.min(1, (vw - 2 * margin) / box.width, (vh - 2 * margin) / box.height);
-        const s = scale > 0 ? scale : 1;
-        const tx = box.designed ? shift(box.left * s, (box.left + box.width) * s, vw) : 0;
-        const ty = box.designed ? shift(box.top * s, (box.top + box.height) * s, vh) : 0;
+        const phone = !fits(box, vw, vh);
+        setLayout(phone);
+        const tx = box.designed && !phone ? shift(box.left, box.left + box.width, vw) : 0;
+        const ty = box.designed && !phone ? shift(box.top, box.top + box.height, vh) : 0;
         const style = root.style;
-        if (s === 1 && tx === 0 && ty === 0) {
-            style.transform = style.transformOrigin = style.width = style.height = "";
+        if (tx === 0 && ty === 0) {
+            style.transform = style.width = style.height = "";
             return;
         }
-        // The desktop, scaled and shifted, still covers the whole viewport.
-        style.transformOrigin = "0 0";
-        style.transform = "translate(" + tx + "px, " + ty + "px) scale(" + s + ")";
-        style.width = (vw - tx) / s + "px";
-        style.height = (vh - ty) / s + "px";
+        // The desktop, shifted, still covers the whole viewport.
+        style.transform = "translate(" + tx + "px, " + ty + "px)";
+        style.width = vw - tx + "px";
+        style.height = vh - ty + "px";
     }
 
     // s: the main window's state. The desktop is fitted to the main window's designed place and
-    // size as it first shows; a window the user moves or sizes afterwards does not rescale the
-    // desktop under the pointer, and a program started again is fitted as before.
+    // size as it first shows; a window the user moves or sizes afterwards does not change the
+    // layout under the pointer, and a program started again is fitted as before.
     WebControls.fitDesktop = function (root, s) {
         if (fitted && fitted.root === root) return;
         const box = {
@@ -49,6 +62,9 @@
             designed: s.position === "designed",
         };
         fitted = { root, box };
+        // The window the desktop is fitted to stands in the page in the phone layout.
+        const main = Array.from(root.querySelectorAll(":scope > .window")).find((w) => w.webState === s);
+        if (main) main.classList.add("main-window");
         apply(root, box);
     };
 
