@@ -1,0 +1,216 @@
+// Both programs on a phone (390 × 844 CSS pixels, touch, as Chromium emulates one): the phone
+// layout with legible text, targets a finger can hit and nothing wider than the screen, every
+// kind of control worked by real touch events, typing, and the focus ring; and on a desktop's
+// viewport the design's layout, unchanged.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { fileURLToPath } from 'node:url';
+import { launch } from './lib/browser.mjs';
+import { serve } from './lib/server.mjs';
+import { emulatePhone, Touch, measureLayout, focusRing } from './lib/phone.mjs';
+import { SubnetPage } from './subnet-page.mjs';
+
+const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
+
+let browser;
+let server;
+before(async () => {
+    server = await serve(site);
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+// A program's page on a phone of width × height; s drives it by the controls' names.
+async function openPhone(file, width = 390, height = 844) {
+    const page = await browser.newPage();
+    const cdp = await emulatePhone(page, width, height);
+    const s = await SubnetPage.open(page, server.url + file);
+    return { page, s, touch: new Touch(cdp) };
+}
+
+const text = (s, name) => s.text(name);
+const position = async (s, name) => Number(await (await s.element(name)).evaluate((el) => el.getAttribute('aria-valuenow')));
+const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+
+function assertPhoneLayout(m, where) {
+    assert.equal(m.layout, 'phone', `${where}: the phone layout`);
+    assert.ok(m.smallestText.size >= 12, `${where}: text of ${m.smallestText.size}px in ${m.smallestText.where}`);
+    assert.deepEqual(m.small, [], `${where}: every target at least 44 × 44 and uncovered`);
+    assert.ok(m.pageWidth <= m.viewportWidth, `${where}: the page is ${m.pageWidth}px wide on ${m.viewportWidth}`);
+}
+
+test('subnet on a phone: legible, every target a finger wide, no wider than the screen, on both pages and in the about box', async () => {
+    const { page, s, touch } = await openPhone('subnet.html');
+    assertPhoneLayout(await measureLayout(page), 'Main');
+    await touch.tapAt((await (await s.element('TabbedNotebook1')).$$('[role="tab"]'))[1]);
+    assert.equal(await s.pageIndex('TabbedNotebook1'), 1, 'a tap on a tab turns the page');
+    assertPhoneLayout(await measureLayout(page), 'Subnet Details');
+    await touch.tapAt((await (await s.element('TabbedNotebook1')).$$('[role="tab"]'))[0]);
+    await touch.tapAt(await s.element('AboutButton'));
+    assert.ok(await s.modal('AboutBox'), 'a tap on About opens the about box');
+    assertPhoneLayout(await measureLayout(page), 'the about box');
+    await touch.tapAt(await s.element('OKButton'));
+    assert.equal(await s.visible('AboutBox'), false, 'a tap on OK closes it');
+    await page.close();
+});
+
+test('subnetslider on a phone: legible, every target a finger wide, no wider than the screen, with its menus and windows', async () => {
+    const { page, s, touch } = await openPhone('slider.html');
+    await touch.tapAt(await s.element('Subnetted'));
+    assert.equal(await s.visible('Status'), true, 'a tap on the check box turns subnetting on');
+    assertPhoneLayout(await measureLayout(page), 'the main window');
+    for (const [menu, item, form] of [['Help', 'Subnet Calculator', 'BriefHelp'], ['Help', 'About', 'aboutform']]) {
+        const title = await page.evaluateHandle((t) => [...document.querySelectorAll('.menu-title')].find((el) => el.textContent === t), menu);
+        await touch.tapAt(title);
+        await settle(page);
+        assertPhoneLayout(await measureLayout(page), `the ${menu} menu open`);
+        const entry = await page.evaluateHandle((t) => [...document.querySelectorAll('.menu-popup.open .menu-item')].find((el) => el.textContent === t), item);
+        await touch.tapAt(entry);
+        assert.equal(await s.visible(form), true, `${menu} > ${item} shows ${form}`);
+        assertPhoneLayout(await measureLayout(page), form);
+        await touch.tapAt(await page.$(`[data-form="${form}"] [data-control="Button1"]`));
+        assert.equal(await s.visible(form), false, `Close hides ${form}`);
+    }
+    await page.close();
+});
+
+test('a landscape phone takes the phone layout; a desktop viewport and a tablet the design', async () => {
+    for (const [file, width, height, layout] of [
+        ['subnet.html', 844, 390, 'phone'],
+        ['slider.html', 844, 390, 'phone'],
+        ['subnet.html', 768, 1024, 'desktop'],
+        ['slider.html', 768, 1024, 'desktop'],
+    ]) {
+        const { page } = await openPhone(file, width, height);
+        const m = await measureLayout(page);
+        assert.equal(m.layout, layout, `${file} on ${width}×${height}`);
+        if (layout === 'phone') assertPhoneLayout(m, `${file} on ${width}×${height}`);
+        await page.close();
+    }
+});
+
+test('a thumb is dragged by touch from its minimum to the end and back from its maximum', async () => {
+    const { page, s, touch } = await openPhone('slider.html');
+    const thumbMiddle = () =>
+        page.$eval('[data-control="SecondOctet"] .sb-thumb', (t) => {
+            const r = t.getBoundingClientRect();
+            return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+        });
+    const bar = await (await s.element('SecondOctet')).boundingBox();
+    assert.equal(await position(s, 'SecondOctet'), 0);
+    let at = await thumbMiddle();
+    await touch.start(at.x, at.y);
+    await touch.move(at.x, at.y, bar.x + bar.width + 20, at.y);
+    await touch.end();
+    assert.equal(await position(s, 'SecondOctet'), 255, 'dragged from 0 past the end');
+    assert.equal(await text(s, 'oct2dec'), '255');
+    at = await thumbMiddle();
+    await touch.start(at.x, at.y);
+    await touch.move(at.x, at.y, bar.x + bar.width / 2, at.y);
+    await settle(page); // moves reach the page with its frames
+    const half = await position(s, 'SecondOctet');
+    assert.ok(Math.abs(half - 128) <= 3, `half way along is half the range, not ${half}`);
+    await touch.move(bar.x + bar.width / 2, at.y, bar.x - 20, at.y);
+    await touch.end();
+    assert.equal(await position(s, 'SecondOctet'), 0, 'dragged from 255 back past the start');
+    await page.close();
+});
+
+test('on a tablet the small bar of the design takes a finger: its thumb at 0 is dragged by a touch beside and below it', async () => {
+    const { page, s, touch } = await openPhone('slider.html', 768, 1024);
+    assert.equal((await measureLayout(page)).layout, 'desktop');
+    const thumb = await page.$eval('[data-control="SecondOctet"] .sb-thumb', (t) => t.getBoundingClientRect().toJSON());
+    // On the arrow beside the thumb, and 12 px under the 8-px bar.
+    const x = thumb.left - 5;
+    const y = thumb.bottom + 12;
+    await touch.start(x, y);
+    await touch.move(x, y, x + 30, y);
+    await touch.end();
+    assert.ok((await position(s, 'SecondOctet')) > 60, 'the thumb moved with the finger');
+    await page.close();
+});
+
+test('taps on the arrows and the trough of a bar, the radio items and the spin buttons step through the model', async () => {
+    const slider = await openPhone('slider.html');
+    const bar = await (await slider.s.element('FourthOctet')).boundingBox();
+    const y = bar.y + bar.height / 2;
+    await slider.touch.tap(bar.x + bar.width - 6, y);
+    assert.equal(await position(slider.s, 'FourthOctet'), 1, 'the right arrow steps up');
+    await slider.touch.tap(bar.x + bar.width * 0.75, y);
+    assert.equal(await position(slider.s, 'FourthOctet'), 2, 'the trough pages up by its step');
+    await slider.touch.tap(bar.x + 6, y);
+    assert.equal(await position(slider.s, 'FourthOctet'), 1, 'the left arrow steps down');
+    const items = await (await slider.s.element('ClassSelect')).$$('[role="radio"]');
+    await slider.touch.tapAt(items[2]);
+    assert.equal(await text(slider.s, 'oct1min'), '192', 'a tap on /24 chooses class C');
+    await slider.page.close();
+
+    const { page, s, touch } = await openPhone('subnet.html');
+    const up = await (await s.element('IPSpinEdit2')).$('.spin-button.up');
+    await touch.tapAt(up);
+    await touch.tapAt(up);
+    assert.equal(await text(s, 'IPSpinEdit2'), '2', 'two taps on up');
+    assert.equal(await text(s, 'HostSpinEdit2'), '2', 'and the host address follows');
+    await touch.tapAt(await (await s.element('IPSpinEdit2')).$('.spin-button.down'));
+    assert.equal(await text(s, 'IPSpinEdit2'), '1', 'a tap on down');
+    assert.equal(await page.$eval('.spin-button', (b) => getComputedStyle(b).touchAction), 'manipulation', 'no double-tap zoom');
+    await page.close();
+});
+
+test('typing into a field tapped on the phone goes through the model', async () => {
+    const { page, s, touch } = await openPhone('subnet.html');
+    await touch.tapAt(await (await s.element('IPSpinEdit1')).$('input'));
+    assert.equal(await s.focused(), 'IPSpinEdit1');
+    await s.press('Ctrl+A');
+    await s.typeAtCaret('10');
+    assert.equal(await text(s, 'NetworkClassEdit'), 'A');
+    assert.equal(await text(s, 'SubnetBitsAvailableEdit'), '22');
+    await page.close();
+});
+
+test('the focus shows as a 2-px ring of 3:1 contrast on every kind, in both layouts', async () => {
+    for (const [width, height] of [[390, 844], [1024, 768]]) {
+        for (const [file, names] of [
+            ['subnet.html', ['ExitButton', 'TabbedNotebook1', 'IPSpinEdit1', 'NetworkIPInBinaryEdit', 'SelectASubnetSpinEdit', 'SubnetStringGrid']],
+            ['slider.html', ['FirstOctet', 'ClassSelect', 'Subnetted']],
+        ]) {
+            const { page, s } = await openPhone(file, width, height);
+            for (const name of names) {
+                if (name === 'SelectASubnetSpinEdit') await s.clickTab(1);
+                await (await s.element(name)).evaluate((el) => (el.matches('input, button, [tabindex]') ? el : el.querySelector('input, [tabindex="0"]')).focus());
+                const ring = await focusRing(page);
+                assert.ok(ring.width >= 2, `${file} ${width}px: ${ring.name} has a ring of ${ring.width}px`);
+                assert.ok(ring.contrast >= 3, `${file} ${width}px: ${ring.name} ring contrast ${ring.contrast.toFixed(2)}`);
+            }
+            await page.close();
+        }
+    }
+});
+
+test('on a desktop viewport the windows keep the design: places, sizes and no scaling', async () => {
+    const page = await browser.newPage();
+    const subnet = await SubnetPage.open(page, server.url + 'subnet.html');
+    const inParent = (name) =>
+        subnet.element(name).then((el) =>
+            el.evaluate((el) => {
+                const r = el.getBoundingClientRect();
+                const p = el.parentElement.getBoundingClientRect();
+                return [Math.round(r.left - p.left), Math.round(r.top - p.top), Math.round(r.width), Math.round(r.height)];
+            }),
+        );
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.layout), undefined);
+    assert.deepEqual(await inParent('IPSpinEdit1'), [8, 28, 57, 30]);
+    assert.deepEqual(await inParent('NetworkIPInBinaryEdit'), [308, 32, 300, 24]);
+    assert.deepEqual(await inParent('ExitButton'), [540, 4, 87, 37]);
+    assert.equal(await (await subnet.element('SubnetForm')).evaluate((w) => w.getBoundingClientRect().width), 638, 'not scaled');
+    await page.goto(server.url + 'slider.html');
+    await subnet.awaitReady();
+    // The worked example of the slider's layout: a 500-px window puts the class group at 377.
+    assert.deepEqual(await inParent('FirstOctet'), [1, 30, 94, 8]);
+    assert.deepEqual(await inParent('FourthOctet'), [287, 30, 89, 8]);
+    assert.equal((await inParent('ClassSelect'))[0], 377);
+    await page.close();
+});
