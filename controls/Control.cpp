@@ -21,7 +21,14 @@ void TControl::SetAlign(TAlign a) {
 
 void TControl::SetVisible(bool v) { Assign(visible_, v); }
 
-std::string TControl::AccessibleName() const { return describedBy_ ? describedBy_->Caption() : accessibleName_; }
+std::string TControl::AccessibleName() const {
+    if (!describedBy_) return accessibleName_;
+    std::string name = describedBy_->Caption();
+    if (describedPlace_.empty()) return name;
+    // A caption's trailing blanks are layout, not part of the name the place follows.
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name.empty() ? describedPlace_ : name + ", " + describedPlace_;
+}
 
 void TControl::SetAccessibleName(std::string name) { Assign(accessibleName_, std::move(name)); }
 

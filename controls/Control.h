@@ -71,8 +71,10 @@ public:
     const std::string& Hint() const { return hint_; }
     void SetHint(std::string h);
 
-    // What a screen reader calls the control: the caption of the label that describes it
-    // (TLabel::Describe), or else a name of its own, for a control that no label describes.
+    // What a screen reader calls the control: the caption of the label that describes it,
+    // followed by the control's place under that caption when it has one ("Network IP in
+    // Decimal, octet 1"; TLabel::Describe), or else a name of its own, for a control that no
+    // label describes.
     std::string AccessibleName() const;
     void SetAccessibleName(std::string name);
 
@@ -120,6 +122,7 @@ private:
     std::string caption_;
     std::string hint_;
     const TLabel* describedBy_ = nullptr;
+    std::string describedPlace_;
     std::string accessibleName_;
     std::function<void()> view_;
 };

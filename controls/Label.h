@@ -3,6 +3,8 @@
 // so code reading the width right after a write sees the new width; a right-justified one keeps
 // its right edge. Without AutoSize, or with WordWrap, the width is what it was set to.
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Control.h"
@@ -17,9 +19,12 @@ public:
 
     // The label names the control for a screen reader, as it does beside it for the eye: the
     // caption, now and after every change, is the control's accessible name. One label may
-    // describe several controls, as one caption does the four octets of an address.
-    void Describe(TControl& control) {
+    // describe several controls, as one caption does the four octets of an address; then each
+    // has its place under the caption ("octet 1"), which its name adds, so that a listener can
+    // tell them apart. A label may describe another label: a figure by its caption.
+    void Describe(TControl& control, std::string place = {}) {
         control.describedBy_ = this;
+        control.describedPlace_ = std::move(place);
         described_.push_back(&control);
         control.Changed();
     }

@@ -2,6 +2,9 @@
 // design-time value. Handlers are attached only after everything is loaded, so loading
 // raises none of them.
 
+#include <initializer_list>
+#include <string>
+
 #include "Main.h"
 #include "Pictures.h"
 
@@ -42,6 +45,12 @@ TEdit* AddOutput(TWinControl& parent, const char* name, TRect r, const TFont* fo
     if (font) edit.SetFont(*font);
     edit.SetText(name);
     return &edit;
+}
+
+// The caption over an address names its four octets, each by its place in it.
+void DescribeOctets(TLabel& label, std::initializer_list<TSpinEdit*> octets) {
+    int place = 0;
+    for (TSpinEdit* octet : octets) label.Describe(*octet, "octet " + std::to_string(++place));
 }
 
 TSpinEdit* AddSpin(TWinControl& parent, const char* name, TRect r, int min, int max, int value) {
@@ -156,7 +165,7 @@ void TSubnetForm::LoadMainPage(TTabPage& page) {
     HostHostPortionInDecimalEdit = AddOutput(p, "HostHostPortionInDecimalEdit", {4, 321, 173, 24}, &kCourier13);
 
     // The label beside each input and output names it for a screen reader too; one label
-    // names all four octets of an address.
+    // names all four octets of an address, each by its place.
     Label2->Describe(*NetworkClassEdit);
     Label3->Describe(*NetworkIPInBinaryEdit);
     Label7->Describe(*SubnetBitsAvailableEdit);
@@ -167,8 +176,8 @@ void TSubnetForm::LoadMainPage(TTabPage& page) {
     Label11->Describe(*NumberOfSubnetsEdit);
     Label14->Describe(*UseableSubnetsEdit);
     Label15->Describe(*UseableHostsEdit);
-    for (TSpinEdit* octet : {IPSpinEdit1, IPSpinEdit2, IPSpinEdit3, IPSpinEdit4}) Label1->Describe(*octet);
-    for (TSpinEdit* octet : {HostSpinEdit1, HostSpinEdit2, HostSpinEdit3, HostSpinEdit4}) Label19->Describe(*octet);
+    DescribeOctets(*Label1, {IPSpinEdit1, IPSpinEdit2, IPSpinEdit3, IPSpinEdit4});
+    DescribeOctets(*Label19, {HostSpinEdit1, HostSpinEdit2, HostSpinEdit3, HostSpinEdit4});
     Label21->Describe(*HostIPinBinaryEdit);
     Label20->Describe(*HostNetworkPortionInBinaryEdit);
     Label22->Describe(*HostHostPortionInBinaryEdit);

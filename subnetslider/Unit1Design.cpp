@@ -1,6 +1,9 @@
 // The main window as designed: every control with its place, size, caption, hint and limits.
 // Handlers are attached only after everything is loaded, so loading raises none of them.
 
+#include <string>
+#include <utility>
+
 #include "Pictures.h"
 #include "Unit1.h"
 #include "WindowFont.h"
@@ -125,11 +128,21 @@ void TSnform::LoadWindow() {
     subnetportion->SetHint("subnet portion");
     LoadStatusPanel();
 
-    // Names for a screen reader: no label names the octet bars; the borrowed bits have one.
-    FirstOctet->SetAccessibleName("First octet");
-    SecondOctet->SetAccessibleName("Second octet");
-    thirdoctet->SetAccessibleName("Third octet");
-    FourthOctet->SetAccessibleName("Fourth octet");
+    // Names for a screen reader: no label names the octet bars or the figures under them; the
+    // borrowed bits have one.
+    const struct {
+        TScrollBar* bar;
+        TLabel *dec, *bin;
+        const char* name;
+    } octets[] = {{FirstOctet, oct1dec, oct1bin, "First octet"},
+                  {SecondOctet, oct2dec, oct2bin, "Second octet"},
+                  {thirdoctet, oct3dec, oct3bin, "Third octet"},
+                  {FourthOctet, oct4dec, oct4bin, "Fourth octet"}};
+    for (const auto& octet : octets) {
+        octet.bar->SetAccessibleName(octet.name);
+        octet.dec->SetAccessibleName(std::string(octet.name) + " in decimal");
+        octet.bin->SetAccessibleName(std::string(octet.name) + " in binary");
+    }
     borrowed->Describe(*BorrowedBits);
 }
 
@@ -145,6 +158,14 @@ void TSnform::LoadMaskPanel() {
     sn2d = OnButtonFace(AddLabel(*snpanel, {"sn2d", 88, 40, 50, kRight, "sn2d"}, Sizing::Fixed));
     sn1d = OnButtonFace(AddLabel(*snpanel, {"sn1d", 8, 40, 50, kRight, "sn1d"}, Sizing::Fixed));
     sn1 = OnButtonFace(AddLabel(*snpanel, {"sn1", 8, 20, 50, kRight, "sn1"}, Sizing::Fixed));
+
+    // Each byte of the mask by its place under the panel's caption.
+    TLabel* const bytes[][2] = {{sn1, sn1d}, {sn2, sn2d}, {sn3, sn3d}, {sn4, sn4d}};
+    for (int i = 0; i < 4; ++i) {
+        const std::string place = "byte " + std::to_string(i + 1);
+        masklabel->Describe(*bytes[i][0], place + " in binary");
+        masklabel->Describe(*bytes[i][1], place + " in decimal");
+    }
 }
 
 void TSnform::LoadStatusPanel() {
@@ -162,6 +183,14 @@ void TSnform::LoadStatusPanel() {
     totalhostsno = AddLabel(*Status, {"totalhostsno", 150, 40, 55, kRight, "xxxxxxxxxxx"});
     usablehostsno = AddLabel(*Status, {"usablehostsno", 150, 56, 55, kRight, "xxxxxxxxxxx"});
     totalusablehostsno = AddLabel(*Status, {"totalusablehostsno", 150, 72, 55, kRight, "xxxxxxxxxxx"});
+
+    // Each count is named by its caption to its left.
+    const std::pair<TLabel*, TLabel*> counts[] = {{totalsubnets, totalsubnetsno},
+                                                  {usablesubnets, useablesubnetsno},
+                                                  {totalhosts, totalhostsno},
+                                                  {usablehosts, usablehostsno},
+                                                  {totalusablehosts, totalusablehostsno}};
+    for (const auto& [caption, figure] : counts) caption->Describe(*figure);
 }
 
 void TSnform::LoadMenu() {

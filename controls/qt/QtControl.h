@@ -29,7 +29,7 @@ private:
 TControl* ControlOf(const QWidget* widget);
 
 // Name, place in the parent, visibility, enabled state, hint, and the name a screen reader
-// reads (none for a label, whose own text is its name).
+// reads (a label the model gives no name is read by its own text).
 void ShowPlacement(QWidget& widget, const TControl& control);
 // The control's font, and its colour in the given text role.
 void ShowFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole);

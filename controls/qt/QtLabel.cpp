@@ -28,6 +28,10 @@ void QtLabel::ShowModel() {
     setAlignment(ToQtAlignment(label_.Alignment()));
     setWordWrap(label_.WordWrap());
     setText(QString::fromStdString(label_.Caption()));
+    // A label named for a screen reader (a figure by its caption) is read by that name, its
+    // own text as the description; any other is read by its text.
+    const QString description = label_.AccessibleName().empty() ? QString() : text();
+    if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 
 }  // namespace controls::qt

@@ -1,6 +1,6 @@
 #pragma once
 // A static text as a QLabel: caption, alignment, word wrap, font, and a background of its own
-// unless it is transparent.
+// unless it is transparent; for a screen reader, the name the model gives it, if any.
 
 #include <QLabel>
 

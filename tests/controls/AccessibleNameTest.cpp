@@ -34,6 +34,27 @@ TEST(AccessibleName, IsTheDescribingLabelsCaptionAndFollowsIt) {
     EXPECT_EQ(firstShown, 1);
 }
 
+// Four octets under one caption are told apart by their places; the caption's trailing blank
+// is no part of the name, and a control described without a place keeps the caption as it is.
+TEST(AccessibleName, APlaceUnderTheCaptionFollowsItInTheName) {
+    TLabel label{"Label"};
+    label.SetCaption("Host IP Address ");
+    TEdit first{"First"};
+    TEdit fourth{"Fourth"};
+    TEdit whole{"Whole"};
+    label.Describe(first, "octet 1");
+    label.Describe(fourth, "octet 4");
+    label.Describe(whole);
+    EXPECT_EQ(first.AccessibleName(), "Host IP Address, octet 1");
+    EXPECT_EQ(fourth.AccessibleName(), "Host IP Address, octet 4");
+    EXPECT_EQ(whole.AccessibleName(), "Host IP Address ");
+
+    label.SetCaption("Network IP");
+    EXPECT_EQ(fourth.AccessibleName(), "Network IP, octet 4");
+    label.SetCaption("   ");  // a caption of blanks leaves the place alone
+    EXPECT_EQ(first.AccessibleName(), "octet 1");
+}
+
 TEST(AccessibleName, WithoutALabelIsTheControlsOwn) {
     TScrollBar bar{"FirstOctet"};
     EXPECT_EQ(bar.AccessibleName(), "");

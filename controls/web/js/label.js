@@ -2,7 +2,7 @@
 // A static text: its caption is the element's text, top aligned, cut off at the label's box
 // unless it wraps.
 (function () {
-    const { kinds, div, changed, text } = WebControls;
+    const { kinds, div, changed, attr, text } = WebControls;
 
     kinds.label = {
         create(desktop, id, name) {
@@ -17,6 +17,12 @@
                 el.style.backgroundColor = s.transparent ? "transparent" : s.color;
             if (changed(s, before, "alignment")) el.style.textAlign = s.alignment;
             if (changed(s, before, "wordWrap")) el.classList.toggle("wrap", s.wordWrap);
+            // A label the model names (a figure by its caption) is a group of that name
+            // around its text, so that a screen reader reads the two together.
+            if (changed(s, before, "label")) {
+                attr(el, "role", s.label ? "group" : null);
+                attr(el, "aria-label", s.label || null);
+            }
         },
     };
 })();

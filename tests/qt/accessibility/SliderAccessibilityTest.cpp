@@ -99,6 +99,42 @@ TEST_F(SliderAccessibility, TheKeyboardMovesValuesAndTheBorrowedBitsAreNamedByTh
     EXPECT_EQ(Accessible("BorrowedBits").text(QAccessible::Name), " Bits Borrowed = 3");
 }
 
+// A figure is read by what it is the figure of, its text as the description: the octets' own by
+// their bars, the mask's bytes by their place under the panel's caption, the counts by their
+// captions, which the names follow; a caption itself is read by its text.
+TEST_F(SliderAccessibility, EachFigureIsNamedByItsCaptionAndDescribedByItsText) {
+    Snform->Subnetted->SetState(controls::TCheckBoxState::cbChecked);
+    Snform->thirdoctet->SetPosition(5);
+    const struct {
+        const char* label;
+        const char* name;
+    } figures[] = {
+        {"oct1dec", "First octet in decimal"},
+        {"oct3dec", "Third octet in decimal"},
+        {"oct3bin", "Third octet in binary"},
+        {"sn1", "Subnet mask, byte 1 in binary"},
+        {"sn2d", "Subnet mask, byte 2 in decimal"},
+        {"totalsubnetsno", "Total number of subnets"},
+        {"useablesubnetsno", "Usable subnets                    "},
+        {"totalusablehostsno", "Total Usable hosts "},
+    };
+    for (const auto& [label, name] : figures) {
+        QAccessibleInterface& figure = Accessible(label);
+        EXPECT_EQ(figure.text(QAccessible::Name), name) << label;
+        EXPECT_EQ(figure.text(QAccessible::Description), qobject_cast<QLabel*>(&Widget(main(), label))->text()) << label;
+    }
+    EXPECT_EQ(Accessible("totalsubnets").text(QAccessible::Name), "Total number of subnets");
+    EXPECT_EQ(Accessible("totalsubnets").text(QAccessible::Description), "");
+    EXPECT_EQ(Accessible("oct3dec").text(QAccessible::Description), "5");
+    EXPECT_EQ(Accessible("oct3bin").text(QAccessible::Description), "00000101");
+    EXPECT_EQ(Accessible("sn2d").text(QAccessible::Description), "192");
+    EXPECT_EQ(Accessible("totalsubnetsno").text(QAccessible::Description), "4");
+
+    Snform->BorrowedBits->SetPosition(3);  // the description follows the figure
+    EXPECT_EQ(Accessible("totalsubnetsno").text(QAccessible::Description), "8");
+    EXPECT_EQ(Accessible("sn2d").text(QAccessible::Description), "224");
+}
+
 // A screen reader or an automation client setting a value moves the bar through the program,
 // as the user's own move does; the disabled borrowed-bits bar takes nothing.
 TEST_F(SliderAccessibility, AValueSetByAssistiveTechnologyRunsTheProgramAndADisabledBarTakesNone) {

@@ -51,7 +51,8 @@ protected:
 
 };
 
-// Each input and output with the label that describes it, in the focus order of the page.
+// Each input and output with the label that describes it, in the focus order of the page; the
+// octets of an address by their places under its label.
 const std::pair<const char*, const char*> kMainPage[] = {
     {"NetworkClassEdit", "Network Class"},
     {"NetworkIPInBinaryEdit", "Network IP in Binary"},
@@ -63,14 +64,14 @@ const std::pair<const char*, const char*> kMainPage[] = {
     {"NumberOfSubnetsEdit", "Total Subnets"},
     {"UseableSubnetsEdit", "Useable Subnets "},
     {"UseableHostsEdit", "Useable Hosts"},
-    {"IPSpinEdit1", "Network IP in Decimal"},
-    {"IPSpinEdit2", "Network IP in Decimal"},
-    {"IPSpinEdit3", "Network IP in Decimal"},
-    {"IPSpinEdit4", "Network IP in Decimal"},
-    {"HostSpinEdit1", "Host IP Address to process"},
-    {"HostSpinEdit2", "Host IP Address to process"},
-    {"HostSpinEdit3", "Host IP Address to process"},
-    {"HostSpinEdit4", "Host IP Address to process"},
+    {"IPSpinEdit1", "Network IP in Decimal, octet 1"},
+    {"IPSpinEdit2", "Network IP in Decimal, octet 2"},
+    {"IPSpinEdit3", "Network IP in Decimal, octet 3"},
+    {"IPSpinEdit4", "Network IP in Decimal, octet 4"},
+    {"HostSpinEdit1", "Host IP Address to process, octet 1"},
+    {"HostSpinEdit2", "Host IP Address to process, octet 2"},
+    {"HostSpinEdit3", "Host IP Address to process, octet 3"},
+    {"HostSpinEdit4", "Host IP Address to process, octet 4"},
     {"HostIPinBinaryEdit", "Host IP in Binary"},
     {"HostNetworkPortionInBinaryEdit", "Network Portion in Binary"},
     {"HostHostPortionInBinaryEdit", "Host Portion in Binary"},
