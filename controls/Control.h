@@ -78,6 +78,11 @@ public:
     std::string AccessibleName() const;
     void SetAccessibleName(std::string name);
 
+    // A main result of its window (a class, a mask, a count): what a binding with no screen
+    // reader of its own reads out once the user's change has settled.
+    bool MainResult() const { return mainResult_; }
+    void SetMainResult(bool v) { Assign(mainResult_, v); }
+
     // The binding's one observer: called after every change of what the control shows.
     void SetView(std::function<void()> view) { view_ = std::move(view); }
 
@@ -124,6 +129,7 @@ private:
     const TLabel* describedBy_ = nullptr;
     std::string describedPlace_;
     std::string accessibleName_;
+    bool mainResult_ = false;
     std::function<void()> view_;
 };
 

@@ -183,6 +183,13 @@ void TSubnetForm::LoadMainPage(TTabPage& page) {
     Label22->Describe(*HostHostPortionInBinaryEdit);
     Label23->Describe(*HostNetworkPortionInDecimalEdit);
     Label24->Describe(*HostHostPortionInDecimalEdit);
+
+    // What the page reads out once a change has settled: the class, the mask, the counts and
+    // the host's split.
+    for (TEdit* result : {NetworkClassEdit, SubnetMaskEdit, NumberOfHostsPerSubnetEdit, NumberOfSubnetsEdit,
+                          UseableSubnetsEdit, UseableHostsEdit, HostNetworkPortionInDecimalEdit,
+                          HostHostPortionInDecimalEdit})
+        result->SetMainResult(true);
 }
 
 void TSubnetForm::LoadDetailsPage(TTabPage& page) {

@@ -159,12 +159,14 @@ void TSnform::LoadMaskPanel() {
     sn1d = OnButtonFace(AddLabel(*snpanel, {"sn1d", 8, 40, 50, kRight, "sn1d"}, Sizing::Fixed));
     sn1 = OnButtonFace(AddLabel(*snpanel, {"sn1", 8, 20, 50, kRight, "sn1"}, Sizing::Fixed));
 
-    // Each byte of the mask by its place under the panel's caption.
+    // Each byte of the mask by its place under the panel's caption; the decimal bytes are among
+    // the results read out once a change has settled.
     TLabel* const bytes[][2] = {{sn1, sn1d}, {sn2, sn2d}, {sn3, sn3d}, {sn4, sn4d}};
     for (int i = 0; i < 4; ++i) {
         const std::string place = "byte " + std::to_string(i + 1);
         masklabel->Describe(*bytes[i][0], place + " in binary");
         masklabel->Describe(*bytes[i][1], place + " in decimal");
+        bytes[i][1]->SetMainResult(true);
     }
 }
 
@@ -184,13 +186,19 @@ void TSnform::LoadStatusPanel() {
     usablehostsno = AddLabel(*Status, {"usablehostsno", 150, 56, 55, kRight, "xxxxxxxxxxx"});
     totalusablehostsno = AddLabel(*Status, {"totalusablehostsno", 150, 72, 55, kRight, "xxxxxxxxxxx"});
 
-    // Each count is named by its caption to its left.
+    // Each count is named by its caption to its left, and read out with this subnet and host
+    // once a change has settled.
     const std::pair<TLabel*, TLabel*> counts[] = {{totalsubnets, totalsubnetsno},
                                                   {usablesubnets, useablesubnetsno},
                                                   {totalhosts, totalhostsno},
                                                   {usablehosts, usablehostsno},
                                                   {totalusablehosts, totalusablehostsno}};
-    for (const auto& [caption, figure] : counts) caption->Describe(*figure);
+    for (const auto& [caption, figure] : counts) {
+        caption->Describe(*figure);
+        figure->SetMainResult(true);
+    }
+    thissubnet->SetMainResult(true);
+    thishost->SetMainResult(true);
 }
 
 void TSnform::LoadMenu() {

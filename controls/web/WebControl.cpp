@@ -39,6 +39,7 @@ std::string WebControl::State() const {
         .Add("enabled", control_.Enabled())
         .Add("hint", control_.Hint())
         .Add("label", control_.AccessibleName())
+        .Add("mainResult", control_.MainResult())
         .Add("color", CssColor(control_.Color()))
         .Add("font", CssFont(control_.Font()))
         .Add("fontColor", CssColor(control_.Font().Color));

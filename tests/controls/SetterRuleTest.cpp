@@ -61,6 +61,7 @@ TEST(SetterRule, ANewValueTellsTheViewAndTheSameValueAgainNothing) {
         {"caption", WritingTwice<TPanel>([](TPanel& c) { c.SetCaption("x"); })},
         {"hint", WritingTwice<TPanel>([](TPanel& c) { c.SetHint("x"); })},
         {"accessible name", WritingTwice<TPanel>([](TPanel& c) { c.SetAccessibleName("x"); })},
+        {"main result", WritingTwice<TEdit>([](TEdit& c) { c.SetMainResult(true); })},
         {"bevel", WritingTwice<TPanel>([](TPanel& c) { c.SetBevel(TBevelCut::bvLowered, TBevelCut::bvNone, 2); })},
         {"text", WritingTwice<TEdit>([](TEdit& c) { c.SetText("x"); })},
         {"read-only", WritingTwice<TEdit>([](TEdit& c) { c.SetReadOnly(true); })},

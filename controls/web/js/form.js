@@ -184,10 +184,9 @@
             attr(el, "role", s.border === "dialog" ? "dialog" : "region");
             attr(el, "aria-modal", s.modal && s.visible ? "true" : null);
             el.classList.toggle("dialog", s.border === "dialog");
-            if (s.main) {
-                document.title = s.caption;
-                setIcon(s.icon);
-            }
+            // The page's title is the page's own (its <title>), which tells the two programs
+            // apart; the main window gives the page its icon.
+            if (s.main) setIcon(s.icon);
             if (!s.visible) {
                 el.style.display = "none";
                 el.webMoved = false;

@@ -1,0 +1,138 @@
+// What a screen reader hears of the two pages beyond each field's name: the page's title, the
+// slider's figures read with their captions, and the main results read out through a polite
+// live region once a change has settled: not at every key of a number being typed, once after
+// the pause, and only what changed.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { fileURLToPath } from 'node:url';
+import { launch } from './lib/browser.mjs';
+import { serve } from './lib/server.mjs';
+import { SliderPage } from './slider-page.mjs';
+import { SubnetPage } from './subnet-page.mjs';
+
+const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
+const quiet = 700;
+
+let browser;
+let server;
+before(async () => {
+    server = await serve(site);
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+// From now on, every text the live region takes, with the time it took it.
+async function listen(page) {
+    await page.evaluate(() => {
+        const region = document.querySelector('[data-role="announcer"]');
+        window.heard = [];
+        new MutationObserver(() => window.heard.push({ text: region.textContent, at: performance.now() })).observe(region, {
+            childList: true,
+            characterData: true,
+            subtree: true,
+        });
+    });
+}
+
+const heard = (page) => page.evaluate(() => window.heard);
+const now = (page) => page.evaluate(() => performance.now());
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// What the accessibility tree gives for the region: a polite live region the reader hears.
+async function regionNode(page) {
+    const region = await page.$('[data-role="announcer"]');
+    const attributes = await region.evaluate((el) => ({ live: el.getAttribute('aria-live'), role: el.getAttribute('role') }));
+    const ax = await page.accessibility.snapshot({ root: region, interestingOnly: false });
+    return { ...attributes, axRole: ax?.role };
+}
+
+test('each page has a title of its own, while the windows keep their caption', async () => {
+    const page = await browser.newPage();
+    try {
+        for (const [file, title] of [
+            ['subnet.html', 'Subnet Calculator — tabbed'],
+            ['slider.html', 'Subnet Calculator — sliders'],
+        ]) {
+            await page.goto(server.url + file);
+            await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 20000 });
+            assert.equal(await page.title(), title);
+            const caption = await page.$eval('.window .caption .title', (el) => el.textContent);
+            assert.equal(caption, 'Subnet Calculator', file);
+        }
+    } finally {
+        await page.close();
+    }
+});
+
+test('subnet: a number typed key by key is announced once after the pause, with its final results', async () => {
+    const page = await browser.newPage();
+    try {
+        const s = await SubnetPage.open(page, server.url + 'subnet.html');
+        assert.deepEqual(await regionNode(page), { live: 'polite', role: 'status', axRole: 'status' });
+        await listen(page);
+
+        // 1 and 12 are class A on the way to 128, class B; typed as soon as the page is ready.
+        await s.type('IPSpinEdit1', '128');
+        const typed = await now(page);
+        assert.deepEqual(await heard(page), [], 'nothing while typing');
+        await page.waitForFunction(() => window.heard.length > 0, { timeout: 3000 });
+        await sleep(quiet + 300);
+        const [first, ...more] = await heard(page);
+        assert.deepEqual(more, [], 'one announcement');
+        assert.ok(first.at - typed >= quiet - 50, `after the pause (${Math.round(first.at - typed)} ms)`);
+        assert.match(first.text, /Network Class: B/);
+        assert.match(first.text, /Subnet Mask: 255\.255\.000\.000/);
+        assert.match(first.text, /Network Portion: 128\.000\.000\.000/);
+        assert.doesNotMatch(first.text, /: A\b/, 'nothing of the class A typed on the way');
+        // What did not change is not read again: the host part stays 000.000.000.000.
+        assert.doesNotMatch(first.text, /Host Portion/);
+
+        // The same number typed again passes through class A and back: nothing new to tell.
+        await s.type('IPSpinEdit1', '128');
+        await sleep(quiet + 500);
+        assert.equal((await heard(page)).length, 1, 'an unchanged result is not read again');
+
+        await s.type('SubnetBitsSpinEdit', '2');
+        await page.waitForFunction(() => window.heard.length > 1, { timeout: 3000 });
+        // In the order the page shows them: the counts above the mask.
+        assert.match((await heard(page))[1].text, /^Total Subnets: 4\. .*Subnet Mask: 255\.255\.192\.000$/);
+    } finally {
+        await page.close();
+    }
+});
+
+test('subnetslider: the figures are read with their captions, and a change of what shows is announced once', async () => {
+    const page = await browser.newPage();
+    try {
+        const s = await SliderPage.open(page, server.url + 'slider.html');
+        const group = async (name) => {
+            const ax = await page.accessibility.snapshot({ root: await s.handle(name), interestingOnly: false });
+            return { role: ax.role, name: ax.name, text: (ax.children ?? []).map((c) => c.name).join('') };
+        };
+        assert.deepEqual(await group('oct1dec'), { role: 'group', name: 'First octet in decimal', text: '1' });
+        assert.deepEqual(await group('sn1'), { role: 'group', name: 'Subnet mask, byte 1 in binary', text: '11111111' });
+        await listen(page);
+        await sleep(quiet + 300);
+        assert.deepEqual(await heard(page), [], 'start-up says nothing');
+
+        // With subnetting off no result that shows changes: the mask stays the class's.
+        await s.press('FourthOctet', 'ArrowRight', 5);
+        await sleep(quiet + 300);
+        assert.deepEqual(await heard(page), []);
+
+        await s.press('Subnetted', 'Space', 1);
+        await page.waitForFunction(() => window.heard.length > 0, { timeout: 3000 });
+        await sleep(quiet + 300);
+        const all = await heard(page);
+        assert.equal(all.length, 1, 'one announcement');
+        assert.match(all[0].text, /^Subnet mask, byte 2 in decimal: 192\. Total number of subnets: 4\. /);
+        assert.match(all[0].text, /Total Usable hosts: 8388604/);
+        assert.match(all[0].text, /Host number 5/);
+        assert.deepEqual(await group('totalsubnetsno'), { role: 'group', name: 'Total number of subnets', text: '4' });
+    } finally {
+        await page.close();
+    }
+});
