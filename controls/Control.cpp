@@ -128,6 +128,9 @@ TKeyResult TWinControl::KeyStroke(const TKeyStroke& stroke, std::string_view typ
         KeyPress(typed);
         return TKeyResult::krHandled;
     }
+    // Ctrl+A selects an edit's text (its KeyDown); elsewhere it selects nothing, where a page
+    // would select all of its own text.
+    if (stroke.Key == TKey::vkA && stroke.Shift.Ctrl && !stroke.Shift.Alt) return TKeyResult::krHandled;
     // What the window leaves is the program's: turning to its other windows.
     TForm* form = ParentForm();
     return form ? form->Application().KeyStroke(*form, stroke) : TKeyResult::krIgnored;

@@ -161,8 +161,9 @@ public:
     virtual void KeyPress(std::string_view) {}
     // A key as a window system reports it, with the text it types (empty for none): the
     // control's KeyDown first; a key it leaves that types text is typed into a control that
-    // takes text; Tab and Shift+Tab left by the control move the focus in its form; what the
-    // form leaves goes to the application (TApplication::KeyStroke).
+    // takes text; Tab and Shift+Tab left by the control move the focus in its form; Ctrl+A
+    // selects nothing but an edit's text; what the form leaves goes to the application
+    // (TApplication::KeyStroke).
     TKeyResult KeyStroke(const TKeyStroke& stroke, std::string_view typed);
     virtual bool TakesText() const { return false; }
     // Whether Tab stops at the control, while it is shown and enabled.

@@ -124,6 +124,7 @@ TEST_F(Focus, AKeyStrokeGoesToTheControlThenToTheFormOrAsTyping) {
     EXPECT_EQ(window->box.KeyStroke({TKey::vkTab, {.Shift = true}}, ""), TKeyResult::krHandled);
     EXPECT_EQ(Active(), "Spin");
     EXPECT_EQ(window->spin.KeyStroke({TKey::vkTab, {.Ctrl = true}}, ""), TKeyResult::krIgnored);
+    EXPECT_EQ(window->exit.KeyStroke({TKey::vkA, {.Ctrl = true}}, ""), TKeyResult::krHandled) << "selects nothing";
     EXPECT_EQ(window->box.KeyStroke({TKey::vkSpace, {}}, " "), TKeyResult::krIgnored) << "a check box takes no text";
     EXPECT_EQ(window->spin.KeyStroke({TKey::vkSpace, {}}, " "), TKeyResult::krHandled);
     EXPECT_EQ(platform.beeps, 1) << "a spin edit refuses a blank";

@@ -70,9 +70,35 @@
             const [anchor, caret] = selectionOf(input);
             if (anchor !== s.anchor || caret !== s.caret) send(Verb.Select, String(anchor), String(caret));
         };
-        input.addEventListener("focus", restore);
-        input.addEventListener("selectionchange", reportSelection);
-        input.addEventListener("pointerup", reportSelection);
+        // The focus coming shows the selection the model kept, unless a press brings it: the
+        // caret goes where the press lands, and that is reported.
+        let pressed = false;
+        input.addEventListener("focus", () => {
+            if (!pressed) restore();
+        });
+        input.addEventListener("pointerup", () => {
+            pressed = false;
+            reportSelection();
+        });
+        input.addEventListener("pointercancel", () => (pressed = false));
+        // A press inside the selection of a read-only field collapses it to its start in the
+        // browser, not where the press lands, as it does elsewhere: the selection goes first.
+        input.addEventListener("pointerdown", (e) => {
+            if (e.button !== 0) return;
+            pressed = true;
+            if (!input.readOnly || document.activeElement !== input) return;
+            if (input.selectionStart !== input.selectionEnd) input.setSelectionRange(input.selectionEnd, input.selectionEnd);
+        });
+        // The browser tells the document of a selection moved in a field (a click inside the
+        // selection collapses it only after the pointer's events): one listener for them all.
+        input.webReportSelection = reportSelection;
+        if (!desktop.reportsSelections) {
+            desktop.reportsSelections = true;
+            document.addEventListener("selectionchange", () => {
+                const at = document.activeElement;
+                if (at && at.webReportSelection) at.webReportSelection();
+            }, { signal: desktop.listening.signal });
+        }
         input.addEventListener("beforeinput", (e) => {
             if (e.inputType === "insertCompositionText") return; // cannot be refused; see below
             e.preventDefault();
