@@ -330,9 +330,17 @@
         return grip;
     }
 
-    // The main window's icon is the page's too.
+    // The main window's icon is the page's too, given once the page is idle: the browser lays an
+    // SVG icon out in a document of its own, which would otherwise come before the first frame.
+    let iconAsked = null;
     function setIcon(markup) {
-        if (!markup) return;
+        if (!markup || markup === iconAsked) return;
+        iconAsked = markup;
+        const idle = window.requestIdleCallback || ((then) => setTimeout(then, 0));
+        idle(() => showIcon(markup));
+    }
+
+    function showIcon(markup) {
         let link = document.querySelector("link[rel='icon']");
         if (!link) {
             link = document.createElement("link");
