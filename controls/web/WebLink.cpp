@@ -13,10 +13,10 @@ std::function<std::string()>& Link() {
 
 }  // namespace
 
-// The link changes only when what the page shows changes, so the page watches its windows'
-// elements. A drag changes them at every step and browsers refuse history calls that come too
-// fast: the address is written at most every 200 ms, and only when the link differs. Once the
-// program has ended nothing shows: the address loses its link, so that starting the program
+// The link changes only when what the page shows changes, which the page's flushes of the
+// model's changes are. A drag flushes at every step and browsers refuse history calls that come
+// too fast: the address is written at most every 200 ms, and only when the link differs. Once
+// the program has ended nothing shows: the address loses its link, so that starting the program
 // again (or opening the address anew) starts it afresh.
 // clang-format off
 EM_JS(void, web_link_keep, (), {
@@ -35,20 +35,24 @@ EM_JS(void, web_link_keep, (), {
         written = performance.now();
         history.replaceState(history.state, "", "#" + link);
     };
-    const observer = new MutationObserver(() => {
-        if (ui.isEnded) {
-            observer.disconnect();
-            clearTimeout(timer);
-            history.replaceState(history.state, "", location.pathname + location.search);
-        } else if (!timer) {
-            timer = setTimeout(write, Math.max(0, written + interval - performance.now()));
-        }
-    });
-    // Once start-up has returned: what shows then is the link the page opened with.
+    // Before start-up has returned, what shows is the link the page was opened with.
+    const changed = () => {
+        if (last !== null && !timer) timer = setTimeout(write, Math.max(0, written + interval - performance.now()));
+    };
+    // Plain names: emscripten's optimiser drops a destructuring here.
+    const showAll = ui.showAll;
+    const ended = ui.ended;
+    ui.showAll = function (states) {
+        showAll.call(this, states);
+        changed();
+    };
+    ui.ended = function () {
+        ended.call(this);
+        clearTimeout(timer);
+        history.replaceState(history.state, "", location.pathname + location.search);
+    };
     setTimeout(() => {
-        if (ui.isEnded) return;
-        last = current();
-        observer.observe(ui.root, { subtree: true, childList: true, attributes: true, characterData: true });
+        if (!ui.isEnded) last = current();
     }, 0);
 });
 // clang-format on
