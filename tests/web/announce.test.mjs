@@ -2,27 +2,15 @@
 // slider's figures read with their captions, and the main results read out through a polite
 // live region once a change has settled: not at every key of a number being typed, once after
 // the pause, and only what changed.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileURLToPath } from 'node:url';
-import { launch } from './lib/browser.mjs';
-import { serve } from './lib/server.mjs';
+import { servedSite } from './lib/site.mjs';
 import { SliderPage } from './slider-page.mjs';
 import { SubnetPage } from './subnet-page.mjs';
 
-const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
 const quiet = 700;
 
-let browser;
-let server;
-before(async () => {
-    server = await serve(site);
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const served = servedSite();
 
 // From now on, every text the live region takes, with the time it took it.
 async function listen(page) {
@@ -50,13 +38,13 @@ async function regionNode(page) {
 }
 
 test('each page has a title of its own, while the windows keep their caption', async () => {
-    const page = await browser.newPage();
+    const page = await served.browser.newPage();
     try {
         for (const [file, title] of [
             ['subnet.html', 'Subnet Calculator — tabbed'],
             ['slider.html', 'Subnet Calculator — sliders'],
         ]) {
-            await page.goto(server.url + file);
+            await page.goto(served.server.url + file);
             await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 20000 });
             assert.equal(await page.title(), title);
             const caption = await page.$eval('.window .caption .title', (el) => el.textContent);
@@ -68,9 +56,9 @@ test('each page has a title of its own, while the windows keep their caption', a
 });
 
 test('subnet: a number typed key by key is announced once after the pause, with its final results', async () => {
-    const page = await browser.newPage();
+    const page = await served.browser.newPage();
     try {
-        const s = await SubnetPage.open(page, server.url + 'subnet.html');
+        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
         assert.deepEqual(await regionNode(page), { live: 'polite', role: 'status', axRole: 'status' });
         await listen(page);
 
@@ -105,9 +93,9 @@ test('subnet: a number typed key by key is announced once after the pause, with 
 });
 
 test('subnetslider: the figures are read with their captions, and a change of what shows is announced once', async () => {
-    const page = await browser.newPage();
+    const page = await served.browser.newPage();
     try {
-        const s = await SliderPage.open(page, server.url + 'slider.html');
+        const s = await SliderPage.open(page, served.server.url + 'slider.html');
         const group = async (name) => {
             const ax = await page.accessibility.snapshot({ root: await s.handle(name), interestingOnly: false });
             return { role: ax.role, name: ax.name, text: (ax.children ?? []).map((c) => c.name).join('') };

@@ -1,26 +1,14 @@
 // Links in the page's address: a page opened with one shows that situation, the address
 // follows what the user does without adding to the history, and a malformed one opens a
 // working page.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileURLToPath } from 'node:url';
-import { launch } from './lib/browser.mjs';
-import { serve } from './lib/server.mjs';
+import { servedSite } from './lib/site.mjs';
 import { SubnetPage } from './subnet-page.mjs';
 import { SliderPage } from './slider-page.mjs';
 
-const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
 
-let browser;
-let server;
-before(async () => {
-    server = await serve(site);
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const served = servedSite();
 
 const hash = (page) => page.evaluate(() => location.hash);
 const historyLength = (page) => page.evaluate(() => history.length);
@@ -32,8 +20,8 @@ async function hashBecomes(page, expected) {
 }
 
 test('subnet.html opens on the situation its link names', async () => {
-    const page = await browser.newPage();
-    const s = await SubnetPage.open(page, server.url + 'subnet.html#net=172.16.0.0&bits=4&host=172.16.200.9&subnet=3&page=details');
+    const page = await served.browser.newPage();
+    const s = await SubnetPage.open(page, served.server.url + 'subnet.html#net=172.16.0.0&bits=4&host=172.16.200.9&subnet=3&page=details');
     assert.equal(await s.pageIndex('TabbedNotebook1'), 1);
     assert.equal(await s.text('SelectASubnetSpinEdit'), '3');
     assert.equal(await s.text('NetworkClassEdit'), 'B');
@@ -46,8 +34,8 @@ test('subnet.html opens on the situation its link names', async () => {
 });
 
 test('subnet.html keeps its address to what the user does, adding no history', async () => {
-    const page = await browser.newPage();
-    const s = await SubnetPage.open(page, server.url + 'subnet.html');
+    const page = await served.browser.newPage();
+    const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
     const entries = await historyLength(page);
     assert.equal(await hash(page), '', 'opening adds nothing to the address');
     await s.type('SubnetBitsSpinEdit', '3');
@@ -59,7 +47,7 @@ test('subnet.html keeps its address to what the user does, adding no history', a
     assert.equal(await historyLength(page), entries);
     // The address as it stands opens the same window in a new page.
     const url = page.url();
-    const again = await browser.newPage();
+    const again = await served.browser.newPage();
     const copy = await SubnetPage.open(again, url);
     assert.equal(await copy.pageIndex('TabbedNotebook1'), 1);
     assert.equal(await copy.text('SelectASubnetSpinEdit'), '5');
@@ -69,8 +57,8 @@ test('subnet.html keeps its address to what the user does, adding no history', a
 });
 
 test('an ended program leaves no link, and starts afresh', async () => {
-    const page = await browser.newPage();
-    const s = await SubnetPage.open(page, server.url + 'subnet.html#net=10.0.0.0&bits=8');
+    const page = await served.browser.newPage();
+    const s = await SubnetPage.open(page, served.server.url + 'subnet.html#net=10.0.0.0&bits=8');
     await s.type('IPSpinEdit1', '150');
     await s.click('ExitButton');
     await page.waitForFunction(() => document.documentElement.dataset.ended === '1', { timeout: 5000 });
@@ -82,8 +70,8 @@ test('an ended program leaves no link, and starts afresh', async () => {
 });
 
 test('slider.html opens on its link and follows the thumb', async () => {
-    const page = await browser.newPage();
-    const s = await SliderPage.open(page, server.url + 'slider.html#ip=192.168.1.77&class=24&subnetted=1&bits=3');
+    const page = await served.browser.newPage();
+    const s = await SliderPage.open(page, served.server.url + 'slider.html#ip=192.168.1.77&class=24&subnetted=1&bits=3');
     assert.equal(await s.itemIndex('ClassSelect'), 2);
     assert.equal(await s.checked('Subnetted'), true);
     assert.equal(await s.text('oct1dec'), '192');
@@ -111,10 +99,10 @@ test('a malformed link opens a page that works', async () => {
         ['slider.html#class=7&ip=1.2.3&subnetted=%FF&bits=-1&ip=300.300.300.300', { oct1dec: '126', oct4dec: '255' }],
     ];
     for (const [link, shows] of links) {
-        const page = await browser.newPage();
+        const page = await served.browser.newPage();
         const errors = [];
         page.on('pageerror', (e) => errors.push(e.message));
-        await page.goto(server.url + link);
+        await page.goto(served.server.url + link);
         await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 20000 });
         assert.deepEqual(errors, [], link);
         const program = link.startsWith('subnet') ? new SubnetPage(page) : new SliderPage(page);

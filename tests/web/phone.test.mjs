@@ -2,32 +2,20 @@
 // layout with legible text, targets a finger can hit and nothing wider than the screen, every
 // kind of control worked by real touch events, typing, and the focus ring; and on a desktop's
 // viewport the design's layout, unchanged.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileURLToPath } from 'node:url';
-import { launch } from './lib/browser.mjs';
-import { serve } from './lib/server.mjs';
+import { servedSite } from './lib/site.mjs';
 import { emulatePhone, Touch, measureLayout, focusRing } from './lib/phone.mjs';
 import { SubnetPage } from './subnet-page.mjs';
 
-const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
 
-let browser;
-let server;
-before(async () => {
-    server = await serve(site);
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const served = servedSite();
 
 // A program's page on a phone of width × height; s drives it by the controls' names.
 async function openPhone(file, width = 390, height = 844) {
-    const page = await browser.newPage();
+    const page = await served.browser.newPage();
     const cdp = await emulatePhone(page, width, height);
-    const s = await SubnetPage.open(page, server.url + file);
+    const s = await SubnetPage.open(page, served.server.url + file);
     return { page, s, touch: new Touch(cdp) };
 }
 
@@ -191,8 +179,8 @@ test('the focus shows as a 2-px ring of 3:1 contrast on every kind, in both layo
 });
 
 test('on a desktop viewport the windows keep the design: places, sizes and no scaling', async () => {
-    const page = await browser.newPage();
-    const subnet = await SubnetPage.open(page, server.url + 'subnet.html');
+    const page = await served.browser.newPage();
+    const subnet = await SubnetPage.open(page, served.server.url + 'subnet.html');
     const inParent = (name) =>
         subnet.element(name).then((el) =>
             el.evaluate((el) => {
@@ -206,7 +194,7 @@ test('on a desktop viewport the windows keep the design: places, sizes and no sc
     assert.deepEqual(await inParent('NetworkIPInBinaryEdit'), [308, 32, 300, 24]);
     assert.deepEqual(await inParent('ExitButton'), [540, 4, 87, 37]);
     assert.equal(await (await subnet.element('SubnetForm')).evaluate((w) => w.getBoundingClientRect().width), 638, 'not scaled');
-    await page.goto(server.url + 'slider.html');
+    await page.goto(served.server.url + 'slider.html');
     await subnet.awaitReady();
     // The worked example of the slider's layout: a 500-px window puts the class group at 377.
     assert.deepEqual(await inParent('FirstOctet'), [1, 30, 94, 8]);

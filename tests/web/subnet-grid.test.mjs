@@ -1,28 +1,16 @@
 // The Subnet Details grid in the page, where only a real window shows it: its heading row
 // stays in view while the rows scroll under it.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileURLToPath } from 'node:url';
-import { launch } from './lib/browser.mjs';
-import { serve } from './lib/server.mjs';
+import { servedSite } from './lib/site.mjs';
 import { SubnetPage } from './subnet-page.mjs';
 
-const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
 
-let browser;
-let server;
-before(async () => {
-    server = await serve(site);
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const served = servedSite();
 
 test('the heading row stays in view as PageDown scrolls the rows', async () => {
-    const page = await browser.newPage();
-    const s = await SubnetPage.open(page, server.url + 'subnet.html');
+    const page = await served.browser.newPage();
+    const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
     await s.type('SubnetBitsSpinEdit', '2');
     await s.clickTab(1);
     await s.type('SelectASubnetSpinEdit', '2');
