@@ -22,10 +22,20 @@ std::function<std::string()>& Link() {
 EM_JS(void, web_link_keep, (), {
     const ui = Module.ui;
     const interval = 200;
+    let started = false;
     let last = null;
     let timer = 0;
     let written = -interval;
     const current = () => UTF8ToString(_web_link());
+    // The browser refuses history calls that come too fast, with an error: that write is left
+    // out, and the next change writes the address again.
+    const replace = (url) => {
+        try {
+            history.replaceState(history.state, "", url);
+        } catch (e) {
+            last = null;
+        }
+    };
     const write = () => {
         timer = 0;
         if (ui.isEnded) return;
@@ -33,11 +43,11 @@ EM_JS(void, web_link_keep, (), {
         if (link === last) return;
         last = link;
         written = performance.now();
-        history.replaceState(history.state, "", "#" + link);
+        replace("#" + link);
     };
     // Before start-up has returned, what shows is the link the page was opened with.
     const changed = () => {
-        if (last !== null && !timer) timer = setTimeout(write, Math.max(0, written + interval - performance.now()));
+        if (started && !timer) timer = setTimeout(write, Math.max(0, written + interval - performance.now()));
     };
     // Plain names: emscripten's optimiser drops a destructuring here.
     const showAll = ui.showAll;
@@ -46,13 +56,19 @@ EM_JS(void, web_link_keep, (), {
         showAll.call(this, states);
         changed();
     };
+    // Ended, the desktop lets go of these, which hold the module: whatever still holds the
+    // old desktop (the page's "Start it again" button, say) holds no module with it.
     ui.ended = function () {
-        ended.call(this);
         clearTimeout(timer);
-        history.replaceState(history.state, "", location.pathname + location.search);
+        replace(location.pathname + location.search);
+        ui.showAll = showAll;
+        ui.ended = ended;
+        ended.call(this);
     };
     setTimeout(() => {
-        if (!ui.isEnded) last = current();
+        if (ui.isEnded) return;
+        last = current();
+        started = true;
     }, 0);
 });
 // clang-format on
