@@ -3,6 +3,7 @@
 // follows what the window shows.
 
 #include <string>
+#include <utility>
 
 #include "controls/web/WebLink.h"
 #include "controls/web/WebProgram.h"
@@ -12,16 +13,11 @@
 
 namespace {
 
-std::string startLink;
-
-void StartUpFromAddress(controls::TApplication& application) {
-    StartUpWithLink(application, startLink);
+void StartUpFromAddress(controls::TApplication& application, std::string link) {
+    StartUpWithLink(application, std::move(link));
     controls::web::KeepAddressLink([] { return LinkOf(*SubnetForm); });
 }
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    if (argc > 1) startLink = argv[1];
-    return controls::web::RunProgram(StartUpFromAddress);
-}
+int main(int argc, char* argv[]) { return controls::web::RunProgram(argc, argv, StartUpFromAddress); }
