@@ -2,29 +2,17 @@
 // protocol: F6 and Ctrl+F6 turn between a program's windows and the focus goes with them, a
 // modal box keeps it, Alt+F7 moves a window, and a window's caption bar stays in reach however
 // far it is dragged or the page is made smaller.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileURLToPath } from 'node:url';
-import { launch } from './lib/browser.mjs';
-import { serve } from './lib/server.mjs';
+import { servedSite } from './lib/site.mjs';
 import { SliderPage } from './slider-page.mjs';
 
-const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
-
-let browser, server;
-before(async () => {
-    server = await serve(site);
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const served = servedSite();
 
 async function withSlider(body) {
-    const page = await browser.newPage();
+    const page = await served.browser.newPage();
     try {
-        const s = await SliderPage.open(page, server.url + 'slider.html');
+        const s = await SliderPage.open(page, served.server.url + 'slider.html');
         await body(s, page);
     } finally {
         await page.close();
@@ -104,9 +92,9 @@ test('Tab goes round within a window, and Close leaves it for another', () =>
     }));
 
 test('a modal box keeps the focus', async () => {
-    const page = await browser.newPage();
+    const page = await served.browser.newPage();
     try {
-        await page.goto(server.url + 'subnet.html');
+        await page.goto(served.server.url + 'subnet.html');
         await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
         const s = new SliderPage(page);
         await s.click('AboutButton');
