@@ -1,10 +1,12 @@
 "use strict";
 // Starts a program in the page: its fonts first (labels that size themselves measure them),
-// while the module loads; then the program. Once it has ended the page says so and offers to
+// while the module loads; then the program. The page may hand over the program's code already
+// compiling (code, a promise of its WebAssembly.Module), which it starts as its first act so that
+// compiling overlaps the download of everything else; each start instantiates that code anew. Once it has ended the page says so and offers to
 // start it again, which makes a new instance of the program, as starting it anew would.
 WebControls.fonts = ['13px "Subnet Sans"', 'bold 13px "Subnet Sans"', '13px "Subnet Mono"', '13px "Window Symbols"'];
 
-WebControls.start = function (root, factory) {
+WebControls.start = function (root, factory, code) {
     const html = document.documentElement;
     let endedPanel = null;
 
@@ -29,7 +31,17 @@ WebControls.start = function (root, factory) {
                 },
             ],
             onAbort: (what) => desktop.showError("The program stopped: " + what),
+            ...(code && { instantiateWasm: instantiateFrom(code, desktop) }),
         });
+    }
+
+    // The module's hook for making its instance itself: it hands the instance back when ready.
+    function instantiateFrom(code, desktop) {
+        return (imports, receive) => {
+            code.then((compiled) => WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)))
+                .catch((error) => desktop.showError("The program stopped: " + error));
+            return {};
+        };
     }
 
     function showEnded(desktop) {
