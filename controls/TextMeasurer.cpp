@@ -16,6 +16,8 @@ TTextMeasurer& Installed() {
 }  // namespace
 
 int TextWidth(const std::string& text, const TFont& font) {
+    // No text has no width in any font; the window system need not be asked.
+    if (text.empty()) return 0;
     const TTextMeasurer& m = Installed();
     // A width below nothing makes no sense to a layout: it is read as 0.
     return std::max(0, m ? m(text, font) : FixedPitchTextWidth(text, font));

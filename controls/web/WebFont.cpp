@@ -1,6 +1,8 @@
 #include "WebFont.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "WebDom.h"
 #include "WebJson.h"
@@ -30,6 +32,19 @@ std::string CssFont(const TFont& font) {
     return std::string(font.Bold ? "bold " : "") + std::to_string(size) + "px " + Family(font.Name);
 }
 
-int MeasureText(const std::string& text, const TFont& font) { return dom::MeasureText(text, CssFont(font)); }
+// A text is measured by the page once per font: labels ask again for the texts they had before
+// (an octet stepped back, "00000000" in every binary field), and each asking is a crossing into
+// the page's script and a canvas measure. The fonts are loaded before start-up, so a width
+// never changes; the memory is let go when it grows past what the programs' texts need.
+int MeasureText(const std::string& text, const TFont& font) {
+    static std::map<std::pair<std::string, std::string>, int> widths;
+    constexpr std::size_t kMostKept = 4096;
+    auto key = std::make_pair(CssFont(font), text);
+    if (const auto found = widths.find(key); found != widths.end()) return found->second;
+    if (widths.size() >= kMostKept) widths.clear();
+    const int width = dom::MeasureText(text, key.first);
+    widths.emplace(std::move(key), width);
+    return width;
+}
 
 }  // namespace controls::web

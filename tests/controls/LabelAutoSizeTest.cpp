@@ -81,6 +81,11 @@ TEST(TextMeasurer, TheDefaultIsFixedPitchAndScopedOnesRestoreIt) {
         EXPECT_EQ(controls::TextWidth("ab", TFont{}), 0);
         TScopedTextMeasurer inner(TenPerChar);
         EXPECT_EQ(controls::TextWidth("ab", TFont{}), 20);
+        // An empty text is not measured at all: a measurer that adds a margin is not asked.
+        int asked = 0;
+        TScopedTextMeasurer padded([&asked](const std::string& text, const TFont&) { return ++asked, 4 + static_cast<int>(text.size()); });
+        EXPECT_EQ(controls::TextWidth("", TFont{}), 0);
+        EXPECT_EQ(asked, 0);
     }
     EXPECT_EQ(controls::TextWidth("ab", TFont{}), 12);
 }
