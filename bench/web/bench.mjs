@@ -42,16 +42,17 @@ try {
 
     // Each round loads the three pages in an order turned by one each round, so that none
     // always comes first, then times the inputs.
-    const load = Object.fromEntries(PAGES.map((p) => [p, { cold: [], warm: [] }]));
+    const load = Object.fromEntries(PAGES.map((p) => [p, { cold: [], warm: [], phases: [] }]));
     const key = [];
     const position = [];
     const firstVisit = {};
     for (let round = 0; round < ROUNDS; ++round) {
         for (let i = 0; i < PAGES.length; ++i) {
             const path = PAGES[(round + i) % PAGES.length];
-            const { cold, warm, requested } = await coldAndWarm(browser, server.url + path);
+            const { cold, warm, requested, phases } = await coldAndWarm(browser, server.url + path);
             load[path].cold.push(cold);
             load[path].warm.push(warm);
+            if (phases) load[path].phases.push(phases);
             firstVisit[path] ??= requested;
         }
         key.push(median(await keystrokes(keys)));
@@ -77,6 +78,12 @@ try {
             row(`${path}: ${kind} load to the first frame`, s, ms);
             const ratio = summary(load[path][kind].map((t, i) => t / load['bare.html'][kind][i]));
             row(`  ratio to the bare page (round by round)`, ratio, (x) => x.toFixed(2), goal('at most 1.50', ratio.median <= 1.5));
+            if (kind === 'cold' && load[path].phases.length) {
+                const part = (name) => summary(load[path].phases.map((p) => p[name]));
+                row('  until the program runs (module instantiated, fonts loaded)', part('untilRun'), ms);
+                row("  the program's start, to its windows built and shown", part('start'), ms);
+                row('  from then to the first frame painted', part('toFrame'), ms);
+            }
         }
     }
     const keySummary = summary(key);

@@ -32,6 +32,18 @@ async function toFirstFrame(page, url) {
     return handle.jsonValue();
 }
 
+// Where the time to the first frame went, from the phases a program's page marks on its
+// timeline (start.js): until the program runs (its module instantiated and the fonts loaded),
+// the program's start up to its windows built and shown, and from there to the frame painted.
+// Null for a page with no program.
+async function phases(page, frame) {
+    const marks = await page.evaluate(() =>
+        Object.fromEntries(['module instantiated', 'fonts loaded', 'program ready'].map((n) => [n, performance.getEntriesByName(n)[0]?.startTime])));
+    if (Object.values(marks).some((t) => t === undefined)) return null;
+    const runs = Math.max(marks['module instantiated'], marks['fonts loaded']);
+    return { untilRun: runs, start: marks['program ready'] - runs, toFrame: frame - marks['program ready'] };
+}
+
 // Until the page's service worker, if it registers one, is active with its copy of the site.
 async function offlineCopyKept(page) {
     await page.evaluate(async () => {
@@ -43,8 +55,8 @@ async function offlineCopyKept(page) {
     });
 }
 
-// One cold and one warm load of url: their times to the first frame in ms, and the paths the
-// cold one asked for up to that frame.
+// One cold and one warm load of url: their times to the first frame in ms, the paths the cold
+// one asked for up to that frame, and the phases of the cold one (null for the bare page).
 export async function coldAndWarm(browser, url) {
     const context = await browser.createBrowserContext();
     try {
@@ -53,10 +65,11 @@ export async function coldAndWarm(browser, url) {
         page.on('request', (request) => requested.push(new URL(request.url()).pathname));
         await page.evaluateOnNewDocument(markFirstFrame);
         const cold = await toFirstFrame(page, url);
+        const coldPhases = await phases(page, cold);
         const beforeFrame = new Set(requested);
         await offlineCopyKept(page);
         const warm = await toFirstFrame(page, url);
-        return { cold, warm, requested: beforeFrame };
+        return { cold, warm, requested: beforeFrame, phases: coldPhases };
     } finally {
         await context.close();
     }

@@ -121,6 +121,7 @@ var WebControls = (function () {
         }
 
         ready() {
+            performance.mark("program ready");
             document.documentElement.dataset.ready = "1";
         }
 

@@ -2,7 +2,10 @@
 // Starts a program in the page: its fonts first (labels that size themselves measure them),
 // while the module loads; then the program. The page may hand over the program's code already
 // compiling (code, a promise of its WebAssembly.Module), which it starts as its first act so that
-// compiling overlaps the download of everything else; each start instantiates that code anew. Once it has ended the page says so and offers to
+// compiling overlaps the download of everything else; each start instantiates that code anew.
+// The phases of a start are marked on the page's timeline (performance.mark) for whoever times
+// them: "module instantiated" and "fonts loaded" (the program runs once both are), then the
+// desktop's "program ready". Once it has ended the page says so and offers to
 // start it again, which makes a new instance of the program, as starting it anew would.
 WebControls.fonts = ['13px "Subnet Sans"', 'bold 13px "Subnet Sans"', '13px "Subnet Mono"', '13px "Window Symbols"'];
 
@@ -27,7 +30,10 @@ WebControls.start = function (root, factory, code) {
                 (module) => {
                     desktop.module = module;
                     module.addRunDependency("fonts");
-                    fontsLoaded.finally(() => module.removeRunDependency("fonts"));
+                    fontsLoaded.finally(() => {
+                        performance.mark("fonts loaded");
+                        module.removeRunDependency("fonts");
+                    });
                 },
             ],
             onAbort: (what) => desktop.showError("The program stopped: " + what),
@@ -38,7 +44,10 @@ WebControls.start = function (root, factory, code) {
     // The module's hook for making its instance itself: it hands the instance back when ready.
     function instantiateFrom(code, desktop) {
         return (imports, receive) => {
-            code.then((compiled) => WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)))
+            code.then((compiled) => WebAssembly.instantiate(compiled, imports).then((instance) => {
+                performance.mark("module instantiated");
+                receive(instance, compiled);
+            }))
                 .catch((error) => desktop.showError("The program stopped: " + error));
             return {};
         };
