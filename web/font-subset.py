@@ -4,11 +4,13 @@
     font-subset.py INPUT.ttf OUTPUT.ttf OLD_NAME NEW_NAME UNICODES
 
 UNICODES is a comma-separated list of code points and ranges in pyftsubset's form
-(U+0020-007E,U+00A0-00FF). Layout features and hinting are kept, so the text the subset draws
-is the text the whole font draws. A subset is a modified version of the font, which the font's
-licence lets carry none of its reserved names: every naming record of the font (family, full,
-unique and PostScript names) says NEW_NAME where it said OLD_NAME; the copyright, trademark and
-licence records stay as they are.
+(U+0020-007E,U+00A0-00FF). Layout features and metrics are kept, so the text the subset lays out
+is the text the whole font lays out. The TrueType hinting (the glyphs' instructions and the tables
+they run on) is left out: it was half of each face, the text renderers of the browsers on Linux,
+macOS, Android and most of Windows' do not run it, and advances come from the metrics either way.
+A subset is a modified version of the font, which the font's licence lets carry none of its
+reserved names: every naming record of the font (family, full, unique and PostScript names) says
+NEW_NAME where it said OLD_NAME; the copyright, trademark and licence records stay as they are.
 """
 import sys
 
@@ -25,6 +27,7 @@ def main(source, target, old, new, unicodes):
     options.name_languages = ["*"]
     options.notdef_outline = True
     options.glyph_names = False
+    options.hinting = False
     font = TTFont(source)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=subset.parse_unicodes(unicodes))
