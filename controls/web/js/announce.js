@@ -41,15 +41,27 @@
     }
 
     Object.assign(Desktop.prototype, {
-        // Every flush of the model's changes starts the quiet pause again.
+        // Every flush of the model's changes starts the quiet pause again. A drag flushes at
+        // every position: each flush only notes its time, and the one timer waits out the rest
+        // of the pause when it fires early.
         showAll(states) {
             showAll.call(this, states);
             if (!this.announcer) {
                 this.announcer = liveRegion();
                 this.root.append(this.announcer);
             }
-            clearTimeout(this.announceTimer);
-            this.announceTimer = setTimeout(() => this.announce(), quietMs);
+            this.changedAt = performance.now();
+            if (!this.announceTimer) this.announceTimer = setTimeout(() => this.quiet(), quietMs);
+        },
+
+        quiet() {
+            const rest = this.changedAt + quietMs - performance.now();
+            if (rest > 0) {
+                this.announceTimer = setTimeout(() => this.quiet(), rest);
+                return;
+            }
+            this.announceTimer = 0;
+            this.announce();
         },
 
         ready() {

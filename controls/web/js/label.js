@@ -12,7 +12,7 @@
             return el;
         },
         show(desktop, el, s, before) {
-            text(el, s.caption);
+            if (changed(s, before, "caption")) text(el, s.caption);
             if (changed(s, before, "transparent") || changed(s, before, "color"))
                 el.style.backgroundColor = s.transparent ? "transparent" : s.color;
             if (changed(s, before, "alignment")) el.style.textAlign = s.alignment;

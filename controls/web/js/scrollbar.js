@@ -68,6 +68,11 @@
         return ((frame.vertical ? e.clientY : e.clientX) - frame.start) / frame.scale;
     }
 
+    // A part's place as a share of its container's length.
+    function share(n, of) {
+        return (of > 0 ? (100 * n) / of : 0) + "%";
+    }
+
     function enabled(el) {
         return !!(el.webState && el.webState.enabled);
     }
@@ -164,19 +169,27 @@
             const start = s.vertical ? "top" : "left";
             const other = s.vertical ? "left" : "top";
             if (changed(s, before, "vertical")) el.classList.toggle("vertical", s.vertical);
-            // Only what moved is written: in a drag, the thumb's offset. Each part carries its
-            // share of its container's length too (--at, --length), for a layout that sizes the
-            // bar other than the model does.
+            // Only what moved is written: in a drag, the thumb's offset, alone. Each part carries
+            // its share of its container's length too (--at, --length), for a layout that sizes
+            // the bar other than the model does.
             const whole = s.vertical ? s.height : s.width;
-            for (const [part, at, length, of] of [[p.subLine, 0, m.arrow, whole], [p.trough, m.arrow, m.trough, whole],
-                [p.addLine, m.arrow + m.trough, m.arrow, whole], [p.thumb, m.offset, m.thumb, m.trough]]) {
-                const place = start + at + lengthProperty + length + "/" + of;
-                if (part.webPlace === place) continue;
-                part.webPlace = place;
-                const share = (n) => (of > 0 ? (100 * n) / of : 0) + "%";
+            const place = (part, at, length, of) => {
+                const was = part.webPlace;
+                if (was && was.start === start && was.length === length && was.of === of) {
+                    if (was.at === at) return;
+                    was.at = at;
+                    part.style[start] = at + "px";
+                    part.style.setProperty("--at", share(at, of));
+                    return;
+                }
+                part.webPlace = { start, at, length, of };
                 part.style.cssText = start + ":" + at + "px;" + other + ":0;" + lengthProperty + ":" + length + "px;" + acrossProperty + ":100%" +
-                    ";--at:" + share(at) + ";--length:" + share(length);
-            }
+                    ";--at:" + share(at, of) + ";--length:" + share(length, of);
+            };
+            place(p.subLine, 0, m.arrow, whole);
+            place(p.trough, m.arrow, m.trough, whole);
+            place(p.addLine, m.arrow + m.trough, m.arrow, whole);
+            place(p.thumb, m.offset, m.thumb, m.trough);
             // A bar takes its look from the desktop, as on the desktop, not its parent's colour
             // (which placing it has just written).
             if (changed(s, before, "color")) el.style.backgroundColor = "";
