@@ -1,6 +1,7 @@
 #include "WebControl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "WebColor.h"
 #include "WebDom.h"
@@ -28,7 +29,14 @@ const TForm* WebControl::Form() const {
     return nullptr;
 }
 
-std::string WebControl::State() const {
+std::string WebControl::Changes() {
+    TJson state = State();
+    std::string changes = state.ChangesSince(given_);
+    given_ = std::move(state);
+    return changes;
+}
+
+TJson WebControl::State() const {
     TJson state;
     // Aligning in a window made very small can leave a control a negative size.
     state.Add("left", control_.Left())
@@ -44,7 +52,7 @@ std::string WebControl::State() const {
         .Add("font", CssFont(control_.Font()))
         .Add("fontColor", CssColor(control_.Font().Color));
     AddState(state);
-    return state.Text();
+    return state;
 }
 
 namespace {

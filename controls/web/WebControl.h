@@ -30,8 +30,10 @@ public:
     // The form the control is on (the form itself for a form's view).
     const TForm* Form() const;
 
-    // What the element is to show: the model's state as a JSON object.
-    std::string State() const;
+    // What the element is to show that it was not given yet: the fields of the model's state
+    // (a JSON object) that differ from the state given last, all of them the first time. The
+    // state is then taken as given. A view writes the same fields every time, in one order.
+    std::string Changes();
     // The user's input as the page reports it: a verb and up to two texts it carries, handed
     // to the model through TApplication::Dispatch. A key and the focus coming are every
     // focusable control's alike, the rest the kind's; only a key has an answer.
@@ -47,9 +49,12 @@ protected:
     }
 
 private:
+    TJson State() const;
+
     TControl& control_;
     TApplication& application_;
     int id_;
+    TJson given_;  // the state the element was given last
 };
 
 }  // namespace controls::web

@@ -10,7 +10,8 @@ namespace controls::web::dom {
 // the desktop the windows stand on.
 void Create(int id, int parentId, const char* kind, const std::string& name);
 // Each element shows its state, a JSON object of its placement and its kind's own fields;
-// states is a JSON array of [id, state] pairs, shown in order.
+// states is a JSON array of [id, changes] pairs, shown in order, changes being the fields that
+// differ from what the element was given before (every field the first time).
 void Show(const std::string& states);
 void Beep();
 void ShowError(const std::string& message);

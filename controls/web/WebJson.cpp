@@ -40,8 +40,26 @@ std::string JsonString(std::string_view text) {
 
 void TJson::Key(std::string_view key) {
     if (!body_.empty()) body_ += ',';
+    starts_.push_back(body_.size());
     AppendJsonString(body_, key);
     body_ += ':';
+}
+
+std::string_view TJson::Field(std::size_t index) const {
+    const std::size_t start = starts_[index];
+    const std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] - 1 : body_.size();
+    return std::string_view(body_).substr(start, end - start);
+}
+
+std::string TJson::ChangesSince(const TJson& before) const {
+    std::string out = "{";
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        const std::string_view field = Field(i);
+        if (i < before.starts_.size() && before.Field(i) == field) continue;
+        if (out.size() > 1) out += ',';
+        out += field;
+    }
+    return out + "}";
 }
 
 TJson& TJson::Add(std::string_view key, std::string_view value) {

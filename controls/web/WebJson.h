@@ -25,11 +25,17 @@ public:
     TJson& AddJson(std::string_view key, std::string_view json);
 
     std::string Text() const { return "{" + body_ + "}"; }
+    // The fields that are not as in before, as an object: each whose key and value differ from
+    // the field in its place in before, every field when before has none.
+    std::string ChangesSince(const TJson& before) const;
 
 private:
     void Key(std::string_view key);
+    // The field at index, "key":value.
+    std::string_view Field(std::size_t index) const;
 
     std::string body_;
+    std::vector<std::size_t> starts_;  // where each field begins in body_
 };
 
 }  // namespace controls::web

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "WebControl.h"
 #include "WebDom.h"
@@ -57,35 +58,55 @@ void WebPage::Flush() {
     // A view shown may not flush again from within (a paint that fails shows an error).
     if (flushing_) return;
     flushing_ = true;
+    // What changed is painted, as a window system paints what was updated, which may change
+    // more; once the paints have settled, each view that changed on the way goes to the page
+    // once, in one call (which may change more again, through the page's handlers).
+    std::vector<int> ids;
     for (int round = 0; round < kMostPaintRounds && !changed_.empty(); ++round) {
-        std::vector<int> ids;
-        ids.swap(changed_);
-        std::vector<TForm*> painted;
-        // All of them in one call to the page: [[id, state], ...].
-        std::string states = "[";
-        for (const int id : ids) {
-            marked_[static_cast<std::size_t>(id - 1)] = false;
-            const WebControl* view = Find(id);
-            if (!view) continue;
-            try {
-                std::string state = view->State();
-                if (states.size() > 1) states += ',';
-                states += '[' + std::to_string(id) + ',' + state + ']';
-            } catch (const std::exception& e) {
-                // Nothing is to reach the page's event handler: the element keeps what it showed.
-                emscripten_log(EM_LOG_ERROR, "%s: %s", view->Model().Name().c_str(), e.what());
-            }
-            auto* form = const_cast<TForm*>(view->Form());
-            if (form && form->OnPaint && std::find(painted.begin(), painted.end(), form) == painted.end())
-                painted.push_back(form);
-        }
-        states += ']';
-        if (states.size() > 2) dom::Show(states);
-        // What changed is painted, as a window system paints what was updated.
-        for (TForm* form : painted)
-            if (form->Showing() && application_) application_->Dispatch([form] { form->Paint(); });
+        Paint(TakeChanged(ids));
+        if (changed_.empty()) Show(std::exchange(ids, {}));
     }
+    Show(ids);
     flushing_ = false;
+}
+
+std::vector<TForm*> WebPage::TakeChanged(std::vector<int>& ids) {
+    std::vector<TForm*> forms;
+    for (const int id : std::exchange(changed_, {})) {
+        marked_[static_cast<std::size_t>(id - 1)] = false;
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+        const WebControl* view = Find(id);
+        auto* form = view ? const_cast<TForm*>(view->Form()) : nullptr;
+        if (form && form->OnPaint && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+    }
+    return forms;
+}
+
+void WebPage::Paint(const std::vector<TForm*>& forms) {
+    for (TForm* form : forms)
+        if (form->Showing() && application_) application_->Dispatch([form] { form->Paint(); });
+}
+
+void WebPage::Show(const std::vector<int>& ids) {
+    // All of them in one call to the page: [[id, changes], ...].
+    std::string states = "[";
+    for (const int id : ids) {
+        WebControl* view = Find(id);
+        if (!view) continue;
+        try {
+            const std::string changes = view->Changes();
+            if (states.size() > 1) states += ',';
+            states += '[';
+            states += std::to_string(id);
+            states += ',';
+            states += changes;
+            states += ']';
+        } catch (const std::exception& e) {
+            // Nothing is to reach the page's event handler: the element keeps what it showed.
+            emscripten_log(EM_LOG_ERROR, "%s: %s", view->Model().Name().c_str(), e.what());
+        }
+    }
+    if (states.size() > 1) dom::Show(states + ']');
 }
 
 bool WebPage::Blocked(const WebControl& view) const {

@@ -26,8 +26,8 @@ public:
     int IdOf(const TControl* control) const;
 
     void MarkChanged(const WebControl& view);
-    // Shows every changed view, then lets each form whose views changed paint, which may
-    // change more, until nothing changes.
+    // Lets each form whose views changed paint, which may change more, until nothing changes;
+    // then shows every view that changed.
     void Flush();
 
     // Input from the page for the view id (see WebControl::Input), then the views shown.
@@ -36,6 +36,11 @@ public:
 
 private:
     bool Blocked(const WebControl& view) const;
+    // The changed views' ids, added to ids once each; the forms they are on that paint.
+    std::vector<TForm*> TakeChanged(std::vector<int>& ids);
+    void Paint(const std::vector<TForm*>& forms);
+    // What each of the views ids has not shown yet goes to the page.
+    void Show(const std::vector<int>& ids);
 
     TApplication* application_ = nullptr;
     std::vector<WebControl*> views_;  // by id - 1; null once unregistered

@@ -74,15 +74,17 @@ var WebControls = (function () {
             this.elements.set(id, el);
         }
 
-        // The states of a flush of the model's changes, as [id, state] pairs.
+        // The states of a flush of the model's changes, as [id, changes] pairs: the fields that
+        // differ from the element's state, every field the first time.
         showAll(states) {
-            for (const [id, state] of states) this.show(id, state);
+            for (const [id, changes] of states) this.show(id, changes);
         }
 
-        show(id, state) {
+        show(id, changes) {
             const el = this.element(id);
             if (!el) return;
             const previous = el.webState;
+            const state = previous ? Object.assign({}, previous, changes) : changes;
             el.webState = state;
             try {
                 if (!el.webKind.placesItself) place(el, state, previous);
