@@ -1,6 +1,7 @@
 #include "WebPage.h"
 
-#include <emscripten.h>
+#include <emscripten/console.h>
+#include <emscripten/em_macros.h>
 
 #include <algorithm>
 #include <exception>
@@ -103,7 +104,7 @@ void WebPage::Show(const std::vector<int>& ids) {
             states += ']';
         } catch (const std::exception& e) {
             // Nothing is to reach the page's event handler: the element keeps what it showed.
-            emscripten_log(EM_LOG_ERROR, "%s: %s", view->Model().Name().c_str(), e.what());
+            emscripten_console_error((view->Model().Name() + ": " + e.what()).c_str());
         }
     }
     if (states.size() > 1) dom::Show(states + ']');
@@ -119,7 +120,7 @@ bool WebPage::Blocked(const WebControl& view) const {
 TWebKeyResult WebPage::Input(int id, const std::string& verb, const std::string& a, const std::string& b) {
     WebControl* view = Find(id);
     const auto known = VerbNamed(verb);
-    if (!known) emscripten_log(EM_LOG_ERROR, "No input verb %s", verb.c_str());
+    if (!known) emscripten_console_error(("No input verb " + verb).c_str());
     if (!known || !view || !application_ || application_->Terminated() || Blocked(*view)) return TWebKeyResult::Handled;
     const TWebKeyResult result = view->Input(*known, a, b);
     Flush();

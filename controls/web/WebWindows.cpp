@@ -1,6 +1,6 @@
 #include "WebWindows.h"
 
-#include <emscripten.h>
+#include <emscripten/console.h>
 
 #include "WebButton.h"
 #include "WebCheckBox.h"
@@ -46,7 +46,7 @@ View NewView(TCheckBox& c, TApplication& a, int p) { return std::make_unique<Web
 // nullptr for a control of no kind in the table.
 View CreateView(TControl& control, TApplication& application, int parentId) {
     View view = MakeForKind<View>(control, [&](auto& kind) { return NewView(kind, application, parentId); });
-    if (!view) emscripten_log(EM_LOG_WARN, "No view for control %s", control.Name().c_str());
+    if (!view) emscripten_console_warn(("No view for control " + control.Name()).c_str());
     return view;
 }
 
