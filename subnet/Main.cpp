@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 
 #include "About.h"
 #include "Define.h"
 #include "NetworkClass.h"
 #include "Subrtns.h"
+#include "ThreeDigits.h"
 
 using namespace controls;
 
@@ -35,12 +35,6 @@ Count Times(Count a, Count b) {
     std::int64_t product = 0;
     if (!a || !b || __builtin_mul_overflow(*a, *b, &product)) return std::nullopt;
     return product;
-}
-
-std::string Digits(int value, int width) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%0*d", width, value);
-    return text;
 }
 
 }  // namespace
@@ -210,12 +204,12 @@ void TSubnetForm::ConvertBinaryIPToDecimalAndDisplay(TEdit& source, TEdit& desti
     std::size_t next = 0;
     std::string text;
     for (int k = 1; k <= 4; ++k) {
-        int value = 0;
+        std::uint8_t value = 0;
         // Any character but "0" and "1" is a zero bit that still takes its place; a short
         // text ends in zero bits.
         for (int b = 7; b >= 0; --b, ++next)
-            if (next < bits.size() && bits[next] == '1') value += 1 << b;
-        text += Digits(value, 3);
+            if (next < bits.size() && bits[next] == '1') value = static_cast<std::uint8_t>(value | 1 << b);
+        AppendThreeDigits(text, value);
         if (k < 4) text += '.';
     }
     destination.SetText(text);

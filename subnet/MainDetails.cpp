@@ -5,19 +5,13 @@
 
 #include "Main.h"
 #include "NetworkClass.h"
+#include "ThreeDigits.h"
 
 using namespace controls;
 
 namespace {
 
 constexpr int kMaxRows = 256;
-
-// An octet as the list shows it: three digits, with leading zeros.
-void AppendThreeDigits(std::string& text, std::uint8_t octet) {
-    text += static_cast<char>('0' + octet / 100);
-    text += static_cast<char>('0' + octet / 10 % 10);
-    text += static_cast<char>('0' + octet % 10);
-}
 
 std::uint8_t OctetOf(std::uint32_t address, int shift) { return static_cast<std::uint8_t>(address >> shift); }
 
