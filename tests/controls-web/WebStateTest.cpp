@@ -44,6 +44,21 @@ TEST(WebJson, AnObjectHoldsEveryKindOfValueInOrder) {
     EXPECT_EQ(TJson().Text(), "{}");
 }
 
+// A flush gives the page only what changed: a field left out that did change would leave the
+// element showing the old value, one sent that did not is only wasted work.
+TEST(WebJson, ChangesSinceAStateAreTheFieldsWhoseValuesDifferEveryFieldTheFirstTime) {
+    const auto state = [](const char* caption, int left, bool shown) {
+        TJson json;
+        json.Add("caption", caption).Add("left", left).Add("shown", shown);
+        return json;
+    };
+    EXPECT_EQ(state("1", 5, true).ChangesSince(TJson()), R"({"caption":"1","left":5,"shown":true})");
+    EXPECT_EQ(state("1", 5, true).ChangesSince(state("1", 5, true)), "{}");
+    EXPECT_EQ(state("1", 6, true).ChangesSince(state("1", 5, true)), R"({"left":6})");
+    // A value that only begins like the one before ("1" and "10", 5 and 50) is a change.
+    EXPECT_EQ(state("10", 50, false).ChangesSince(state("1", 5, true)), R"({"caption":"10","left":50,"shown":false})");
+}
+
 TEST(WebColor, PlainColoursAreBlueGreenRedAndSystemColoursTheLightPalette) {
     const struct {
         TColor color;
