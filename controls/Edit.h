@@ -39,7 +39,7 @@ public:
     // Cut removes the selection, which the binding has put on the clipboard.
     TKeyResult KeyDown(TKey key, TShiftState shift) override;
     void KeyPress(std::string_view text) override;
-    void Paste(std::string_view text);
+    virtual void Paste(std::string_view text);
     void Cut();
     // A whole new text with the caret in it, from a way of editing that the binding cannot
     // name (an input method's composition, assistive technology, a window system's own menu).

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "AddressGroup.h"
 #include "Application.h"
 #include "Form.h"
 
@@ -74,7 +75,15 @@ void TSpinEdit::Step(int direction) {
 
 void TSpinEdit::FocusLost() {
     const int v = Value();
-    if (Clamp(v) != v) SetValue(v);
+    if (Clamp(v) != v || !ParseInt32(Text())) SetValue(v);
+}
+
+void TSpinEdit::KeyPress(std::string_view text) {
+    if (!group_ || !group_->Typed(*this, text)) TCustomEdit::KeyPress(text);
+}
+
+void TSpinEdit::Paste(std::string_view text) {
+    if (!group_ || !group_->Pasted(*this, text)) TCustomEdit::Paste(text);
 }
 
 }  // namespace controls

@@ -9,6 +9,8 @@
 
 namespace controls {
 
+class TAddressGroup;
+
 class TSpinEdit : public TCustomEdit {
 public:
     using TCustomEdit::TCustomEdit;
@@ -37,11 +39,20 @@ public:
     // A typed character: digits, signs, the system's decimal separator, control keys but Enter.
     static bool AcceptsChar(char32_t c, char32_t decimalSeparator);
     void Step(int direction);                 // up/down button or arrow key: Value ± Increment
-    void FocusLost();                         // the clamp applied when the focus leaves
+    // When the focus leaves: a value out of range is clamped, and a text that does not read as
+    // a number is replaced by the value it reads as, so that a field never keeps showing what
+    // the program does not use.
+    void FocusLost();
     // Up and Down step; the page keys move nothing, as the design names only the arrows and
     // the buttons; Enter is refused with a beep; the rest edits the text.
     TKeyResult KeyDown(TKey key, TShiftState shift) override;
     void DoExit() override { FocusLost(); }
+    // Typing and pasting go to the octet's address group first, if it has one.
+    void KeyPress(std::string_view text) override;
+    void Paste(std::string_view text) override;
+
+    // Set by the group itself (TAddressGroup).
+    void SetAddressGroup(TAddressGroup* group) { group_ = group; }
 
 protected:
     bool AcceptsChar(char32_t c) const override;
@@ -51,6 +62,7 @@ private:
     int min_ = 0;
     int max_ = 0;
     int increment_ = 1;
+    TAddressGroup* group_ = nullptr;
 };
 
 // The parse Value() uses, for the few places that read other texts the same way.

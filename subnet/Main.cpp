@@ -151,6 +151,15 @@ void TSubnetForm::IPSpinEdit4Change(TObject& Sender) {
     SubnetBitsSpinEditChange(Sender);
 }
 
+// The bits are typed into their field as the user would type them, when the class has them:
+// a /20 under a class B network is 4 subnet bits, under a class C network none can be.
+void TSubnetForm::PrefixLengthPasted(int prefixLength) {
+    const int bits = prefixLength - NetworkClassOfAddress().networkBits;
+    if (bits < 0 || bits > SubnetBitsSpinEdit->MaxValue()) return;
+    const std::string text = std::to_string(bits);
+    SubnetBitsSpinEdit->EditText(text, static_cast<int>(text.size()));
+}
+
 // ---- The counts and the mask ----
 
 // A typed bit count outside the class's range goes through the same formulas, in 64 bits.

@@ -3,8 +3,10 @@
 // and the mask, the split of a host address, and the list of one subnet's addresses.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "controls/AddressGroup.h"
 #include "controls/Application.h"
 #include "controls/Button.h"
 #include "controls/Edit.h"
@@ -59,6 +61,10 @@ public:
     void HostSpinEdit3Change(controls::TObject& Sender);
     void HostSpinEdit4Change(controls::TObject& Sender);
 
+    // Addresses as people enter them: each address's four octets are a group, and a network
+    // address pasted as "a.b.c.d/n" also sets the subnet bits that n means for its class.
+    void PrefixLengthPasted(int prefixLength);
+
     // The subnet details page.
     void ClearSubnetStringGrid();
     void ShowSubnetDetails();
@@ -100,6 +106,8 @@ public:
     controls::TSpinEdit* SelectASubnetSpinEdit;
     controls::TLabel* Label26;
     controls::TStringGrid* SubnetStringGrid;
+
+    std::unique_ptr<controls::TAddressGroup> NetworkIPGroup, HostIPGroup;
 
 private:
     void LoadMainWindow();

@@ -238,4 +238,9 @@ void TSubnetForm::AttachHandlers() {
     HostSpinEdit3->OnChange = Handler(this, &TSubnetForm::HostSpinEdit3Change);
     HostSpinEdit4->OnChange = Handler(this, &TSubnetForm::HostSpinEdit4Change);
     SelectASubnetSpinEdit->OnChange = Handler(this, &TSubnetForm::SelectASubnetSpinEditChange);
+    NetworkIPGroup = std::make_unique<TAddressGroup>(
+        TAddressGroup::Octets{IPSpinEdit1, IPSpinEdit2, IPSpinEdit3, IPSpinEdit4});
+    HostIPGroup = std::make_unique<TAddressGroup>(
+        TAddressGroup::Octets{HostSpinEdit1, HostSpinEdit2, HostSpinEdit3, HostSpinEdit4});
+    NetworkIPGroup->OnPrefixLength = [this](int n) { PrefixLengthPasted(n); };
 }

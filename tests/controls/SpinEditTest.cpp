@@ -128,8 +128,10 @@ TEST(SpinEditInput, FocusLossClampsWhatIsOutOfRange) {
         std::string typed, after;
         int runs;
     } cases[] = {
-        {1, 255, "0", "1", 1},   {0, 255, "300", "255", 1}, {1, 255, "-", "-", 0},
-        {1, 255, "", "", 0},     {1, 255, "12", "12", 0},   {1, 0, "0", "1", 1},
+        {1, 255, "0", "1", 1},   {0, 255, "300", "255", 1}, {1, 255, "12", "12", 0}, {1, 0, "0", "1", 1},
+        // A text that does not read as a number shows the value it reads as.
+        {1, 255, "-", "1", 1},   {1, 255, "", "1", 1},      {0, 32, "2147483648", "0", 1},
+        {0, 0, "abc", "0", 1},
     };
     for (const auto& c : cases) {
         Spin s(c.min, c.max, c.typed);

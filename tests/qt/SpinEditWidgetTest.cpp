@@ -93,14 +93,16 @@ TEST_F(SpinEditWidget, BelowMinValueStaysUntilTheFocusLeaves) {
     EXPECT_EQ(form->octetTexts, (Texts{"0", "1"}));
 }
 
-TEST_F(SpinEditWidget, ALoneMinusSurvivesTheLossOfFocus) {
+// A lone minus reads as the minimum; once the focus leaves, the widget shows that value.
+TEST_F(SpinEditWidget, ALoneMinusShowsTheMinimumOnceTheFocusLeaves) {
     auto& spin = Widget<QAbstractSpinBox>("Octet");
     spin.setFocus(Qt::TabFocusReason);
     TypeInto("Octet", "-");
-    Widget<QAbstractSpinBox>("Other").setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Shown(spin), "-");
-    EXPECT_EQ(form->Octet.Text(), "-");
-    EXPECT_EQ(form->octetTexts, Texts{"-"});
+    Widget<QAbstractSpinBox>("Other").setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Shown(spin), "1");
+    EXPECT_EQ(form->Octet.Text(), "1");
+    EXPECT_EQ(form->octetTexts, (Texts{"-", "1"}));
 }
 
 TEST_F(SpinEditWidget, StepsGoThroughTheModelAndStopAtTheLimits) {

@@ -69,11 +69,11 @@ TEST_F(SubnetTest, EmptiedOrTooLargeOctetsAreRepairedAtOnce) {
     f.IPSpinEdit2->SetText("300");
     EXPECT_EQ(f.IPSpinEdit2->Text(), "255");
     EXPECT_EQ(f.NetworkIPInBinaryEdit->Text(), "00000001 11111111 00000000 00000000 ");
-    f.IPSpinEdit4->SetText("-");  // not a number: reads as the minimum, the text stays
+    f.IPSpinEdit4->SetText("-");  // not a number: reads as the minimum while the focus stays
     EXPECT_EQ(f.IPSpinEdit4->Text(), "-");
     EXPECT_EQ(f.IPSpinEdit4->Value(), 0);
     f.IPSpinEdit4->FocusLost();
-    EXPECT_EQ(f.IPSpinEdit4->Text(), "-");
+    EXPECT_EQ(f.IPSpinEdit4->Text(), "0") << "once left, the field shows the value the program used";
 }
 
 TEST_F(SubnetTest, OnlyNetworkOctetsOneToThreeMoveTheHost) {

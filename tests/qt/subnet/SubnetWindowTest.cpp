@@ -256,9 +256,11 @@ protected:
                                                           up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &spin);
         ClickAt(spin, button.center());
     }
-    // A key event a character, to the focused widget, selecting nothing first.
+    // A key event a character, each to the widget focused then (a "." in an address moves the
+    // focus on), selecting nothing first.
     static void TypeAtCaret(const QString& text) {
-        if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, text);
+        for (const QChar c : text)
+            if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, QString(c));
     }
     // As an input method does: the text composed, then committed in one piece.
     static void Compose(const QString& text) {
