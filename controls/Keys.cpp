@@ -1,23 +1,18 @@
 #include "Keys.h"
 
-#include <array>
 #include <utility>
 
 namespace controls {
 
 namespace {
 
-constexpr std::array<std::pair<TKey, std::string_view>, 23> kNames{{
-    {TKey::vkOther, "Other"},
-    {TKey::vkBack, "Backspace"}, {TKey::vkTab, "Tab"},       {TKey::vkReturn, "Enter"},
-    {TKey::vkEscape, "Escape"},  {TKey::vkSpace, "Space"},   {TKey::vkPrior, "PageUp"},
-    {TKey::vkNext, "PageDown"},  {TKey::vkEnd, "End"},       {TKey::vkHome, "Home"},
-    {TKey::vkLeft, "Left"},      {TKey::vkUp, "Up"},         {TKey::vkRight, "Right"},
-    {TKey::vkDown, "Down"},      {TKey::vkInsert, "Insert"}, {TKey::vkDelete, "Delete"},
-    {TKey::vkA, "A"},            {TKey::vkC, "C"},           {TKey::vkV, "V"},
-    {TKey::vkX, "X"},            {TKey::vkY, "Y"},           {TKey::vkZ, "Z"},
-    {TKey::vkF6, "F6"},
-}};
+constexpr std::pair<TKey, std::string_view> kNames[] = {
+#define KEY(id, name, qtKey, pageKey) {TKey::id, name},
+#define QT_KEY(qtKey, id)
+#include "Keys.def"
+#undef KEY
+#undef QT_KEY
+};
 
 std::optional<TKey> KeyNamed(std::string_view name) {
     for (const auto& [key, text] : kNames)

@@ -9,31 +9,22 @@
 
 namespace controls {
 
+// The keys, as Keys.def names them.
 enum class TKey {
-    vkOther,  // any key the model has no name for
-    vkBack,
-    vkTab,
-    vkReturn,
-    vkEscape,
-    vkSpace,
-    vkPrior,  // PageUp
-    vkNext,   // PageDown
-    vkEnd,
-    vkHome,
-    vkLeft,
-    vkUp,
-    vkRight,
-    vkDown,
-    vkInsert,
-    vkDelete,
-    vkF6,  // between a program's windows
-    vkA,
-    vkC,
-    vkV,
-    vkX,
-    vkY,
-    vkZ,
+#define KEY(id, name, qtKey, pageKey) id,
+#define QT_KEY(qtKey, id)
+#include "Keys.def"
+#undef KEY
+#undef QT_KEY
 };
+
+inline constexpr int kKeyCount = 0
+#define KEY(id, name, qtKey, pageKey) +1
+#define QT_KEY(qtKey, id)
+#include "Keys.def"
+#undef KEY
+#undef QT_KEY
+    ;
 
 struct TShiftState {
     bool Shift = false;

@@ -7,15 +7,13 @@ namespace controls::qt {
 
 namespace {
 
+// Qt's keys that are the model's: every key of Keys.def that Qt has, and its further ones.
 constexpr std::pair<int, TKey> kKeys[] = {
-    {Qt::Key_Backspace, TKey::vkBack}, {Qt::Key_Tab, TKey::vkTab},       {Qt::Key_Backtab, TKey::vkTab},
-    {Qt::Key_Return, TKey::vkReturn},  {Qt::Key_Enter, TKey::vkReturn},  {Qt::Key_Escape, TKey::vkEscape},
-    {Qt::Key_Space, TKey::vkSpace},    {Qt::Key_PageUp, TKey::vkPrior},  {Qt::Key_PageDown, TKey::vkNext},
-    {Qt::Key_End, TKey::vkEnd},        {Qt::Key_Home, TKey::vkHome},     {Qt::Key_Left, TKey::vkLeft},
-    {Qt::Key_Up, TKey::vkUp},          {Qt::Key_Right, TKey::vkRight},   {Qt::Key_Down, TKey::vkDown},
-    {Qt::Key_Insert, TKey::vkInsert},  {Qt::Key_Delete, TKey::vkDelete}, {Qt::Key_A, TKey::vkA},
-    {Qt::Key_C, TKey::vkC},            {Qt::Key_V, TKey::vkV},           {Qt::Key_X, TKey::vkX},
-    {Qt::Key_Y, TKey::vkY},            {Qt::Key_Z, TKey::vkZ},           {Qt::Key_F6, TKey::vkF6},
+#define KEY(id, name, qtKey, pageKey) {Qt::qtKey, TKey::id},
+#define QT_KEY(qtKey, id) {Qt::qtKey, TKey::id},
+#include "controls/Keys.def"
+#undef KEY
+#undef QT_KEY
 };
 
 }  // namespace

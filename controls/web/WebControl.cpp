@@ -1,6 +1,9 @@
 #include "WebControl.h"
 
+#include <emscripten/console.h>
+
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "WebColor.h"
@@ -57,6 +60,22 @@ TJson WebControl::State() const {
 
 namespace {
 
+// The page's number for a key stroke (WebVerbs.def). A number that no page of this build
+// sends is reported, once, and taken for no key.
+std::optional<TKeyStroke> KeyStrokeOfNumber(std::string_view text) {
+    int number = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    constexpr int kModifiers = kWebShift | kWebCtrl | kWebAlt;
+    const int key = number & ~kModifiers;
+    if (error != std::errc{} || end != text.data() + text.size() || number < 0 || key >= kKeyCount) {
+        static bool reported = false;
+        if (!std::exchange(reported, true)) emscripten_console_warn("The page sent a key stroke this build does not know");
+        return std::nullopt;
+    }
+    return TKeyStroke{static_cast<TKey>(key),
+                      {.Shift = (number & kWebShift) != 0, .Ctrl = (number & kWebCtrl) != 0, .Alt = (number & kWebAlt) != 0}};
+}
+
 TWebKeyResult ToWebKeyResult(TKeyResult result) {
     switch (result) {
     case TKeyResult::krIgnored: return TWebKeyResult::Ignored;
@@ -81,7 +100,7 @@ TWebKeyResult WebControl::Input(TWebVerb verb, const std::string& a, const std::
         Dispatch([&] { form->FocusControl(*control, TFocusReason::frOther); });
         return TWebKeyResult::Handled;
     }
-    const auto stroke = ParseKeyStroke(a);
+    const auto stroke = KeyStrokeOfNumber(a);
     if (!stroke) return TWebKeyResult::Ignored;
     // Taken unless the model says otherwise: a handler that fails leaves the key taken.
     TKeyResult result = TKeyResult::krHandled;

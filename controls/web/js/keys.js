@@ -1,24 +1,30 @@
 "use strict";
 // The keyboard's road into the model, for every control of the page at once: a key goes, as
-// the model names it ("Shift+Left", "Ctrl+A"), with the text it types, to the control whose
+// the model's number for it and its modifiers (the build's table from Keys.def), with the text
+// it types, to the control whose
 // element has the focus, and the model's answer says whether the browser may still act on it
 // (Space on a button, Enter for a dialog's default button, its own copy, cut and paste). The
 // focus coming to a control is reported too; where it goes on Tab is the model's to say, and
 // the window then shows it there (form.js).
 (function () {
-    const { Desktop, Verb, KeyResult } = WebControls;
+    const { Desktop, Verb, KeyResult, Key } = WebControls;
 
-    const names = {
-        ArrowLeft: "Left", ArrowRight: "Right", ArrowUp: "Up", ArrowDown: "Down", Home: "Home", End: "End",
-        PageUp: "PageUp", PageDown: "PageDown", Backspace: "Backspace", Delete: "Delete", Insert: "Insert",
-        Tab: "Tab", Enter: "Enter", Escape: "Escape", " ": "Space", F6: "F6",
-    };
     // Keys that are only modifiers, or stand for a composition still going on, are no keys.
     const notKeys = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "NumLock", "Process", "Unidentified", "Dead"]);
 
+    const modifiers = (shift, ctrl, alt) => (shift ? Key.Shift : 0) + (ctrl ? Key.Ctrl : 0) + (alt ? Key.Alt : 0);
+
+    // The model's number for the key (0 for one it has no name for), with its modifiers.
     function strokeOf(e) {
-        const key = names[e.key] || (/^[acvxyz]$/i.test(e.key) ? e.key.toUpperCase() : "Other");
-        return (e.ctrlKey || e.metaKey ? "Ctrl+" : "") + (e.altKey ? "Alt+" : "") + (e.shiftKey ? "Shift+" : "") + key;
+        const key = Array.from(e.key).length === 1 ? e.key.toLowerCase() : e.key;
+        return String((Key.byPageKey.get(key) ?? 0) + modifiers(e.shiftKey, e.ctrlKey || e.metaKey, e.altKey));
+    }
+
+    // A key stroke the page makes itself (textinput.js), by the model's name: "Shift+Home".
+    function strokeNamed(name) {
+        const parts = name.split("+");
+        const has = (modifier) => parts.includes(modifier);
+        return String(Key.byName.get(parts.at(-1)) + modifiers(has("Shift"), has("Ctrl"), has("Alt")));
     }
 
     // One character, typed without Ctrl, Alt or Meta.
@@ -31,6 +37,8 @@
         const el = target && target.closest ? target.closest("[data-control]") : null;
         return el && el.webId ? el : null;
     }
+
+    WebControls.strokeNamed = strokeNamed;
 
     Object.assign(Desktop.prototype, {
         // Before the elements' own listeners, which see a key the model took as handled.

@@ -41,7 +41,7 @@
         const data = e.data ?? (e.dataTransfer ? e.dataTransfer.getData("text/plain") : "");
         if (type === "insertText" || type === "insertReplacementText") return [[Verb.Type, data]];
         if (type.startsWith("insertFromPaste") || type === "insertFromYank") return [[Verb.Paste, data]];
-        if (type === "insertLineBreak" || type === "insertParagraph") return [[Verb.Key, "Enter"]];
+        if (type === "insertLineBreak" || type === "insertParagraph") return [[Verb.Key, WebControls.strokeNamed("Enter")]];
         const keys = {
             deleteContentBackward: ["Backspace"],
             deleteContentForward: ["Delete"],
@@ -52,9 +52,20 @@
             deleteSoftLineForward: ["Shift+End", "Delete"],
             deleteHardLineForward: ["Shift+End", "Delete"],
         }[type];
-        if (keys) return keys.map((key) => [Verb.Key, key]);
+        if (keys) return keys.map((key) => [Verb.Key, WebControls.strokeNamed(key)]);
         if (type === "deleteByCut") return [[Verb.Cut]];
+        if (!noEdits.test(type)) reportOnce(type);
         return null;
+    }
+
+    // What an input event may ask for that is no edit of ours: the browser's undo and its
+    // formatting. Any other kind is one this page does not know yet, said once on the console.
+    const noEdits = /^(history|format)/;
+    const reported = new Set();
+    function reportOnce(type) {
+        if (reported.has(type)) return;
+        reported.add(type);
+        console.warn(`An input of a kind the page does not know was refused: ${type}`);
     }
 
     function guardTextInput(desktop, el, input) {
