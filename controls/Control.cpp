@@ -136,6 +136,17 @@ TKeyResult TWinControl::KeyStroke(const TKeyStroke& stroke, std::string_view typ
     return form ? form->Application().KeyStroke(*form, stroke) : TKeyResult::krIgnored;
 }
 
+bool TWinControl::Wheel(int delta) {
+    if (!TakesWheel()) return false;
+    wheelRest_ += delta;
+    while (wheelRest_ >= kWheelNotch || wheelRest_ <= -kWheelNotch) {
+        const int direction = wheelRest_ > 0 ? 1 : -1;
+        wheelRest_ -= direction * kWheelNotch;
+        WheelNotch(direction);
+    }
+    return true;
+}
+
 TKeyResult TWinControl::FocusByArrow(TKey key) {
     const bool forward = key == TKey::vkRight || key == TKey::vkDown;
     if (!forward && key != TKey::vkLeft && key != TKey::vkUp) return TKeyResult::krIgnored;

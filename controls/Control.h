@@ -166,6 +166,13 @@ public:
     // (TApplication::KeyStroke).
     TKeyResult KeyStroke(const TKeyStroke& stroke, std::string_view typed);
     virtual bool TakesText() const { return false; }
+    // The mouse wheel over the control, turned by delta eighths of a degree: 120 a notch, as
+    // the window systems count a mouse's notch, positive away from the user. The control acts
+    // once for each whole notch (WheelNotch) and keeps the rest for the next turn, so that a
+    // touchpad's many small turns step as far as a mouse's notches. False for a control the
+    // wheel does nothing to, which the window system may then scroll.
+    virtual bool Wheel(int delta);
+    static constexpr int kWheelNotch = 120;
     // Whether Tab stops at the control, while it is shown and enabled.
     virtual bool TabStop() const { return false; }
     bool CanFocus() const { return TabStop() && Showing() && Enabled(); }
@@ -184,9 +191,14 @@ protected:
     void Beep();
     // Arrow keys on a control that has no use for them move the focus on, as Tab does.
     TKeyResult FocusByArrow(TKey key);
+    // What a whole notch of the wheel does: 1 away from the user, -1 towards. Nothing, but
+    // for the kinds the wheel turns (TakesWheel).
+    virtual bool TakesWheel() const { return false; }
+    virtual void WheelNotch(int) {}
 
 private:
     std::vector<std::unique_ptr<TControl>> children_;
+    int wheelRest_ = 0;  // a turn short of a notch
 };
 
 }  // namespace controls

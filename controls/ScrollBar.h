@@ -48,6 +48,11 @@ public:
 
     TNotifyEvent OnChange;
 
+protected:
+    // A notch away from the user goes a line towards Min, as Up does.
+    bool TakesWheel() const override { return true; }
+    void WheelNotch(int direction) override { LineStep(-direction); }
+
 private:
     // Moves by user input; positions beyond int are clamped like any other out of range.
     void UserMoveTo(std::int64_t position);

@@ -78,6 +78,11 @@ void TSpinEdit::FocusLost() {
     if (Clamp(v) != v || !ParseInt32(Text())) SetValue(v);
 }
 
+bool TSpinEdit::Wheel(int delta) {
+    if (TForm* form = ParentForm()) form->FocusControl(*this, TFocusReason::frMouse);
+    return TCustomEdit::Wheel(delta);
+}
+
 void TSpinEdit::KeyPress(std::string_view text) {
     if (!group_ || !group_->Typed(*this, text)) TCustomEdit::KeyPress(text);
 }

@@ -47,6 +47,8 @@ public:
     // the buttons; Enter is refused with a beep; the rest edits the text.
     TKeyResult KeyDown(TKey key, TShiftState shift) override;
     void DoExit() override { FocusLost(); }
+    // The wheel takes the focus first, then steps a notch as an arrow key does.
+    bool Wheel(int delta) override;
     // Typing and pasting go to the octet's address group first, if it has one.
     void KeyPress(std::string_view text) override;
     void Paste(std::string_view text) override;
@@ -56,6 +58,8 @@ public:
 
 protected:
     bool AcceptsChar(char32_t c) const override;
+    bool TakesWheel() const override { return true; }
+    void WheelNotch(int direction) override { Step(direction); }
     TKeyResult VerticalKey(TKey key, TShiftState shift) override;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Form.h"
+
 namespace controls {
 
 TTabPage& TTabbedNotebook::AddPage(std::string name, std::string caption) {
@@ -22,8 +24,18 @@ void TTabbedNotebook::SetPageIndex(int n) {
     bool allow = true;
     if (OnChange) OnChange(*this, n, allow);
     if (!allow) return;
-    // Pages are all alClient: the hidden one needs no room, so only visibility changes.
-    if (pageIndex_ < PageCount()) Page(pageIndex_).SetVisible(false);
+    if (pageIndex_ < PageCount()) {
+        // A control on the page that goes cannot keep the focus: the notebook, turned, takes
+        // it, before the page hides, so that no window system moves it elsewhere meanwhile.
+        TForm* form = ParentForm();
+        for (const TControl* c = form ? form->ActiveControl() : nullptr; c; c = c->Parent())
+            if (c == &Page(pageIndex_)) {
+                form->FocusControl(*this, TFocusReason::frOther);
+                break;
+            }
+        // Pages are all alClient: the hidden one needs no room, so only visibility changes.
+        Page(pageIndex_).SetVisible(false);
+    }
     Assign(pageIndex_, n, [this, n] {
         Page(n).SetVisible(true);
         Realign();

@@ -42,6 +42,12 @@ public:
     static constexpr int kFrame = 4;
     TRect ClientRect() const override;
 
+protected:
+    // The wheel over the tabs turns to the page before (a notch away from the user) or after,
+    // and stops at the first and the last, as tab bars do; the arrow keys wrap round.
+    bool TakesWheel() const override { return true; }
+    void WheelNotch(int direction) override { SetPageIndex(pageIndex_ - direction); }
+
 private:
     int pageIndex_ = 0;
     TFont tabFont_;

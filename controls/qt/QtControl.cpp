@@ -27,6 +27,12 @@ TControl* ControlOf(const QWidget* widget) {
     return nullptr;
 }
 
+int WheelTurn(const QWheelEvent& event) {
+    const QPoint delta = event.angleDelta();
+    const int turn = delta.y() != 0 ? delta.y() : delta.x();
+    return event.inverted() ? -turn : turn;
+}
+
 ViewLink::~ViewLink() { control_.SetView(nullptr); }
 
 void ShowPlacement(QWidget& widget, const TControl& control) {

@@ -3,6 +3,7 @@
 // visibility, font and colours that every control shows alike.
 
 #include <QPalette>
+#include <QWheelEvent>
 #include <QWidget>
 #include <functional>
 
@@ -27,6 +28,11 @@ private:
 // The control whose widget this is or holds it (a spin box's line edit, a group's buttons), in
 // the same window.
 TControl* ControlOf(const QWidget* widget);
+
+// A wheel event's turn as the model counts it (TWinControl::Wheel): eighths of a degree,
+// positive away from the user, whichever way the system scrolls; a sideways turn where there
+// is no other.
+int WheelTurn(const QWheelEvent& event);
 
 // Name, place in the parent, visibility, enabled state, hint, and the name a screen reader
 // reads (a label the model gives no name is read by its own text).

@@ -55,21 +55,9 @@ void QtScrollBar::ValueSet(int value) {
     ShowPosition();
 }
 
-// One line step for each notch of the wheel, turned towards the user going towards Max, as
-// the arrow keys step; Qt's own wheel moves several lines at once.
+// What a turn of the wheel does is the model's; Qt's own wheel moves several lines at once.
 void QtScrollBar::wheelEvent(QWheelEvent* event) {
-    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
-    const QPoint delta = event->angleDelta();
-    const int turn = delta.y() != 0 ? delta.y() : delta.x();
-    wheelRemainder_ += event->inverted() ? -turn : turn;
-    while (wheelRemainder_ >= kNotch) {
-        wheelRemainder_ -= kNotch;
-        triggerAction(SliderSingleStepSub);
-    }
-    while (wheelRemainder_ <= -kNotch) {
-        wheelRemainder_ += kNotch;
-        triggerAction(SliderSingleStepAdd);
-    }
+    application_.Dispatch([&] { bar_.Wheel(WheelTurn(*event)); });
     event->accept();
 }
 

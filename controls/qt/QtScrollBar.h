@@ -29,7 +29,6 @@ private:
     TScrollBar& bar_;
     TApplication& application_;
     ViewLink link_;
-    int wheelRemainder_ = 0;  // a fine-grained wheel's turn short of one notch
 };
 
 }  // namespace controls::qt

@@ -37,6 +37,12 @@ void QtSpinEdit::stepBy(int steps) {
 // for a value of its own and applies no repair to it.
 QValidator::State QtSpinEdit::validate(QString&, int&) const { return QValidator::Intermediate; }
 
+// The model takes the focus and steps, a notch at a time, whatever Qt would make of the turn.
+void QtSpinEdit::wheelEvent(QWheelEvent* event) {
+    application_.Dispatch([&] { spin_.Wheel(WheelTurn(*event)); });
+    event->accept();
+}
+
 QAbstractSpinBox::StepEnabled QtSpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
 }  // namespace controls::qt

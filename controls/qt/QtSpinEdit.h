@@ -33,6 +33,7 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ShowModel();

@@ -28,6 +28,7 @@ QtTabbedNotebook::QtTabbedNotebook(TTabbedNotebook& notebook, TApplication& appl
     setFocusProxy(tabs_);
     setAutoFillBackground(true);
     connect(tabs_, &QTabBar::currentChanged, this, &QtTabbedNotebook::TabChosen);
+    tabs_->installEventFilter(this);
     ShowModel();
 }
 
@@ -65,6 +66,13 @@ void QtTabbedNotebook::TabChosen(int index) {
 }
 
 void QtTabbedNotebook::resizeEvent(QResizeEvent*) { PlaceTabs(); }
+
+bool QtTabbedNotebook::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != tabs_ || event->type() != QEvent::Wheel) return false;
+    application_.Dispatch([&] { notebook_.Wheel(WheelTurn(static_cast<QWheelEvent&>(*event))); });
+    ShowTabs();
+    return true;
+}
 
 void QtTabbedNotebook::paintEvent(QPaintEvent*) {
     QPainter painter(this);

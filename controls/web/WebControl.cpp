@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <utility>
 
 #include "WebColor.h"
@@ -92,6 +93,12 @@ TWebKeyResult ToWebKeyResult(TKeyResult result) {
 TWebKeyResult WebControl::Input(TWebVerb verb, const std::string& a, const std::string& b) {
     auto* control = dynamic_cast<TWinControl*>(&control_);
     TForm* form = control ? control->ParentForm() : nullptr;
+    if (verb == TWebVerb::Wheel && control) {
+        bool taken = false;
+        const int turn = std::atoi(a.c_str());
+        Dispatch([&] { taken = control->Wheel(turn); });
+        return taken ? TWebKeyResult::Handled : TWebKeyResult::Ignored;
+    }
     if (!form || !control->TabStop() || (verb != TWebVerb::Key && verb != TWebVerb::Focus)) {
         KindInput(verb, a, b);
         return TWebKeyResult::Handled;

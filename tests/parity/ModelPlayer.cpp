@@ -67,6 +67,7 @@ private:
         TForm& form = KeyForm(app_);
         auto* control = dynamic_cast<TWinControl*>(FindControl(form, step.control));
         if (!control || !control->Showing() || !control->Enabled()) return;
+        if (step.kind == StepKind::Wheel) return void(control->Wheel(step.notches * TWinControl::kWheelNotch));
         Click(step, form, *control);
     }
 

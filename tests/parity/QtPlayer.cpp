@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -200,7 +202,20 @@ private:
             return ClickAt(*items[step.index], items[step.index]->rect().center());
         }
         case StepKind::Bar: return ClickBar(*qobject_cast<QScrollBar*>(widget), step);
+        case StepKind::Wheel: return Wheel(*widget, step.notches);
         default: return ClickControl(*widget);
+        }
+    }
+
+    // One event a notch over the widget's middle; a notebook's over its tabs.
+    static void Wheel(QWidget& widget, int notches) {
+        QWidget* tabs = widget.findChild<QTabBar*>();
+        QWidget& target = tabs ? *tabs : widget;
+        const QPointF at = QRectF(target.rect()).center();
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent event(at, target.mapToGlobal(at), {}, QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&target, &event);
         }
     }
 

@@ -53,6 +53,11 @@ Step ParseStep(const QJsonObject& step) {
         s.kind = StepKind::Item;
         s.control = Text(step, "item");
         s.index = Index(step);
+    } else if (step.contains("wheel")) {
+        if (!step["notches"].isDouble()) throw std::invalid_argument("notches takes a number");
+        s.kind = StepKind::Wheel;
+        s.control = Text(step, "wheel");
+        s.notches = step["notches"].toInt();
     } else {
         throw std::invalid_argument("a step names no action");
     }

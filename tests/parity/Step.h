@@ -9,6 +9,8 @@
 //   {"tab": "TabbedNotebook1", "index": 1}    a notebook's tab
 //   {"bar": "FirstOctet", "part": "addLine"}  a scroll bar's arrow (sub/addLine) or trough (sub/addPage)
 //   {"item": "ClassSelect", "index": 2}       a radio group's item
+//   {"wheel": "IPSpinEdit1", "notches": -1}   notches of the mouse wheel over a control (a notebook's
+//                                             tabs), positive away from the user
 
 #include <QJsonObject>
 #include <string>
@@ -17,7 +19,7 @@
 
 namespace parity {
 
-enum class StepKind { Click, Key, Type, Spin, Tab, Bar, Item };
+enum class StepKind { Click, Key, Type, Spin, Tab, Bar, Item, Wheel };
 
 struct Step {
     StepKind kind = StepKind::Key;
@@ -27,6 +29,7 @@ struct Step {
     int index = 0;             // tab and item
     int direction = 0;         // spin and bar: -1 towards the minimum, +1 towards the maximum
     bool page = false;         // bar: the trough rather than the arrow
+    int notches = 0;           // wheel
 };
 
 // Throws std::invalid_argument for a step that names no action or an unknown key or part.

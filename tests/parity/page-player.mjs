@@ -69,13 +69,14 @@ function clickPoint(step, mainForm) {
     const front =
         [...document.querySelectorAll('[data-form][aria-modal="true"]')].find((w) => w.checkVisibility()) ??
         document.querySelector(`[data-form="${mainForm}"]`);
-    const name = step.click ?? step.spin ?? step.tab ?? step.bar ?? step.item;
+    const name = step.click ?? step.spin ?? step.tab ?? step.bar ?? step.item ?? step.wheel;
     const el = front?.querySelector(`[data-control="${name}"]`);
     if (!el || !el.checkVisibility({ visibilityProperty: true })) return null;
     if (el.classList.contains('disabled') || el.getAttribute('aria-disabled') === 'true') return null;
     const middle = (r) => ({ x: r.left + r.width / 2, y: r.top + r.height / 2 });
     const box = (sel) => el.querySelector(sel)?.getBoundingClientRect();
     if ('spin' in step) return middle(box(`.spin-button.${step.button}`));
+    if ('wheel' in step) return middle(box('[role="tablist"]') ?? box('input') ?? el.getBoundingClientRect());
     if ('tab' in step) return middle(el.querySelectorAll('[role="tab"]')[step.index].getBoundingClientRect());
     if ('item' in step) {
         const r = el.querySelectorAll('[role="radio"]')[step.index].getBoundingClientRect();
@@ -206,7 +207,10 @@ export class PagePlayer {
         }
         if ('type' in step) return keyboard.type(step.type);
         const at = await this.page.evaluate((step, main) => clickPointInPage(step, main), step, this.mainForm);
-        if (at) await this.page.mouse.click(at.x, at.y);
+        if (!at) return;
+        if (!('wheel' in step)) return this.page.mouse.click(at.x, at.y);
+        await this.page.mouse.move(at.x, at.y);
+        for (let i = 0; i < Math.abs(step.notches); ++i) await this.page.mouse.wheel({ deltaY: step.notches > 0 ? -100 : 100 });
     }
 
     // The states after the start and after every step of a session.

@@ -56,6 +56,7 @@ function subnetStep(r, schema) {
         [6, () => [{ key: 'Backspace' }]],
         [4, () => [{ key: 'Delete' }]],
         [6, () => [{ spin: r.pick(spins), button: r.pick(['up', 'down']) }]],
+        [4, () => [{ wheel: r.pick([...spins, book.name]), notches: r.pick([-2, -1, 1, 2]) }]],
         [3, () => [{ tab: book.name, index: r.below(book.pages) }]],
         [2, () => [{ key: r.pick(['PageUp', 'PageDown']) }]],
         [1, () => aboutBox(r)],
@@ -84,6 +85,7 @@ function sliderStep(r, schema) {
         [4, () => [{ key: 'Shift+Tab' }]],
         [4, () => [{ key: 'Space' }]],
         [20, () => [{ bar: r.pick(bars), part: r.pick(['subLine', 'addLine', 'subPage', 'addPage']) }]],
+        [6, () => [{ wheel: r.pick(bars), notches: r.pick([-2, -1, 1, 2]) }]],
         [6, () => [{ item: group.name, index: r.below(group.items) }]],
         [5, () => [{ click: box.name }]],
     ]);

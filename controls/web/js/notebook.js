@@ -30,14 +30,7 @@
                 if (!tab || e.detail !== 0) return;
                 desktop.input(el.webId, Verb.Choose, tab.dataset.index);
             });
-            // The wheel over the tabs turns to the page before or after, not round the end.
-            tabs.addEventListener("wheel", (e) => {
-                const s = el.webState;
-                if (!s || e.deltaY === 0) return;
-                e.preventDefault();
-                const next = s.index + (e.deltaY < 0 ? -1 : 1);
-                if (next >= 0 && next < s.tabs.length) desktop.input(el.webId, Verb.Choose, String(next));
-            }, { passive: false });
+            desktop.routeWheel(el, tabs);
             return el;
         },
         show(desktop, el, s) {

@@ -153,11 +153,7 @@
             el.addEventListener("pointerup", stop);
             el.addEventListener("pointercancel", stop);
             el.addEventListener("lostpointercapture", stop);
-            el.addEventListener("wheel", (e) => {
-                e.preventDefault();
-                const delta = e.deltaY || e.deltaX;
-                if (delta && enabled(el)) send(Verb.Line, delta < 0 ? "-1" : "1");
-            }, { passive: false });
+            desktop.routeWheel(el, el);
             el.addEventListener("contextmenu", (e) => e.preventDefault());
             return el;
         },

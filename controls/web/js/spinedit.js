@@ -44,13 +44,7 @@
             input.setAttribute("role", "spinbutton");
             input.id = "control-" + id;
             guardTextInput(desktop, el, input);
-            input.addEventListener("wheel", (e) => {
-                if (e.deltaY === 0) return;
-                e.preventDefault();
-                // The wheel takes the focus first, as on the desktop.
-                if (document.activeElement !== input) input.focus();
-                desktop.input(el.webId, Verb.Step, e.deltaY < 0 ? "1" : "-1");
-            }, { passive: false });
+            desktop.routeWheel(el, input);
             const buttons = div("spin-buttons");
             buttons.append(stepButton(desktop, el, input, 1, "Up"), stepButton(desktop, el, input, -1, "Down"));
             el.append(input, buttons);
