@@ -13,6 +13,13 @@ TPicture OkGlyph() {
 
 }  // namespace
 
+TKeyResult TButton::KeyDown(TKey key, TShiftState shift) {
+    if (key != TKey::vkReturn) return FocusByArrow(key);
+    if (shift.Ctrl || shift.Alt) return TKeyResult::krIgnored;
+    if (Enabled()) Click();
+    return TKeyResult::krHandled;
+}
+
 TPicture TBitBtn::Glyph() const { return kind_ == TBitBtnKind::bkOK ? OkGlyph() : TPicture{}; }
 
 }  // namespace controls

@@ -10,23 +10,29 @@ class TButton : public TWinControl {
 public:
     using TWinControl::TWinControl;
 
-    // The default button of a dialog is pressed by Enter.
+    // The default button of a form is pressed by Enter, the cancel button by Escape, from any
+    // control of the form that leaves the key (TForm::DialogKey).
     bool Default() const { return default_; }
     void SetDefault(bool v) { Assign(default_, v); }
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool v) { Assign(cancel_, v); }
 
     // A click by the user or by code: runs OnClick at once.
     void Click() {
         if (OnClick) OnClick(*this);
     }
 
-    // The arrow keys move the focus on, as Tab does; Space and Enter are the binding's to press.
-    TKeyResult KeyDown(TKey key, TShiftState) override { return FocusByArrow(key); }
+    // Enter presses the button that has the focus, before the form's default button; the arrow
+    // keys move the focus on, as Tab does. Space is the binding's to press, as its button's own
+    // press and release.
+    TKeyResult KeyDown(TKey key, TShiftState shift) override;
     bool TabStop() const override { return true; }
 
     TNotifyEvent OnClick;
 
 private:
     bool default_ = false;
+    bool cancel_ = false;
 };
 
 enum class TBitBtnKind { bkCustom, bkOK };

@@ -131,9 +131,12 @@ TKeyResult TWinControl::KeyStroke(const TKeyStroke& stroke, std::string_view typ
     // Ctrl+A selects an edit's text (its KeyDown); elsewhere it selects nothing, where a page
     // would select all of its own text.
     if (stroke.Key == TKey::vkA && stroke.Shift.Ctrl && !stroke.Shift.Alt) return TKeyResult::krHandled;
-    // What the window leaves is the program's: turning to its other windows.
     TForm* form = ParentForm();
-    return form ? form->Application().KeyStroke(*form, stroke) : TKeyResult::krIgnored;
+    if (!form) return TKeyResult::krIgnored;
+    // Enter and Escape press the form's default and cancel buttons.
+    if (const TKeyResult dialog = form->DialogKey(stroke); dialog != TKeyResult::krIgnored) return dialog;
+    // What the window leaves is the program's: turning to its other windows.
+    return form->Application().KeyStroke(*form, stroke);
 }
 
 bool TWinControl::Wheel(int delta) {

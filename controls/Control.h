@@ -154,15 +154,16 @@ public:
     const TForm* ParentForm() const { return const_cast<TWinControl*>(this)->ParentForm(); }
 
     // The keyboard, as the bindings hand it over to the control that has the focus: a key
-    // (what it does is the kind's own rule; krIgnored leaves it to the window system, as Tab,
-    // Space on a button or Enter for a dialog's default button), and typed text. A kind takes
-    // its keys whatever the modifiers, so that no window system's own meaning of them is left.
+    // (what it does is the kind's own rule; krIgnored leaves it to the form, as Tab, Enter and
+    // Escape, or to the window system, as Space on a button), and typed text. A kind takes its
+    // keys whatever the modifiers, so that no window system's own meaning of them is left.
     virtual TKeyResult KeyDown(TKey, TShiftState) { return TKeyResult::krIgnored; }
     virtual void KeyPress(std::string_view) {}
     // A key as a window system reports it, with the text it types (empty for none): the
     // control's KeyDown first; a key it leaves that types text is typed into a control that
     // takes text; Tab and Shift+Tab left by the control move the focus in its form; Ctrl+A
-    // selects nothing but an edit's text; what the form leaves goes to the application
+    // selects nothing but an edit's text; Enter and Escape press the form's default and cancel
+    // buttons (TForm::DialogKey); what the form leaves goes to the application
     // (TApplication::KeyStroke).
     TKeyResult KeyStroke(const TKeyStroke& stroke, std::string_view typed);
     virtual bool TakesText() const { return false; }

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Button.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ TForm::TForm(std::string name, TApplication& application)
 
 // The handler runs before the window appears, so its first frame already holds what it writes.
 void TForm::Show() {
-    if (Visible()) return;
+    if (Visible()) return BringToFront();
     if (OnShow) OnShow(*this);
     // The focus goes to the designed control, or else to the first that takes it.
     const std::vector<TWinControl*> stops = TabStops();
@@ -45,6 +46,18 @@ void TForm::Close() {
         Hide();
 }
 
+void TForm::BringToFront() {
+    if (!Showing()) return;
+    const TForm* modal = application_.ModalForm();
+    if (modal && modal != this) return;
+    ++frontRequests_;
+    // Turning to the form tells its view; a form that has the keyboard already tells it here.
+    if (Active())
+        Changed();
+    else
+        application_.Activate(this);
+}
+
 void TForm::FocusControl(TWinControl& control, TFocusReason reason) {
     if (activeControl_ == &control) return;
     TWinControl* left = activeControl_;
@@ -65,7 +78,34 @@ void CollectTabStops(TWinControl& container, std::vector<TWinControl*>& stops) {
     }
 }
 
+// The form's first button, depth first, that has the role and can be pressed now.
+TButton* FindButton(TWinControl& container, bool (TButton::*role)() const) {
+    for (const auto& child : container.Controls()) {
+        auto* control = dynamic_cast<TWinControl*>(child.get());
+        if (!control) continue;
+        if (auto* button = dynamic_cast<TButton*>(control); button && (button->*role)() && button->Showing() && button->Enabled())
+            return button;
+        if (TButton* inner = FindButton(*control, role)) return inner;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+TKeyResult TForm::DialogKey(const TKeyStroke& stroke) {
+    if (stroke.Shift.Ctrl || stroke.Shift.Alt) return TKeyResult::krIgnored;
+    bool (TButton::*role)() const = nullptr;
+    if (stroke.Key == TKey::vkReturn)
+        role = &TButton::Default;
+    else if (stroke.Key == TKey::vkEscape)
+        role = &TButton::Cancel;
+    else
+        return TKeyResult::krIgnored;
+    TButton* button = FindButton(*this, role);
+    if (!button) return TKeyResult::krIgnored;
+    button->Click();
+    return TKeyResult::krHandled;
+}
 
 std::vector<TWinControl*> TForm::TabStops() {
     std::vector<TWinControl*> stops;

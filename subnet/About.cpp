@@ -74,6 +74,8 @@ TAboutBox::TAboutBox(TApplication& application) : TForm("AboutBox", application)
     OKButton->SetKind(TBitBtnKind::bkOK);
     OKButton->SetMargin(2);
     OKButton->SetSpacing(-1);
+    // Escape closes the box as OK does.
+    OKButton->SetCancel(true);
     SetActiveControl(OKButton);
 
     OnShow = Handler(this, &TAboutBox::FormShow);

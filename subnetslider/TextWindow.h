@@ -26,11 +26,13 @@ inline controls::TLabel* AddTextLine(controls::TForm& window, const char* name, 
     return &label;
 }
 
+// Escape presses it, so the key closes the window as the button does.
 inline controls::TButton* AddCloseButton(controls::TForm& window, int left, int width,
                                          controls::TNotifyEvent onClick) {
     auto& button = window.Add<controls::TButton>("Button1");
     button.SetBounds(left, 240, width, 25);
     button.SetCaption("Close");
+    button.SetCancel(true);
     button.OnClick = std::move(onClick);
     return &button;
 }

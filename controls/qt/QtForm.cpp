@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QScreen>
 
 #include "QtFont.h"
@@ -101,10 +99,17 @@ void QtForm::ShowVisibility() {
     QWidget::show();
 }
 
-// The form the model has turned to comes to the front with the keyboard. The model hears of
-// every turn of the window system's (changeEvent), so they differ only until Qt has turned.
+// The form the model has turned to, or asked to the front, comes to the front with the
+// keyboard. The model hears of every turn of the window system's (changeEvent), so they differ
+// only until Qt has turned.
 void QtForm::ShowActive() {
-    if (!form_.Active() || isActiveWindow()) return;
+    const bool asked = form_.FrontRequests() != frontRequests_;
+    frontRequests_ = form_.FrontRequests();
+    if (!form_.Active()) return;
+    if (isActiveWindow()) {
+        if (asked) raise();
+        return;
+    }
     raise();
     activateWindow();
 }
@@ -172,23 +177,6 @@ void QtForm::resizeEvent(QResizeEvent* event) {
 // The model's paint may place controls, as a program that lays out its window when painted does.
 void QtForm::paintEvent(QPaintEvent*) {
     form_.Application().Dispatch([this] { form_.Paint(); });
-}
-
-// Enter anywhere on the form presses its default button, as in a dialog.
-bool QtForm::PressDefaultButton() {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
-}
-
-void QtForm::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && PressDefaultButton()) return;
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace controls::qt

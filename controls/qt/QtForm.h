@@ -33,7 +33,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     // The window system turned to this window or from it: the model hears which window of the
     // program has the keyboard now, if any.
     void changeEvent(QEvent* event) override;
@@ -52,12 +51,12 @@ private:
     void PlaceOnScreen();
     void FocusActiveControl();
     void ShowActive();
-    bool PressDefaultButton();
 
     TForm& form_;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     const TMainMenu* shownMenu_ = nullptr;  // the menu menuBar_ was built from
+    int frontRequests_ = 0;                 // the model's requests to the front seen so far
     ViewLink link_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// A push button; a click, Space or Enter on it, or Enter on a form whose default button it is,
-// runs the model's click.
+// A push button; a click or Space on it runs the model's click (Enter and Escape are keys of
+// the model, which presses the button itself).
 
 #include "WebControl.h"
 #include "controls/Button.h"

@@ -62,9 +62,9 @@ TEST_F(ActiveWindow, ShowingAFormTurnsToItAndOnlyAShownOneCanBeTurnedTo) {
     EXPECT_EQ(Active(), "Help");
     EXPECT_TRUE(help->Active());
     EXPECT_FALSE(main->Active());
-    help->Show();
     main->Show();
-    EXPECT_EQ(Active(), "Help") << "showing a shown form turns to nothing";
+    EXPECT_EQ(Active(), "Main") << "showing a shown form turns to it";
+    help->Show();
     app.Activate(about);
     EXPECT_EQ(Active(), "Help") << "a hidden form";
     app.Activate(main);
@@ -95,7 +95,7 @@ TEST_F(ActiveWindow, F6TurnsToTheNextOrPreviousShownWindow) {
         {true, false, "Help", "Shift+F6", "Main", TKeyResult::krHandled},
         {false, false, "Main", "F6", "Main", TKeyResult::krIgnored},
         {true, true, "Main", "Alt+F6", "Main", TKeyResult::krIgnored},
-        {true, true, "Main", "Enter", "Main", TKeyResult::krIgnored},
+        {true, true, "Main", "Escape", "Main", TKeyResult::krIgnored},
     };
     for (const Case& c : cases) {
         help->Hide();

@@ -101,6 +101,7 @@ TEST(SetterRule, ANewValueTellsTheViewAndTheSameValueAgainNothing) {
         {"stretch", WritingTwice<TImage>([](TImage& c) { c.SetStretch(true); })},
         {"cursor", WritingTwice<TSplitter>([](TSplitter& c) { c.SetCursor(TCursor::crDefault); })},
         {"default", WritingTwice<TButton>([](TButton& c) { c.SetDefault(true); })},
+        {"cancel", WritingTwice<TButton>([](TButton& c) { c.SetCancel(true); })},
         {"bit button kind", WritingTwice<TBitBtn>([](TBitBtn& c) { c.SetKind(TBitBtnKind::bkOK); })},
         {"margin", WritingTwice<TBitBtn>([](TBitBtn& c) { c.SetMargin(2); })},
         {"spacing", WritingTwice<TBitBtn>([](TBitBtn& c) { c.SetSpacing(-1); })},

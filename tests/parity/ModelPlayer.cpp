@@ -94,8 +94,9 @@ private:
         }
     }
 
-    // The key goes to the focused control; what it leaves is the binding's: the clipboard,
-    // Tab, Enter for the default button, Space on a button or a check box; then its text.
+    // The key goes to the focused control; what it leaves is the binding's (the clipboard, Tab,
+    // Space on a button or a check box), then the form's (Enter and Escape for its default and
+    // cancel buttons); then its text.
     void PressKey(const TKeyStroke& key, const std::string& text) {
         TForm& form = KeyForm(app_);
         TWinControl* focus = form.ActiveControl();
@@ -117,6 +118,7 @@ private:
         case TKeyResult::krIgnored: break;
         }
         if (BindingKey(form, *focus, key)) return;
+        if (form.DialogKey(key) != TKeyResult::krIgnored) return;
         if (!text.empty()) focus->KeyPress(text);
     }
 
@@ -132,23 +134,7 @@ private:
             if (auto* box = dynamic_cast<TCheckBox*>(&focus)) box->Click();
             return button || dynamic_cast<TCheckBox*>(&focus);
         }
-        if (key.Key == TKey::vkReturn && plain) {
-            if (TButton* pressed = button ? button : DefaultButton(form)) {
-                pressed->Click();
-                return true;
-            }
-        }
         return false;
-    }
-
-    static TButton* DefaultButton(TWinControl& parent) {
-        for (const auto& child : parent.Controls()) {
-            if (auto* button = dynamic_cast<TButton*>(child.get()); button && button->Default() && button->CanFocus())
-                return button;
-            if (auto* inner = dynamic_cast<TWinControl*>(child.get()))
-                if (TButton* found = DefaultButton(*inner)) return found;
-        }
-        return nullptr;
     }
 
     const std::vector<Step>& steps_;

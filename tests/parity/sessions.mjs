@@ -40,7 +40,8 @@ function typed(r) {
 const shifted = (r, key) => (r.next() < 0.3 ? 'Shift+' + key : key);
 
 // subnet: the fields of both pages, the spin buttons, the tabs, and the about box now and
-// then, answered in the box at once. The Exit button is left alone.
+// then, answered in the box at once (Enter and Escape among the answers). The Exit button is
+// left alone.
 function subnetStep(r, schema) {
     const fields = named(schema, 'spin', 'edit').map((c) => c.name);
     const spins = named(schema, 'spin').map((c) => c.name);
@@ -66,13 +67,13 @@ function subnetStep(r, schema) {
 function aboutBox(r) {
     const answer = r.pick([{ click: 'OKButton' }, { key: 'Enter' }, { key: 'Space' }, { key: 'Escape' }, { key: 'Tab' }]);
     const steps = [{ click: 'AboutButton' }, answer];
-    // Keys that may leave the box open are followed by its OK button.
-    if (answer.key === 'Escape' || answer.key === 'Tab') steps.push({ click: 'OKButton' });
+    // A key that leaves the box open is followed by its OK button.
+    if (answer.key === 'Tab') steps.push({ click: 'OKButton' });
     return steps;
 }
 
-// subnetslider: the keys on whatever has the focus, the bars' arrows and troughs, the class
-// items and the check box.
+// subnetslider: the keys on whatever has the focus (Enter and Escape among them, which the main
+// window leaves), the bars' arrows and troughs, the class items and the check box.
 function sliderStep(r, schema) {
     const bars = named(schema, 'bar').map((c) => c.name);
     const [group] = named(schema, 'radio');
@@ -84,6 +85,7 @@ function sliderStep(r, schema) {
         [8, () => [{ key: 'Tab' }]],
         [4, () => [{ key: 'Shift+Tab' }]],
         [4, () => [{ key: 'Space' }]],
+        [2, () => [{ key: r.pick(['Enter', 'Escape']) }]],
         [20, () => [{ bar: r.pick(bars), part: r.pick(['subLine', 'addLine', 'subPage', 'addPage']) }]],
         [6, () => [{ wheel: r.pick(bars), notches: r.pick([-2, -1, 1, 2]) }]],
         [6, () => [{ item: group.name, index: r.below(group.items) }]],

@@ -70,7 +70,7 @@ TEST_F(FormWindow, TabMovesTheFocusInTheModelsOrder) {
 TEST_F(FormWindow, AModalFormRunsUntilTheModelHidesIt) {
     const std::function<void()> closers[] = {
         [this] { QTest::mouseClick(&Widget<QPushButton>("OKButton"), Qt::LeftButton); },
-        [this] { QTest::keyClick(&DialogWindow(), Qt::Key_Return); },  // the default button
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },  // on OK, the default button
         [this] { DialogWindow().close(); },                            // the close box
     };
     for (const auto& close : closers) {

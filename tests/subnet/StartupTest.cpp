@@ -132,4 +132,24 @@ TEST_F(SubnetTest, AboutShowsTheModalBoxUntilOk) {
     EXPECT_FALSE(app.Terminated()) << "closing the about box leaves the program running";
 }
 
+// Its OK button is the box's default and cancel button: Enter and Escape close it, from OK (where
+// the focus is) as from the box; Space is the window system's press of the focused OK.
+TEST_F(SubnetTest, EnterAndEscapeCloseTheAboutBox) {
+    for (const char* key : {"Enter", "Escape"}) {
+        controls::TKeyResult result = controls::TKeyResult::krIgnored;
+        platform.onModal = [&](controls::TForm&) {
+            EXPECT_EQ(AboutBox->OKButton->KeyStroke(*controls::ParseKeyStroke("Space"), " "),
+                      controls::TKeyResult::krIgnored);
+            EXPECT_TRUE(AboutBox->Visible());
+            result = AboutBox->OKButton->KeyStroke(*controls::ParseKeyStroke(key), "");
+        };
+        form().AboutButton->Click();
+        EXPECT_EQ(result, controls::TKeyResult::krHandled) << key;
+        EXPECT_FALSE(AboutBox->Visible()) << key;
+        EXPECT_FALSE(AboutBox->Modal()) << key;
+        EXPECT_FALSE(app.Terminated()) << key;
+    }
+    EXPECT_EQ(platform.modalRuns, 2);
+}
+
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(Windows, TheMenuShowsEachWindowOnceAndCloseHidesOnlyItsOwn) {
     int helpShows = 0;
     BriefHelp->OnShow = [&](TObject&) { ++helpShows; };
     f().SubnetCalculator1->Click();
-    f().SubnetCalculator1->Click();  // already shown: not brought forward, not shown again
+    f().SubnetCalculator1->Click();  // already shown: brought to the front, not shown again
     f().About1->Click();
     EXPECT_EQ(helpShows, 1);
     EXPECT_TRUE(BriefHelp->Visible());
@@ -95,6 +95,38 @@ TEST_F(Windows, TheMenuShowsEachWindowOnceAndCloseHidesOnlyItsOwn) {
     aboutform->Button1->Click();
     EXPECT_TRUE(BriefHelp->Visible());
     EXPECT_FALSE(aboutform->Visible());
+}
+
+// The menu item of a window that shows behind the main window brings it to the front with the
+// keyboard; its Close button then hands the keyboard back to the main window.
+TEST_F(Windows, TheMenuBringsAShownWindowBackToTheFront) {
+    f().SubnetCalculator1->Click();
+    f().About1->Click();
+    app.Activate(Snform);  // the user clicked the main window
+    f().SubnetCalculator1->Click();
+    EXPECT_EQ(app.ActiveForm(), BriefHelp);
+    f().About1->Click();
+    EXPECT_EQ(app.ActiveForm(), aboutform);
+    aboutform->Button1->Click();
+    EXPECT_EQ(app.ActiveForm(), Snform);
+    EXPECT_TRUE(BriefHelp->Visible());
+}
+
+// Escape presses the Close button of either window, whichever control of it has the focus, and
+// closes only that window; in the main window it does nothing.
+TEST_F(Windows, EscapeClosesTheHelpAndTheAboutWindowAsTheirCloseButtonsDo) {
+    const auto escape = *controls::ParseKeyStroke("Escape");
+    f().SubnetCalculator1->Click();
+    f().About1->Click();
+    EXPECT_EQ(BriefHelp->ActiveControl(), BriefHelp->Button1);
+    EXPECT_EQ(BriefHelp->Button1->KeyStroke(escape, ""), controls::TKeyResult::krHandled);
+    EXPECT_FALSE(BriefHelp->Visible());
+    EXPECT_TRUE(aboutform->Visible());
+    EXPECT_EQ(aboutform->Button1->KeyStroke(escape, ""), controls::TKeyResult::krHandled);
+    EXPECT_FALSE(aboutform->Visible());
+    EXPECT_TRUE(Snform->Visible());
+    EXPECT_EQ(f().Subnetted->KeyStroke(escape, ""), controls::TKeyResult::krIgnored);
+    EXPECT_FALSE(app.Terminated());
 }
 
 TEST_F(Windows, AWindowClosedByItsCloseBoxComesBackWhereItWas) {

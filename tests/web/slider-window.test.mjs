@@ -34,13 +34,14 @@ const words = {
         expect: ['form'],
     },
     checks: ['text', 'caption', 'position', 'enabled', 'visible', 'checked', 'itemIndex', 'hint', 'geometry', 'place',
-        'right', 'gap', 'background', 'focus', 'modal', 'ended'],
+        'right', 'gap', 'background', 'focus', 'modal', 'front', 'ended'],
     skipped: [],
 };
 
 const keys = {
     Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown',
     Home: 'Home', End: 'End', PageUp: 'PageUp', PageDown: 'PageDown', Space: 'Space',
+    Return: 'Enter', Escape: 'Escape',
 };
 
 async function act(s, step) {
@@ -100,6 +101,11 @@ async function check(s, step) {
     else if ('modal' in e) {
         assert.equal(e.modal, false, "modal takes a window's name or false");
         assert.equal(await s.modal(), false, 'a window is modal');
+    }
+    // In front of the other windows, with the keyboard.
+    if ('front' in e) {
+        assert.equal(await s.front(), e.front, 'the window in front');
+        assert.equal(await s.focusedWindow(), e.front, 'the window with the focus');
     }
     if ('ended' in e) assert.equal(await s.ended(), e.ended, 'the program has ended');
 }

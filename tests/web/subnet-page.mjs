@@ -15,6 +15,7 @@ const keys = {
     Return: 'Enter',
     Enter: 'NumpadEnter',
     Space: 'Space',
+    Escape: 'Escape',
     Backspace: 'Backspace',
     A: 'KeyA',
     C: 'KeyC',

@@ -6,8 +6,9 @@
 // other window inert until it hides, and the focus then goes back where it was. A window goes
 // to the front too when it is clicked anywhere, its caption bar included, and when the focus
 // goes into it by any way, as the desktop's windows do; the model hears which window that is.
-// The window the model turns to (F6 and Ctrl+F6) comes to the front with the focus. A window is
-// moved by its caption bar or from the keyboard (Alt+F7), and its caption bar stays in reach.
+// The window the model turns to (F6 and Ctrl+F6, a window shown again) comes to the front with
+// the focus. A window is moved by its caption bar or from the keyboard (Alt+F7), and its
+// caption bar stays in reach.
 (function () {
     const { kinds, div, attr, text, svg, Verb } = WebControls;
 
@@ -90,10 +91,12 @@
         stops[next].focus();
     }
 
-    // The model has turned to this window (the keyboard's way between windows): it comes to the
-    // front and the focus goes into it, after this event.
+    // The model has turned to this window (the keyboard's way between windows, or a window shown
+    // again), or asked it to the front: it comes to the front and the focus goes into it, after
+    // this event.
     function showActive(desktop, el, s, before) {
-        if (!s.activeWindow || (before && before.activeWindow)) return;
+        const asked = before && s.front !== before.front;
+        if (!s.activeWindow || (before && before.activeWindow && !asked)) return;
         raise(desktop, el);
         queueMicrotask(() => {
             if (el.style.display !== "none" && !el.contains(document.activeElement)) focusInto(desktop, el);
@@ -128,16 +131,11 @@
             dragByCaption(desktop, el, caption);
             el.parts.grip = sizeByCorner(desktop, el);
             el.setAttribute("aria-labelledby", title.id);
-            // Enter presses the default button, as in a dialog, unless a button has the focus.
+            // A control's keys are the model's (keys.js), Enter and Escape included; this is Tab
+            // from the window itself, and the window's own move.
             el.addEventListener("keydown", (e) => {
-                // A control's Tab is the model's (keys.js); this is Tab from the window itself.
                 if (e.key === "Tab" && !e.defaultPrevented && !e.altKey && !e.ctrlKey && !e.metaKey) return moveFocus(el, e);
                 if (e.key === "F7" && e.altKey && !e.defaultPrevented && !e.ctrlKey && !e.metaKey) return moveByKeys(desktop, el, e);
-                if (e.key !== "Enter" || e.defaultPrevented || e.target.closest("button")) return;
-                const button = el.querySelector(".client .button.default:not(.disabled)");
-                if (!button || button.style.display === "none") return;
-                e.preventDefault();
-                desktop.input(button.webId, Verb.Click);
             });
             // The pointer, not the mouse: dragging the caption bar refuses the mouse events. A
             // press where no control takes the focus leaves it where it is, as a desktop's

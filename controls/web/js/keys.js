@@ -3,7 +3,7 @@
 // the model's number for it and its modifiers (the build's table from Keys.def), with the text
 // it types, to the control whose
 // element has the focus, and the model's answer says whether the browser may still act on it
-// (Space on a button, Enter for a dialog's default button, its own copy, cut and paste). The
+// (Space on a button, its own copy, cut and paste); Enter and Escape are the model's too. The
 // focus coming to a control is reported too; where it goes on Tab is the model's to say, and
 // the window then shows it there (form.js).
 (function () {

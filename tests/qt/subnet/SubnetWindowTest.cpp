@@ -96,6 +96,7 @@ Key KeyNamed(const QString& name) {
         {"PageUp", {Qt::Key_PageUp, {}}},
         {"PageDown", {Qt::Key_PageDown, {}}},
         {"Space", {Qt::Key_Space, {}}},
+        {"Escape", {Qt::Key_Escape, {}}},
         {"Backspace", {Qt::Key_Backspace, {}}},
         {"A", {Qt::Key_A, {}}},
         {"C", {Qt::Key_C, {}}},

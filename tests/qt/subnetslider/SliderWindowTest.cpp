@@ -92,8 +92,17 @@ protected:
         option.singleStep = bar.singleStep();
         return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar).center();
     }
+    // A click on a window that is not in front brings it to the front with the keyboard first,
+    // as the window system does; the offscreen platform has no window manager to do it.
+    static void BringToFront(QWidget& widget) {
+        QWidget& window = *widget.window();
+        if (window.isActiveWindow()) return;
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
+    }
     // Chooses an item of the menu bar with the mouse: the menu, then the item in its popup.
     void Choose(const char* menuCaption, const char* itemCaption) {
+        BringToFront(main());
         auto& bar = *main().findChild<QMenuBar*>();
         QAction* menu = nullptr;
         for (QAction* a : bar.actions())
@@ -277,7 +286,7 @@ const CaseWords kWords{
                 {"closeBox", {}},
                 {"expect", {"form"}}},
     .checks = {"text", "caption", "position", "enabled", "visible", "checked", "itemIndex", "hint", "geometry", "place",
-               "right", "gap", "background", "focus", "modal", "ended"},
+               "right", "gap", "background", "focus", "modal", "front", "ended"},
     .skipped = {},
 };
 
@@ -319,7 +328,8 @@ protected:
         static const std::map<QString, Qt::Key> keys = {
             {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},       {"Up", Qt::Key_Up},
             {"Down", Qt::Key_Down},     {"Home", Qt::Key_Home},         {"End", Qt::Key_End},
-            {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}, {"Space", Qt::Key_Space}};
+            {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}, {"Space", Qt::Key_Space},
+            {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
         const auto found = keys.find(name);
         if (found == keys.end()) throw std::logic_error("no key named " + name.toStdString());
         return found->second;
@@ -333,6 +343,7 @@ protected:
     void Act(const QJsonObject& step) {
         if (step.contains("click")) {
             const QString name = step["click"].toString();
+            BringToFront(Control(step, name));
             if (step.contains("item")) {
                 QAbstractButton& item = *Control(step, name).findChildren<QAbstractButton*>()[step["item"].toInt()];
                 QTest::mouseClick(&item, Qt::LeftButton, {}, QPoint(8, item.height() / 2));
@@ -346,6 +357,7 @@ protected:
             }
         } else if (step.contains("drag")) {
             auto& bar = Control<QScrollBar>(step, step["drag"].toString());
+            BringToFront(bar);
             const QPoint thumb = BarPart(bar, QStyle::SC_ScrollBarSlider).center();
             const QPoint end = thumb + QPoint(step["by"].toInt(), 0);
             QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
@@ -437,6 +449,13 @@ protected:
         each("caption", [&](const QString& n, const QJsonValue& v) {
             EXPECT_EQ(Window(n).windowTitle().toStdString(), v.toString().toStdString());
         });
+        // The window in front has the keyboard; Qt turns to it once its events are handled, before
+        // the focus is checked.
+        if (e.contains("front")) {
+            QWidget& window = Window(e["front"].toString());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
+                << "in front: " << qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none");
+        }
         if (e.contains("focus")) {
             EXPECT_EQ(FocusedControl(), e["focus"].toString().toStdString());
         }
