@@ -15,7 +15,7 @@ TForm::TForm(std::string name, TApplication& application)
 
 // The handler runs before the window appears, so its first frame already holds what it writes.
 void TForm::Show() {
-    if (Visible()) return BringToFront();
+    if (Visible()) return;
     if (OnShow) OnShow(*this);
     // The focus goes to the designed control, or else to the first that takes it.
     const std::vector<TWinControl*> stops = TabStops();
@@ -44,18 +44,6 @@ void TForm::Close() {
         application_.Terminate();
     else
         Hide();
-}
-
-void TForm::BringToFront() {
-    if (!Showing()) return;
-    const TForm* modal = application_.ModalForm();
-    if (modal && modal != this) return;
-    ++frontRequests_;
-    // Turning to the form tells its view; a form that has the keyboard already tells it here.
-    if (Active())
-        Changed();
-    else
-        application_.Activate(this);
 }
 
 void TForm::FocusControl(TWinControl& control, TFocusReason reason) {

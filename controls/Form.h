@@ -70,8 +70,9 @@ public:
     // Tab and Shift+Tab: the next or previous stop after the active control, round the end.
     void SelectNext(bool forward);
 
-    // Showing runs OnShow, then makes the form visible; a form shown already is brought to the
-    // front instead, and OnShow does not run again. Hiding runs nothing and ends a modal showing.
+    // Showing runs OnShow, then makes the form visible; a form shown already is left as it is,
+    // also behind another window, as the designs want it. Hiding runs nothing and ends a modal
+    // showing.
     void Show();
     void Hide() {
         modal_ = false;
@@ -86,13 +87,6 @@ public:
     bool Active() const;
     // Closing the main window ends the program; any other form is hidden.
     void Close();
-    // A shown form comes to the front and takes the keyboard (TApplication::Activate): its view
-    // raises and activates its window even where the model has it active already, since the
-    // window system may have put another window over it. None but a modal form while it shows.
-    void BringToFront();
-    // How often the form was asked to the front: a view that has seen a smaller count raises it.
-    int FrontRequests() const { return frontRequests_; }
-
     // Enter and Escape that the focused control left (TWinControl::KeyStroke): Enter presses the
     // form's default button, Escape its cancel button, as a click does, if that button is shown
     // and enabled. Any other key, or one with Ctrl or Alt, is left.
@@ -136,7 +130,6 @@ private:
     std::unique_ptr<TMainMenu> menu_;
     TWinControl* activeControl_ = nullptr;
     bool modal_ = false;
-    int frontRequests_ = 0;
 };
 
 }  // namespace controls

@@ -99,17 +99,10 @@ void QtForm::ShowVisibility() {
     QWidget::show();
 }
 
-// The form the model has turned to, or asked to the front, comes to the front with the
-// keyboard. The model hears of every turn of the window system's (changeEvent), so they differ
-// only until Qt has turned.
+// The form the model has turned to comes to the front with the keyboard. The model hears of
+// every turn of the window system's (changeEvent), so they differ only until Qt has turned.
 void QtForm::ShowActive() {
-    const bool asked = form_.FrontRequests() != frontRequests_;
-    frontRequests_ = form_.FrontRequests();
-    if (!form_.Active()) return;
-    if (isActiveWindow()) {
-        if (asked) raise();
-        return;
-    }
+    if (!form_.Active() || isActiveWindow()) return;
     raise();
     activateWindow();
 }

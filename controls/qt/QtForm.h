@@ -56,7 +56,6 @@ private:
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     const TMainMenu* shownMenu_ = nullptr;  // the menu menuBar_ was built from
-    int frontRequests_ = 0;                 // the model's requests to the front seen so far
     ViewLink link_;
 };
 

@@ -41,7 +41,6 @@ void WebForm::AddState(TJson& state) const {
         .Add("closeBox", form_.BorderIcons().SystemMenu)
         .Add("modal", form_.Modal())
         .Add("activeWindow", form_.Active())
-        .Add("front", form_.FrontRequests())
         .Add("main", Application().MainForm() == &form_)
         .Add("frame", TForm::kFrameWidth)
         .Add("title", TForm::kTitleHeight)

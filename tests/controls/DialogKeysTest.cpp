@@ -128,42 +128,4 @@ TEST_F(DialogKeys, EscapeClosesAModalFormThroughItsCancelButton) {
     EXPECT_FALSE(app.Terminated());
 }
 
-// Showing a shown form brings it to the front with the keyboard, and asks its view to raise it
-// even where it has the keyboard already; OnShow does not run again, and a modal form keeps the
-// keyboard.
-TEST_F(DialogKeys, ShowOnAShownFormBringsItToTheFront) {
-    int shows = 0, told = 0;
-    dialog->OnShow = [&](TObject&) { ++shows; };
-    dialog->SetView([&] { ++told; });
-    app.Activate(main);
-    const int before = dialog->FrontRequests();
-    told = 0;
-    dialog->Show();
-    EXPECT_EQ(app.ActiveForm(), dialog);
-    EXPECT_EQ(dialog->FrontRequests(), before + 1);
-    EXPECT_EQ(told, 1);
-    dialog->Show();
-    EXPECT_EQ(app.ActiveForm(), dialog);
-    EXPECT_EQ(dialog->FrontRequests(), before + 2) << "asked again: the window system may have put it behind";
-    EXPECT_EQ(told, 2);
-    EXPECT_EQ(shows, 0);
-
-    dialog->Hide();
-    main->BringToFront();
-    EXPECT_EQ(app.ActiveForm(), main);
-    dialog->BringToFront();
-    EXPECT_EQ(app.ActiveForm(), main) << "a hidden form stays hidden";
-    EXPECT_FALSE(dialog->Visible());
-
-    platform.onModal = [&](TForm&) {
-        const int mainRequests = main->FrontRequests();
-        main->Show();
-        EXPECT_EQ(app.ActiveForm(), dialog) << "the modal form keeps the keyboard";
-        EXPECT_EQ(main->FrontRequests(), mainRequests);
-        dialog->Hide();
-    };
-    dialog->ShowModal();
-    EXPECT_EQ(shows, 1);
-}
-
 }  // namespace

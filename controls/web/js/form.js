@@ -6,9 +6,8 @@
 // other window inert until it hides, and the focus then goes back where it was. A window goes
 // to the front too when it is clicked anywhere, its caption bar included, and when the focus
 // goes into it by any way, as the desktop's windows do; the model hears which window that is.
-// The window the model turns to (F6 and Ctrl+F6, a window shown again) comes to the front with
-// the focus. A window is moved by its caption bar or from the keyboard (Alt+F7), and its
-// caption bar stays in reach.
+// The window the model turns to (F6 and Ctrl+F6) comes to the front with the focus. A window is
+// moved by its caption bar or from the keyboard (Alt+F7), and its caption bar stays in reach.
 (function () {
     const { kinds, div, attr, text, svg, Verb } = WebControls;
 
@@ -91,12 +90,10 @@
         stops[next].focus();
     }
 
-    // The model has turned to this window (the keyboard's way between windows, or a window shown
-    // again), or asked it to the front: it comes to the front and the focus goes into it, after
-    // this event.
+    // The model has turned to this window (the keyboard's way between windows): it comes to the
+    // front and the focus goes into it, after this event.
     function showActive(desktop, el, s, before) {
-        const asked = before && s.front !== before.front;
-        if (!s.activeWindow || (before && before.activeWindow && !asked)) return;
+        if (!s.activeWindow || (before && before.activeWindow)) return;
         raise(desktop, el);
         queueMicrotask(() => {
             if (el.style.display !== "none" && !el.contains(document.activeElement)) focusInto(desktop, el);
