@@ -2,6 +2,7 @@
 // A window. Its bounds are the outer size; the controls live in the client area inside the
 // frame and the title bar.
 
+#include <algorithm>
 #include <memory>
 
 #include "Control.h"
@@ -37,6 +38,15 @@ public:
         SetBounds(Left(), Top(), width + 2 * kFrameWidth, height + NonClientHeight());
     }
     TRect ClientRect() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
+    // The user sizes a sizeable window, by its corner or the window system's frame: its outer
+    // size, kept no smaller than its frame, a caption bar with room for the close box and a bit
+    // of the caption, and its menu bar (a client area of 64 x 0).
+    static constexpr int kMinClientWidth = 64;
+    int MinWidth() const { return 2 * kFrameWidth + kMinClientWidth; }
+    int MinHeight() const { return NonClientHeight(); }
+    void SizeByUser(int width, int height) {
+        SetBounds(Left(), Top(), std::max(width, MinWidth()), std::max(height, MinHeight()));
+    }
 
     // The border is read once, when the window is made, and the position each time it is
     // shown; until then they show nothing, so setting them tells the view nothing.

@@ -68,7 +68,7 @@ void QtForm::ShowMenu() {
 void QtForm::ShowSize() {
     const QSize window = ClientSize() + QSize(0, MenuBarHeight());
     if (form_.BorderStyle() == TFormBorderStyle::bsSizeable) {
-        setMinimumSize(0, 0);
+        setMinimumSize(TForm::kMinClientWidth, MenuBarHeight());
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (size() != window) resize(window);
     } else {
@@ -164,7 +164,9 @@ void QtForm::resizeEvent(QResizeEvent* event) {
     PlaceClient();
     const QSize client = size() - QSize(0, MenuBarHeight());
     if (client == ClientSize()) return;
-    form_.Application().Dispatch([&] { form_.SetClientSize(client.width(), client.height()); });
+    const int width = client.width() + 2 * TForm::kFrameWidth;
+    const int height = client.height() + form_.MinHeight();
+    form_.Application().Dispatch([&] { form_.SizeByUser(width, height); });
 }
 
 // The model's paint may place controls, as a program that lays out its window when painted does.

@@ -57,10 +57,8 @@ void WebForm::KindInput(TWebVerb verb, const std::string& a, const std::string& 
     } else if (verb == TWebVerb::Menu) {
         if (form_.Menu()) ChooseMenuItem(*form_.Menu(), a, Application());
     } else if (verb == TWebVerb::Size) {
-        // A size the window cannot take is no size: the frame and the caption bar stay whole.
         const auto width = ParseInt32(a), height = ParseInt32(b);
-        if (width && height && *width >= 2 * TForm::kFrameWidth && *height >= form_.Height() - form_.ClientHeight())
-            Dispatch([&] { form_.SetBounds(form_.Left(), form_.Top(), *width, *height); });
+        if (width && height) Dispatch([&] { form_.SizeByUser(*width, *height); });
     } else if (verb == TWebVerb::Activate) {
         Dispatch([this] { Application().Activate(&form_); });
     } else if (verb == TWebVerb::Move) {

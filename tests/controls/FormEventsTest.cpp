@@ -36,6 +36,29 @@ struct FormEvents : ::testing::Test {
     }
 };
 
+// The user's sizing keeps the frame, the caption bar's close box and the menu bar whole, in
+// every binding alike; a program's own setting is not held to it.
+TEST_F(FormEvents, TheUserSizesAWindowNoSmallerThanItsFrameCaptionAndMenu) {
+    struct Case {
+        int width, height, shownWidth, shownHeight;
+    } cases[] = {
+        {300, 200, 300, 200},
+        {0, 0, 2 * TForm::kFrameWidth + TForm::kMinClientWidth, TForm::kTitleHeight + TForm::kFrameWidth},
+        {-50, 1000, 2 * TForm::kFrameWidth + TForm::kMinClientWidth, 1000},
+    };
+    for (const Case& c : cases) {
+        main->SizeByUser(c.width, c.height);
+        EXPECT_EQ(main->Width(), c.shownWidth) << c.width;
+        EXPECT_EQ(main->Height(), c.shownHeight) << c.height;
+        EXPECT_GE(main->ClientHeight(), 0);
+    }
+    main->CreateMenu("MainMenu1");
+    main->SizeByUser(0, 0);
+    EXPECT_EQ(main->ClientHeight(), 0) << "the menu bar stays whole";
+    main->SetBounds(10, 10, 20, 20);
+    EXPECT_EQ(main->Width(), 20);
+}
+
 TEST_F(FormEvents, ResizeRunsForNewSizesOnlyNestedInTheSetting) {
     main->SetLeft(50);
     main->SetBounds(50, 10, 500, 400);

@@ -314,9 +314,9 @@
         grip.addEventListener("pointermove", (e) => {
             const s = el.webState;
             if (!start || !s) return;
-            // Never smaller than the frame with the caption bar and the close box.
-            const width = Math.max(2 * s.frame + 64, start.width + Math.round((e.clientX - start.x) / start.scale));
-            const height = Math.max(s.title + s.menuBar + s.frame, start.height + Math.round((e.clientY - start.y) / start.scale));
+            // How small the window may go is the model's to say.
+            const width = start.width + Math.round((e.clientX - start.x) / start.scale);
+            const height = start.height + Math.round((e.clientY - start.y) / start.scale);
             if (width !== s.width || height !== s.height) desktop.input(el.webId, Verb.Size, String(width), String(height));
         });
         const end = () => (start = null);
