@@ -14,7 +14,7 @@ TPicture OkGlyph() {
 }  // namespace
 
 TKeyResult TButton::KeyDown(TKey key, TShiftState shift) {
-    if (key != TKey::vkReturn) return FocusByArrow(key);
+    if (key != TKey::vkReturn && key != TKey::vkSpace) return FocusByArrow(key);
     if (shift.Ctrl || shift.Alt) return TKeyResult::krIgnored;
     if (Enabled()) Click();
     return TKeyResult::krHandled;

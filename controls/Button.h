@@ -22,9 +22,8 @@ public:
         if (OnClick) OnClick(*this);
     }
 
-    // Enter presses the button that has the focus, before the form's default button; the arrow
-    // keys move the focus on, as Tab does. Space is the binding's to press, as its button's own
-    // press and release.
+    // Enter and Space press the button that has the focus (Enter before the form's default
+    // button); the arrow keys move the focus on, as Tab does.
     TKeyResult KeyDown(TKey key, TShiftState shift) override;
     bool TabStop() const override { return true; }
 

@@ -24,8 +24,13 @@ public:
         SetState(state_ == TCheckBoxState::cbChecked ? TCheckBoxState::cbUnchecked : TCheckBoxState::cbChecked);
     }
 
-    // The arrow keys move the focus on, as Tab does.
-    TKeyResult KeyDown(TKey key, TShiftState) override { return FocusByArrow(key); }
+    // Space clicks; the arrow keys move the focus on, as Tab does.
+    TKeyResult KeyDown(TKey key, TShiftState shift) override {
+        if (key != TKey::vkSpace) return FocusByArrow(key);
+        if (shift.Ctrl || shift.Alt) return TKeyResult::krIgnored;
+        Click();
+        return TKeyResult::krHandled;
+    }
     bool TabStop() const override { return true; }
 
     TNotifyEvent OnClick;

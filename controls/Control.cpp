@@ -118,6 +118,8 @@ void TWinControl::Beep() {
 }
 
 TKeyResult TWinControl::KeyStroke(const TKeyStroke& stroke, std::string_view typed) {
+    // A held Space presses a button or a check box once, however long it is held.
+    if (stroke.Repeat && stroke.Key == TKey::vkSpace && !TakesText()) return TKeyResult::krHandled;
     const TKeyResult result = KeyDown(stroke.Key, stroke.Shift);
     if (result != TKeyResult::krIgnored) return result;
     if (stroke.Key == TKey::vkTab && !stroke.Shift.Ctrl && !stroke.Shift.Alt) {

@@ -47,6 +47,7 @@ enum class TFocusReason { frOther, frMouse, frTab, frBacktab };
 struct TKeyStroke {
     TKey Key = TKey::vkOther;
     TShiftState Shift;
+    bool Repeat = false;  // a held key's repeat, which its name does not tell
     bool operator==(const TKeyStroke&) const = default;
 };
 std::optional<TKeyStroke> ParseKeyStroke(std::string_view text);

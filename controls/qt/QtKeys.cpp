@@ -28,6 +28,7 @@ TKeyStroke ToKeyStroke(const QKeyEvent& event) {
     stroke.Shift.Shift = modifiers.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
     stroke.Shift.Ctrl = modifiers.testFlag(Qt::ControlModifier);
     stroke.Shift.Alt = modifiers.testFlag(Qt::AltModifier);
+    stroke.Repeat = event.isAutoRepeat();
     return stroke;
 }
 

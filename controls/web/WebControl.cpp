@@ -66,7 +66,7 @@ namespace {
 std::optional<TKeyStroke> KeyStrokeOfNumber(std::string_view text) {
     int number = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    constexpr int kModifiers = kWebShift | kWebCtrl | kWebAlt;
+    constexpr int kModifiers = kWebShift | kWebCtrl | kWebAlt | kWebRepeat;
     const int key = number & ~kModifiers;
     if (error != std::errc{} || end != text.data() + text.size() || number < 0 || key >= kKeyCount) {
         static bool reported = false;
@@ -74,7 +74,8 @@ std::optional<TKeyStroke> KeyStrokeOfNumber(std::string_view text) {
         return std::nullopt;
     }
     return TKeyStroke{static_cast<TKey>(key),
-                      {.Shift = (number & kWebShift) != 0, .Ctrl = (number & kWebCtrl) != 0, .Alt = (number & kWebAlt) != 0}};
+                      {.Shift = (number & kWebShift) != 0, .Ctrl = (number & kWebCtrl) != 0, .Alt = (number & kWebAlt) != 0},
+                      (number & kWebRepeat) != 0};
 }
 
 TWebKeyResult ToWebKeyResult(TKeyResult result) {

@@ -69,7 +69,7 @@ TEST_F(DialogKeys, EnterAndEscapeFromAControlThatLeavesThemPressTheDefaultAndCan
         {"Escape", TKeyResult::krHandled, {"Cancel"}},
         {"Ctrl+Enter", TKeyResult::krIgnored, {}},
         {"Alt+Escape", TKeyResult::krIgnored, {}},
-        {"Space", TKeyResult::krIgnored, {}},
+        {"Tab", TKeyResult::krHandled, {}},
     };
     for (const Case& c : cases) {
         dialog->clicks.clear();
@@ -105,10 +105,10 @@ TEST_F(DialogKeys, AControlThatTakesTheKeyKeepsIt) {
     EXPECT_TRUE(dialog->clicks.empty());
     EXPECT_EQ(Press(dialog->other, "Enter"), TKeyResult::krHandled);
     EXPECT_EQ(dialog->clicks, std::vector<std::string>{"Other"});
-    EXPECT_EQ(Press(dialog->other, "Space"), TKeyResult::krIgnored) << "the binding's button presses itself";
+    EXPECT_EQ(Press(dialog->other, "Space"), TKeyResult::krHandled) << "the focused button presses itself";
     EXPECT_EQ(Press(dialog->spin, "Escape"), TKeyResult::krHandled);
     EXPECT_EQ(Press(dialog->other, "Escape"), TKeyResult::krHandled);
-    EXPECT_EQ(dialog->clicks, (std::vector<std::string>{"Other", "Cancel", "Cancel"}));
+    EXPECT_EQ(dialog->clicks, (std::vector<std::string>{"Other", "Other", "Cancel", "Cancel"}));
     EXPECT_EQ(platform.beeps, 1);
 }
 

@@ -105,7 +105,25 @@ TEST_F(Focus, ArrowKeysOnButtonsAndCheckBoxesMoveTheFocusOn) {
         EXPECT_EQ(window->ActiveControl()->KeyDown(c.key, {}), TKeyResult::krHandled);
         EXPECT_EQ(Active(), c.to) << "from " << c.from;
     }
-    EXPECT_EQ(window->exit.KeyDown(TKey::vkSpace, {}), TKeyResult::krIgnored) << "Space is the binding's press";
+}
+
+// Space presses a button and clicks a check box, in the model for every binding; held down,
+// its repeats press nothing more.
+TEST_F(Focus, SpacePressesAButtonOrACheckBoxOnceHoweverLongItIsHeld) {
+    int presses = 0;
+    window->about.OnClick = [&](TObject&) { ++presses; };
+    window->FocusControl(window->about, TFocusReason::frMouse);
+    const controls::TKeyStroke space{TKey::vkSpace, {}}, held{TKey::vkSpace, {}, true};
+    EXPECT_EQ(window->about.KeyStroke(space, " "), TKeyResult::krHandled);
+    EXPECT_EQ(window->about.KeyStroke(held, " "), TKeyResult::krHandled);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(window->box.KeyStroke(space, " "), TKeyResult::krHandled);
+    EXPECT_EQ(window->box.KeyStroke(held, " "), TKeyResult::krHandled);
+    EXPECT_EQ(window->box.State(), controls::TCheckBoxState::cbChecked);
+    EXPECT_EQ(window->box.KeyStroke({TKey::vkSpace, {.Ctrl = true}}, ""), TKeyResult::krIgnored);
+    window->box.SetEnabled(false);
+    window->box.KeyStroke(space, " ");
+    EXPECT_EQ(window->box.State(), controls::TCheckBoxState::cbChecked) << "a disabled box takes nothing";
 }
 
 }  // namespace
@@ -125,7 +143,7 @@ TEST_F(Focus, AKeyStrokeGoesToTheControlThenToTheFormOrAsTyping) {
     EXPECT_EQ(Active(), "Spin");
     EXPECT_EQ(window->spin.KeyStroke({TKey::vkTab, {.Ctrl = true}}, ""), TKeyResult::krIgnored);
     EXPECT_EQ(window->exit.KeyStroke({TKey::vkA, {.Ctrl = true}}, ""), TKeyResult::krHandled) << "selects nothing";
-    EXPECT_EQ(window->box.KeyStroke({TKey::vkSpace, {}}, " "), TKeyResult::krIgnored) << "a check box takes no text";
+    EXPECT_EQ(window->box.KeyStroke({TKey::vkOther, {}}, "x"), TKeyResult::krIgnored) << "a check box takes no text";
     EXPECT_EQ(window->spin.KeyStroke({TKey::vkSpace, {}}, " "), TKeyResult::krHandled);
     EXPECT_EQ(platform.beeps, 1) << "a spin edit refuses a blank";
 }

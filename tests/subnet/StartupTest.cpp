@@ -133,13 +133,11 @@ TEST_F(SubnetTest, AboutShowsTheModalBoxUntilOk) {
 }
 
 // Its OK button is the box's default and cancel button: Enter and Escape close it, from OK (where
-// the focus is) as from the box; Space is the window system's press of the focused OK.
-TEST_F(SubnetTest, EnterAndEscapeCloseTheAboutBox) {
-    for (const char* key : {"Enter", "Escape"}) {
+// the focus is) as from the box, and Space presses the focused OK.
+TEST_F(SubnetTest, EnterEscapeAndSpaceCloseTheAboutBox) {
+    for (const char* key : {"Enter", "Escape", "Space"}) {
         controls::TKeyResult result = controls::TKeyResult::krIgnored;
         platform.onModal = [&](controls::TForm&) {
-            EXPECT_EQ(AboutBox->OKButton->KeyStroke(*controls::ParseKeyStroke("Space"), " "),
-                      controls::TKeyResult::krIgnored);
             EXPECT_TRUE(AboutBox->Visible());
             result = AboutBox->OKButton->KeyStroke(*controls::ParseKeyStroke(key), "");
         };
@@ -149,7 +147,7 @@ TEST_F(SubnetTest, EnterAndEscapeCloseTheAboutBox) {
         EXPECT_FALSE(AboutBox->Modal()) << key;
         EXPECT_FALSE(app.Terminated()) << key;
     }
-    EXPECT_EQ(platform.modalRuns, 2);
+    EXPECT_EQ(platform.modalRuns, 3);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 "use strict";
-// A push button. A click, or Space while it has the focus, reports a click (Enter is the
-// model's key); a stock kind shows its glyph, the model's picture, before the caption.
+// A push button. A click reports a click (Enter and Space are the model's keys); a stock kind
+// shows its glyph, the model's picture, before the caption.
 (function () {
     const { kinds, attr, text, svg } = WebControls;
 

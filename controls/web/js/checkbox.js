@@ -1,6 +1,6 @@
 "use strict";
-// A check box: the box and its caption (role checkbox). A click on either, or Space while it
-// has the focus, only reports a click; the box shows the state the model then holds.
+// A check box: the box and its caption (role checkbox). A click on either only reports a click
+// (Space is the model's key); the box shows the state the model then holds.
 (function () {
     const { kinds, div, attr, text } = WebControls;
 
@@ -21,11 +21,6 @@
             });
             el.addEventListener("click", () => {
                 if (enabled()) desktop.input(el.webId, WebControls.Verb.Click);
-            });
-            el.addEventListener("keydown", (e) => {
-                if (e.key !== " " || e.altKey || e.ctrlKey || e.metaKey) return;
-                e.preventDefault();
-                if (!e.repeat && enabled()) desktop.input(el.webId, WebControls.Verb.Click);
             });
             el.addEventListener("contextmenu", (e) => e.preventDefault());
             return el;

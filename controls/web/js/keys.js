@@ -17,7 +17,8 @@
     // The model's number for the key (0 for one it has no name for), with its modifiers.
     function strokeOf(e) {
         const key = Array.from(e.key).length === 1 ? e.key.toLowerCase() : e.key;
-        return String((Key.byPageKey.get(key) ?? 0) + modifiers(e.shiftKey, e.ctrlKey || e.metaKey, e.altKey));
+        const held = e.repeat ? Key.Repeat : 0;
+        return String((Key.byPageKey.get(key) ?? 0) + modifiers(e.shiftKey, e.ctrlKey || e.metaKey, e.altKey) + held);
     }
 
     // A key stroke the page makes itself (textinput.js), by the model's name: "Shift+Home".
