@@ -1,6 +1,7 @@
 #include "RadioGroup.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace controls {
 
@@ -30,6 +31,22 @@ TKeyResult TRadioGroup::KeyDown(TKey key, TShiftState) {
     default: return TKeyResult::krIgnored;
     }
     return TKeyResult::krHandled;
+}
+
+int TRadioGroup::CaptionHeight() const {
+    // A line of text is about 1.15 times the characters' height.
+    return (std::abs(Font().Height) * 115 + 99) / 100;
+}
+
+TRect TRadioGroup::ItemBounds(int index) const {
+    const int count = Count();
+    if (index < 0 || index >= count) return {};
+    const int columns = std::clamp(columns_, 1, count);
+    const int rows = (count + columns - 1) / columns;
+    const int top = CaptionHeight();
+    const int columnWidth = (Width() - 8) / columns;
+    const int rowHeight = std::max((Height() - top - 4) / rows, 1);
+    return {8 + index / rows * columnWidth, top + index % rows * rowHeight, std::max(columnWidth - 4, 0), rowHeight};
 }
 
 }  // namespace controls

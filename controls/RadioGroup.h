@@ -35,6 +35,12 @@ public:
     TKeyResult KeyDown(TKey key, TShiftState shift) override;
     bool TabStop() const override { return Count() > 0; }
 
+    // Where the items go, for every binding alike: below the caption, a line of the group's
+    // font high, the items share the room evenly, column by column, 8 pixels in from the left
+    // and 4 up from the bottom. Empty for an index that names no item.
+    int CaptionHeight() const;
+    TRect ItemBounds(int index) const;
+
     TNotifyEvent OnClick;
 
 private:

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QRadioButton>
-#include <algorithm>
 
 namespace controls::qt {
 
@@ -49,20 +48,14 @@ void QtRadioGroup::ShowItems() {
     buttons_.setExclusive(true);
 }
 
-// The items share the room below the caption evenly, column by column. A group built inside a
-// window that is already shown is resized before it has made its buttons: those are placed
-// when they are made.
+// The items go where the model places them. A group built inside a window that is already
+// shown is resized before it has made its buttons: those are placed when they are made.
 void QtRadioGroup::PlaceItems() {
-    const int count = group_.Count();
-    if (count == 0) return;
-    const int columns = std::clamp(group_.Columns(), 1, count);
-    const int rows = (count + columns - 1) / columns;
-    const int top = fontMetrics().height();
-    const int columnWidth = (width() - 8) / columns;
-    const int rowHeight = std::max((height() - top - 4) / rows, 1);
-    for (int i = 0; i < count; ++i)
-        if (QAbstractButton* button = buttons_.button(i))
-            button->setGeometry(8 + i / rows * columnWidth, top + i % rows * rowHeight, columnWidth - 4, rowHeight);
+    for (int i = 0; i < group_.Count(); ++i)
+        if (QAbstractButton* button = buttons_.button(i)) {
+            const TRect r = group_.ItemBounds(i);
+            button->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        }
 }
 
 void QtRadioGroup::resizeEvent(QResizeEvent* event) {

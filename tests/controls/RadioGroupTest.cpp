@@ -63,4 +63,26 @@ TEST(RadioGroupItemIndex, NoItemsMeansNoSelection) {
     EXPECT_TRUE(g.clicks.empty());
 }
 
+// Every binding places the items where the model says: below a caption of a line of the
+// group's font, sharing the room evenly, column by column.
+TEST(RadioGroupLayout, TheItemsShareTheRoomBelowTheCaptionColumnByColumn) {
+    controls::TRadioGroup group("Group");
+    group.SetBounds(0, 0, 108, 100);
+    group.SetFont({.Name = "MS Sans Serif", .Height = -11});
+    EXPECT_EQ(group.CaptionHeight(), 13);
+    group.SetItems({"a", "b", "c"});
+    EXPECT_EQ(group.ItemBounds(0), (controls::TRect{8, 13, 96, 27}));
+    EXPECT_EQ(group.ItemBounds(2), (controls::TRect{8, 67, 96, 27}));
+    group.SetColumns(2);  // two rows: a and b in the first column, c in the second
+    EXPECT_EQ(group.ItemBounds(1), (controls::TRect{8, 54, 46, 41}));
+    EXPECT_EQ(group.ItemBounds(2), (controls::TRect{58, 13, 46, 41}));
+    group.SetColumns(9);  // no more columns than items
+    EXPECT_EQ(group.ItemBounds(2), (controls::TRect{74, 13, 29, 83}));
+    EXPECT_EQ(group.ItemBounds(3), controls::TRect{});
+    EXPECT_EQ(group.ItemBounds(-1), controls::TRect{});
+    group.SetBounds(0, 0, 4, 10);  // too small for its caption: the items keep a pixel's height
+    EXPECT_EQ(group.ItemBounds(0).Height, 1);
+    EXPECT_EQ(group.ItemBounds(0).Width, 0);
+}
+
 }  // namespace
