@@ -37,6 +37,13 @@ var WebControls = (function () {
             // makes a new desktop on the same root.
             this.listening = new AbortController();
             const options = { signal: this.listening.signal };
+            // The desktop is the page's main content, headed, for a screen reader, by the page's
+            // title; the heading is not drawn.
+            root.setAttribute("role", "main");
+            const heading = document.createElement("h1");
+            heading.className = "page-heading";
+            heading.textContent = document.title;
+            root.prepend(heading);
             // No context menu but the text fields' own (copy, and edits that go through
             // beforeinput like every other); the desktop's controls have none either.
             root.addEventListener("contextmenu", (e) => {
