@@ -29,6 +29,11 @@ public:
         control.Changed();
     }
 
+    // The label shows a figure that the control reports itself (a bar's least or greatest
+    // position, beside the bar): a screen reader hears it from the control, not on its own.
+    void Accompany(const TControl& control) { Assign(accompanied_, &control); }
+    const TControl* Accompanies() const { return accompanied_; }
+
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool v) { Assign(autoSize_, v, [this] { AdjustSize(); }); }
 
@@ -58,6 +63,7 @@ private:
     bool wordWrap_ = false;
     bool autoSize_ = false;
     std::vector<const TControl*> described_;
+    const TControl* accompanied_ = nullptr;
 };
 
 }  // namespace controls

@@ -144,6 +144,13 @@ void TSnform::LoadWindow() {
         octet.bin->SetAccessibleName(std::string(octet.name) + " in binary");
     }
     borrowed->Describe(*BorrowedBits);
+    // The limits over each bar are the bar's own range, which it reports itself.
+    const std::pair<TLabel*, TScrollBar*> limits[] = {
+        {oct1min, FirstOctet}, {oct1max, FirstOctet}, {oct2min, SecondOctet}, {oct2max, SecondOctet},
+        {oct3min, thirdoctet}, {oct3max, thirdoctet}, {oct4min, FourthOctet}, {oct4max, FourthOctet},
+        {bmin, BorrowedBits},  {bmax, BorrowedBits},
+    };
+    for (const auto& [label, bar] : limits) label->Accompany(*bar);
 }
 
 void TSnform::LoadMaskPanel() {

@@ -1,11 +1,48 @@
 #include "QtScrollBar.h"
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QWheelEvent>
 
 namespace controls::qt {
 
+namespace {
+
+// A bar here sets a value and scrolls nothing: a screen reader meets a slider, with its value
+// and range. A value it sets goes to the bar as any other set value does (ValueSet).
+class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SliderAccessible(QtScrollBar& bar) : QAccessibleWidget(&bar, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return QString::number(Bar().value());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return Bar().value(); }
+    void setCurrentValue(const QVariant& value) override { Bar().setValue(value.toInt()); }
+    QVariant maximumValue() const override { return Bar().maximum(); }
+    QVariant minimumValue() const override { return Bar().minimum(); }
+    QVariant minimumStepSize() const override { return Bar().singleStep(); }
+
+private:
+    QScrollBar& Bar() const { return *static_cast<QScrollBar*>(widget()); }
+};
+
+QAccessibleInterface* SliderFactory(const QString&, QObject* object) {
+    if (auto* bar = qobject_cast<QtScrollBar*>(object)) return new SliderAccessible(*bar);
+    return nullptr;
+}
+
+}  // namespace
+
 QtScrollBar::QtScrollBar(TScrollBar& bar, TApplication& application, QWidget* parent)
     : QScrollBar(parent), bar_(bar), application_(application), link_(*this, bar, [this] { ShowModel(); }) {
+    static const bool sliders = (QAccessible::installFactory(SliderFactory), true);
+    (void)sliders;
     connect(this, &QAbstractSlider::actionTriggered, this, &QtScrollBar::ActionTriggered);
     connect(this, &QAbstractSlider::valueChanged, this, &QtScrollBar::ValueSet);
     setFocusPolicy(Qt::StrongFocus);  // a bar of its own is a tab stop, unlike a scroll area's

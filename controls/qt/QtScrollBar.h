@@ -1,7 +1,8 @@
 #pragma once
 // A scroll bar as a QScrollBar. Every user action (arrow, page, Home/End, the wheel, a drag of
 // the thumb, the context menu, a screen reader setting the value) is taken before Qt moves the
-// value and handed to the model; the bar then stands where the model put it.
+// value and handed to the model; the bar then stands where the model put it. Its accessible
+// interface is a slider's: it sets a value and scrolls nothing.
 
 #include <QScrollBar>
 

@@ -22,7 +22,8 @@ void WebLabel::AddState(TJson& state) const {
     state.Add("caption", label_.Caption())
         .Add("transparent", label_.Transparent())
         .Add("alignment", AlignmentName(label_.Alignment()))
-        .Add("wordWrap", label_.WordWrap());
+        .Add("wordWrap", label_.WordWrap())
+        .Add("accompanies", label_.Accompanies() != nullptr);
 }
 
 }  // namespace controls::web

@@ -62,6 +62,7 @@ TEST(SetterRule, ANewValueTellsTheViewAndTheSameValueAgainNothing) {
         {"hint", WritingTwice<TPanel>([](TPanel& c) { c.SetHint("x"); })},
         {"accessible name", WritingTwice<TPanel>([](TPanel& c) { c.SetAccessibleName("x"); })},
         {"main result", WritingTwice<TEdit>([](TEdit& c) { c.SetMainResult(true); })},
+        {"accompanied control", WritingTwice<TLabel>([&](TLabel& c) { c.Accompany(form); })},
         {"bevel", WritingTwice<TPanel>([](TPanel& c) { c.SetBevel(TBevelCut::bvLowered, TBevelCut::bvNone, 2); })},
         {"text", WritingTwice<TEdit>([](TEdit& c) { c.SetText("x"); })},
         {"read-only", WritingTwice<TEdit>([](TEdit& c) { c.SetReadOnly(true); })},

@@ -41,7 +41,7 @@ function readState(schema) {
             if (kind === 'edit' || kind === 'spin') state[`${name}.text`] = el.querySelector('input')?.value ?? null;
             if (kind === 'label') state[`${name}.caption`] = el.textContent;
             if (kind === 'bar') {
-                const bar = el.matches('[role="scrollbar"]') ? el : el.querySelector('[role="scrollbar"]');
+                const bar = el.matches('[role="slider"]') ? el : el.querySelector('[role="slider"]');
                 state[`${name}.position`] = Number(bar?.getAttribute('aria-valuenow'));
                 state[`${name}.enabled`] = !el.classList.contains('disabled') && el.getAttribute('aria-disabled') !== 'true';
             }
@@ -85,7 +85,7 @@ function clickPoint(step, mainForm) {
     if ('bar' in step) {
         if (step.part.endsWith('Line')) return middle(box(`[data-part="${step.part}"]`));
         // The rule of tests/parity/Step.h: no trough click within a tenth of the range of its end.
-        const bar = el.matches('[role="scrollbar"]') ? el : el.querySelector('[role="scrollbar"]');
+        const bar = el.matches('[role="slider"]') ? el : el.querySelector('[role="slider"]');
         const [position, min, max] = ['now', 'min', 'max'].map((a) => Number(bar.getAttribute(`aria-value${a}`)));
         const room = step.part === 'addPage' ? max - position : position - min;
         if (room * 10 < max - min || room <= 0) return null;

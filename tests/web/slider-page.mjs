@@ -194,7 +194,7 @@ export class SliderPage {
 
     async position(name, form) {
         return (await this.handle(name, form)).evaluate((el) => {
-            const bar = el.matches('[role="scrollbar"]') ? el : el.querySelector('[role="scrollbar"]');
+            const bar = el.matches('[role="slider"]') ? el : el.querySelector('[role="slider"]');
             return Number(bar.getAttribute('aria-valuenow'));
         });
     }

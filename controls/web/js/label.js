@@ -23,6 +23,9 @@
                 attr(el, "role", s.label ? "group" : null);
                 attr(el, "aria-label", s.label || null);
             }
+            // A figure that a control beside it reports itself (a bar's limit) is heard from
+            // that control only.
+            if (changed(s, before, "accompanies")) attr(el, "aria-hidden", s.accompanies ? "true" : null);
         },
     };
 })();

@@ -5,7 +5,7 @@
 // towards the pointer, both repeating while held; a drag of the thumb reports the position
 // under it each time that changes; the wheel steps; the keys are the model's (keys.js). The
 // thumb then stands where the model's position puts it. A disabled bar takes nothing and is no
-// Tab stop.
+// Tab stop. A bar here sets a value and scrolls nothing, so a screen reader meets a slider.
 (function () {
     const { kinds, div, changed, attr, Verb } = WebControls;
 
@@ -82,7 +82,7 @@
             const el = div("scrollbar");
             el.dataset.control = name;
             el.id = "control-" + id;
-            el.setAttribute("role", "scrollbar");
+            el.setAttribute("role", "slider");
             const subLine = div("sb-arrow sb-sub");
             const trough = div("sb-trough");
             const thumb = div("sb-thumb");

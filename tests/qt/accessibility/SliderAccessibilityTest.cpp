@@ -63,10 +63,14 @@ TEST_F(SliderAccessibility, TheInputsAreNamedAndReadTheirValues) {
         {"thirdoctet", "Third octet"}, {"FourthOctet", "Fourth octet"},
     };
     for (const auto& [bar, name] : bars) {
+        EXPECT_EQ(Accessible(bar).role(), QAccessible::Slider) << bar;  // it sets a value, it scrolls nothing
         EXPECT_EQ(Accessible(bar).text(QAccessible::Name), name) << bar;
         EXPECT_EQ(Accessible(bar).text(QAccessible::Value), QString::number(qobject_cast<QScrollBar*>(&Widget(main(), bar))->value())) << bar;
     }
+    EXPECT_EQ(Accessible("FirstOctet").valueInterface()->minimumValue().toInt(), 1);
     EXPECT_EQ(Accessible("FirstOctet").valueInterface()->maximumValue().toInt(), 126);
+    EXPECT_EQ(Accessible("BorrowedBits").role(), QAccessible::Slider);
+    EXPECT_EQ(Accessible("BorrowedBits").valueInterface()->maximumValue().toInt(), 22);
     QAccessibleInterface& group = Accessible("ClassSelect");
     EXPECT_EQ(group.text(QAccessible::Name), "Select network class");
     ASSERT_EQ(group.childCount(), 3);
