@@ -4,6 +4,7 @@
 #include <string>
 
 #include "QtColor.h"
+#include "controls/Spoken.h"
 
 namespace controls::qt {
 
@@ -20,8 +21,14 @@ void QtSpinEdit::ShowModel() {
     ShowPlacement(*this, spin_);
     ShowFont(*this, spin_.Font(), QPalette::Text);
     ShowColor(*this, QPalette::Base, spin_.Color());
+    const QString description = QString::fromStdString(SpokenRange(spin_).description);
+    if (accessibleDescription() != description) setAccessibleDescription(description);
     field_.Show();
 }
+
+int QtSpinEdit::minimum() const { return SpokenRange(spin_).min; }
+
+int QtSpinEdit::maximum() const { return SpokenRange(spin_).max; }
 
 void QtSpinEdit::setValue(int v) {
     const std::string text = std::to_string(v);

@@ -15,7 +15,8 @@ namespace controls::qt {
 class QtSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // What Qt's accessibility reads as the spin box's current, lowest and highest value. A
-    // value that assistive technology sets is written as the text, as if pasted.
+    // value that assistive technology sets is written as the text, as if pasted. The range is
+    // the one the model has a screen reader told of (SpokenRange), which an empty one is not.
     Q_PROPERTY(int value READ value WRITE setValue)
     Q_PROPERTY(int minimum READ minimum)
     Q_PROPERTY(int maximum READ maximum)
@@ -25,8 +26,8 @@ public:
 
     int value() const { return spin_.Value(); }
     void setValue(int v);
-    int minimum() const { return spin_.MinValue(); }
-    int maximum() const { return spin_.MaxValue(); }
+    int minimum() const;
+    int maximum() const;
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;

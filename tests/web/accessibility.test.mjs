@@ -1,6 +1,7 @@
 // What a screen reader finds in Chromium's accessibility tree: the slider's bars as sliders
-// with a valid range, their limits read with them and not on their own; and on each page one
-// main landmark and one heading, the page's title, not drawn.
+// with a valid range, their limits read with them and not on their own; the grid's focusable
+// box as a named grid; a spin edit with an empty range as the value alone with nothing to
+// choose; and on each page one main landmark and one heading, the page's title, not drawn.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servedSite } from './lib/site.mjs';
@@ -82,6 +83,44 @@ test('the slider: each bar is a slider with its name and a range from its minimu
         await s.press('BorrowedBits', 'End', 1);
         assert.equal((await bar('BorrowedBits')).value, 14);
         assert.equal((await bar('BorrowedBits')).name, ' Bits Borrowed = 14');
+    } finally {
+        await page.close();
+    }
+});
+
+test('subnet: the grid box is a named grid, and the choice of a subnet has nothing to choose until there are subnets', async () => {
+    const page = await served.browser.newPage();
+    try {
+        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
+        await s.clickTab(1);
+        const choice = () => axNode(page, '[data-control="SelectASubnetSpinEdit"] input');
+        const none = await choice();
+        assert.equal(none.role, 'spinbutton');
+        assert.equal(none.name, 'Select subnet');
+        assert.equal(none.description, 'nothing to choose');
+        assert.deepEqual([none.valuemin, none.valuemax, none.value], [0, 0, 0], 'the value alone, not the range 1 to 0');
+        await s.type('SelectASubnetSpinEdit', '5'); // which the program clamps to the range's 1
+        const typed = await choice();
+        assert.deepEqual([typed.valuemin, typed.valuemax, typed.value, typed.description], [1, 1, 1, 'nothing to choose']);
+
+        const grid = await s.element('SubnetStringGrid');
+        await grid.focus();
+        const box = await axNode(page, '[data-control="SubnetStringGrid"]');
+        assert.deepEqual({ role: box.role, name: box.name, focusable: box.focusable, focused: box.focused },
+            { role: 'grid', name: await s.text('SubnetDetailsTopLabel'), focusable: true, focused: true });
+
+        await s.clickTab(0);
+        await s.type('SubnetBitsSpinEdit', '2');
+        await s.clickTab(1);
+        const some = await choice();
+        assert.deepEqual([some.valuemin, some.valuemax, some.description ?? ''], [1, 4, ''], 'four subnets to choose from');
+        const named = await axNode(page, '[data-control="SubnetStringGrid"]');
+        assert.equal(named.name, await s.text('SubnetDetailsTopLabel'), 'named by the heading over it');
+        const rows = await grid.evaluate((el) => [el.getAttribute('aria-rowcount'), el.querySelectorAll('[role="row"]').length]);
+        assert.equal(Number(rows[0]), rows[1], 'every row of the grid is its row');
+        const cells = await fullTree(page);
+        assert.ok(cells.some((n) => n.role === 'columnheader'), 'the fixed row heads the columns');
+        assert.ok(cells.filter((n) => n.role === 'gridcell').length > 0, 'the rest are cells');
     } finally {
         await page.close();
     }

@@ -169,7 +169,7 @@ export class SubnetPage {
     // name, and for a field the value it reads.
     async accessible(name) {
         const el = await this.element(name);
-        const node = (await el.$(':scope > input')) ?? (await el.$(':scope > table')) ?? (await el.$(':scope > [role="tablist"]')) ?? el;
+        const node = (await el.$(':scope > input')) ?? (await el.$(':scope > [role="tablist"]')) ?? el;
         const ax = await this.page.accessibility.snapshot({ root: node, interestingOnly: false });
         if (!ax) return null;
         return { name: ax.name, value: ax.valuetext ?? (ax.value === undefined ? undefined : String(ax.value)) };

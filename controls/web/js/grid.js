@@ -1,7 +1,9 @@
 "use strict";
-// A string grid: a table (role grid) in a scrolling box, its fixed rows as the heading, its
-// columns as wide as the model says and every row as high. Read-only: the texts can be
-// selected and copied. Only the cells whose texts changed are written.
+// A string grid: a table in a scrolling box, its fixed rows as the heading, its columns as wide
+// as the model says and every row as high. Read-only: the texts can be selected and copied.
+// Only the cells whose texts changed are written. The box, which takes the focus, is the grid
+// for a screen reader, named as the model names the control; its rows and cells are the
+// table's, which is no table of its own.
 (function () {
     const { kinds, div, attr } = WebControls;
 
@@ -11,7 +13,11 @@
     }
 
     function fill(section, rows, first, count, cellTag, fixedCols) {
-        resize(section, count, () => document.createElement("tr"));
+        resize(section, count, () => {
+            const row = document.createElement("tr");
+            row.setAttribute("role", "row");
+            return row;
+        });
         for (let r = 0; r < count; r++) {
             const row = section.children[r];
             const cells = rows[first + r];
@@ -20,6 +26,7 @@
                 const cell = row.children[c];
                 if (cell.textContent !== cells[c]) cell.textContent = cells[c];
                 cell.classList.toggle("fixed", c < fixedCols);
+                attr(cell, "role", cellTag === "th" ? "columnheader" : c < fixedCols ? "rowheader" : "gridcell");
             }
         }
     }
@@ -29,9 +36,10 @@
             const el = div("grid");
             el.dataset.control = name;
             el.tabIndex = 0;
+            el.setAttribute("role", "grid");
+            el.setAttribute("aria-readonly", "true");
             const table = document.createElement("table");
-            table.setAttribute("role", "grid");
-            table.setAttribute("aria-readonly", "true");
+            table.setAttribute("role", "presentation");
             const cols = document.createElement("colgroup");
             const head = document.createElement("thead");
             const body = document.createElement("tbody");
@@ -52,9 +60,9 @@
             const fixed = Math.min(Math.max(0, s.fixedRows), s.cells.length);
             fill(head, s.cells, 0, fixed, "th", s.fixedCols);
             fill(body, s.cells, fixed, s.cells.length - fixed, "td", s.fixedCols);
-            attr(table, "aria-label", s.label || null);
-            attr(table, "aria-rowcount", s.cells.length);
-            attr(table, "aria-colcount", s.widths.length);
+            attr(el, "aria-label", s.label || null);
+            attr(el, "aria-rowcount", s.cells.length);
+            attr(el, "aria-colcount", s.widths.length);
         },
     };
 })();

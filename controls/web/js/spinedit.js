@@ -61,6 +61,7 @@
             if (changed(s, before, "min")) attr(input, "aria-valuemin", s.min);
             if (changed(s, before, "max")) attr(input, "aria-valuemax", s.max);
             if (changed(s, before, "text")) attr(input, "aria-valuetext", s.text);
+            if (changed(s, before, "description")) attr(input, "aria-description", s.description || null);
         },
     };
 })();

@@ -121,6 +121,23 @@ TEST_F(SubnetAccessibility, ValuesFollowEveryChangeMadeFromTheKeyboard) {
     EXPECT_EQ(value->maximumValue().toInt(), 22);
 }
 
+// Before there are subnets the choice of one has an empty range (1 to 0): a screen reader is
+// given a range that holds the value alone, and told there is nothing to choose.
+TEST_F(SubnetAccessibility, TheChoiceOfASubnetHasNothingToChooseUntilThereAreSubnets) {
+    QAccessibleInterface& choice = Accessible("SelectASubnetSpinEdit");
+    ASSERT_GT(SubnetForm->SelectASubnetSpinEdit->MinValue(), SubnetForm->SelectASubnetSpinEdit->MaxValue());
+    QAccessibleValueInterface* value = choice.valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_LE(value->minimumValue().toInt(), value->maximumValue().toInt());
+    EXPECT_EQ(value->minimumValue().toInt(), value->currentValue().toInt());
+    EXPECT_EQ(choice.text(QAccessible::Description), "nothing to choose");
+
+    SubnetForm->SubnetBitsSpinEdit->SetValue(2);
+    EXPECT_EQ(value->minimumValue().toInt(), 1);
+    EXPECT_EQ(value->maximumValue().toInt(), 4);
+    EXPECT_EQ(choice.text(QAccessible::Description), "");
+}
+
 TEST_F(SubnetAccessibility, TabVisitsEveryControlOnEachPageInTheDesignOrder) {
     std::vector<std::string> mainPage{"ExitButton", "AboutButton", "TabbedNotebook1"};
     for (const auto& entry : kMainPage) mainPage.push_back(entry.first);

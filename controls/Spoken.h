@@ -1,0 +1,23 @@
+#pragma once
+// What a screen reader is told beyond each control's name and value, decided here once for
+// every binding. The words are the model's own, all of them here, for a translation to find.
+
+#include <string>
+
+namespace controls {
+
+class TSpinEdit;
+
+// A spin edit's range, as a screen reader is to report it, and what it says of it. While the
+// range holds no value (MinValue above MaxValue, as the choice of a subnet before there are
+// subnets) it is reported as the value alone, and the description says that there is nothing
+// to choose; otherwise as it is, with no description. Either way the minimum is not above the
+// maximum.
+struct TSpokenRange {
+    int min = 0, max = 0;
+    std::string description;
+    bool operator==(const TSpokenRange&) const = default;
+};
+TSpokenRange SpokenRange(const TSpinEdit& spin);
+
+}  // namespace controls
