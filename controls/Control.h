@@ -27,6 +27,15 @@ class TWinControl;
 class TLabel;
 class TForm;
 
+// Main results worked out together, and so read out together: once one of them has changed,
+// all of them that show are read again (a mask and the counts of the same bits). A group with
+// a name is read as one line, the name and then its members' texts joined by the separator
+// ("Subnet mask: 255.255.255.0"); one without is read member by member, each by its own name.
+struct TResultGroup {
+    std::string name;
+    std::string separator;
+};
+
 class TControl : public TObject {
 public:
     explicit TControl(std::string name) : TObject(std::move(name)) {}
@@ -82,6 +91,10 @@ public:
     // reader of its own reads out once the user's change has settled.
     bool MainResult() const { return mainResult_; }
     void SetMainResult(bool v) { Assign(mainResult_, v); }
+    // The group a main result is read with (none: read alone, when it changed); the group is
+    // the program's and outlives the control.
+    const TResultGroup* ResultGroup() const { return resultGroup_; }
+    void SetResultGroup(const TResultGroup* group) { Assign(resultGroup_, group); }
 
     // The binding's one observer: called after every change of what the control shows.
     void SetView(std::function<void()> view) { view_ = std::move(view); }
@@ -130,6 +143,7 @@ private:
     std::string describedPlace_;
     std::string accessibleName_;
     bool mainResult_ = false;
+    const TResultGroup* resultGroup_ = nullptr;
     std::function<void()> view_;
 };
 

@@ -62,6 +62,11 @@ private:
     void LoadStatusPanel();
     void LoadMenu();
     void AttachHandlers();
+
+    // What CalculateSubnet works out, read out together once a change has settled: the mask
+    // as one line under the panel's caption, and the counts.
+    controls::TResultGroup maskResult_;
+    controls::TResultGroup countResults_;
 };
 
 extern TSnform* Snform;

@@ -167,13 +167,15 @@ void TSnform::LoadMaskPanel() {
     sn1 = OnButtonFace(AddLabel(*snpanel, {"sn1", 8, 20, 50, kRight, "sn1"}, Sizing::Fixed));
 
     // Each byte of the mask by its place under the panel's caption; the decimal bytes are among
-    // the results read out once a change has settled.
+    // the results read out once a change has settled, as one dotted mask.
+    maskResult_ = {masklabel->Caption(), "."};
     TLabel* const bytes[][2] = {{sn1, sn1d}, {sn2, sn2d}, {sn3, sn3d}, {sn4, sn4d}};
     for (int i = 0; i < 4; ++i) {
         const std::string place = "byte " + std::to_string(i + 1);
         masklabel->Describe(*bytes[i][0], place + " in binary");
         masklabel->Describe(*bytes[i][1], place + " in decimal");
         bytes[i][1]->SetMainResult(true);
+        bytes[i][1]->SetResultGroup(&maskResult_);
     }
 }
 
@@ -194,7 +196,7 @@ void TSnform::LoadStatusPanel() {
     totalusablehostsno = AddLabel(*Status, {"totalusablehostsno", 150, 72, 55, kRight, "xxxxxxxxxxx"});
 
     // Each count is named by its caption to its left, and read out with this subnet and host
-    // once a change has settled.
+    // once a change has settled: all five once one of them has changed.
     const std::pair<TLabel*, TLabel*> counts[] = {{totalsubnets, totalsubnetsno},
                                                   {usablesubnets, useablesubnetsno},
                                                   {totalhosts, totalhostsno},
@@ -203,6 +205,7 @@ void TSnform::LoadStatusPanel() {
     for (const auto& [caption, figure] : counts) {
         caption->Describe(*figure);
         figure->SetMainResult(true);
+        figure->SetResultGroup(&countResults_);
     }
     thissubnet->SetMainResult(true);
     thishost->SetMainResult(true);

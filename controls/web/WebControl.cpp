@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <map>
 #include <utility>
 
 #include "WebColor.h"
@@ -40,6 +41,23 @@ std::string WebControl::Changes() {
     return changes;
 }
 
+namespace {
+
+// A main result's group, for the page to read its members together: an id that tells one group
+// from another, its name and separator; null for a result read alone.
+std::string ResultGroupJson(const TResultGroup* group) {
+    static std::map<const TResultGroup*, int> ids;
+    if (!group) return "null";
+    const int id = ids.try_emplace(group, static_cast<int>(ids.size()) + 1).first->second;
+    std::string json = "{\"id\":" + std::to_string(id) + ",\"name\":";
+    AppendJsonString(json, group->name);
+    json += ",\"separator\":";
+    AppendJsonString(json, group->separator);
+    return json + "}";
+}
+
+}  // namespace
+
 TJson WebControl::State() const {
     TJson state;
     // Aligning in a window made very small can leave a control a negative size.
@@ -52,6 +70,7 @@ TJson WebControl::State() const {
         .Add("hint", control_.Hint())
         .Add("label", control_.AccessibleName())
         .Add("mainResult", control_.MainResult())
+        .AddJson("resultGroup", ResultGroupJson(control_.ResultGroup()))
         .Add("color", CssColor(control_.Color()))
         .Add("font", CssFont(control_.Font()))
         .Add("fontColor", CssColor(control_.Font().Color));

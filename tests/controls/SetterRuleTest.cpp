@@ -51,6 +51,7 @@ TEST(SetterRule, ANewValueTellsTheViewAndTheSameValueAgainNothing) {
     HeadlessPlatform platform;
     TApplication application(platform);
     TForm form("Form", application);
+    const TResultGroup group{"Mask", "."};
 
     const std::pair<const char*, Views> cases[] = {
         {"bounds", WritingTwice<TPanel>([](TPanel& c) { c.SetBounds(1, 2, 3, 4); })},
@@ -62,6 +63,7 @@ TEST(SetterRule, ANewValueTellsTheViewAndTheSameValueAgainNothing) {
         {"hint", WritingTwice<TPanel>([](TPanel& c) { c.SetHint("x"); })},
         {"accessible name", WritingTwice<TPanel>([](TPanel& c) { c.SetAccessibleName("x"); })},
         {"main result", WritingTwice<TEdit>([](TEdit& c) { c.SetMainResult(true); })},
+        {"result group", WritingTwice<TEdit>([&](TEdit& c) { c.SetResultGroup(&group); })},
         {"accompanied control", WritingTwice<TLabel>([&](TLabel& c) { c.Accompany(form); })},
         {"bevel", WritingTwice<TPanel>([](TPanel& c) { c.SetBevel(TBevelCut::bvLowered, TBevelCut::bvNone, 2); })},
         {"text", WritingTwice<TEdit>([](TEdit& c) { c.SetText("x"); })},

@@ -1,7 +1,8 @@
 // What a screen reader hears of the two pages beyond each field's name: the page's title, the
 // slider's figures read with their captions, and the main results read out through a polite
 // live region once a change has settled: not at every key of a number being typed, once after
-// the pause, and only what changed.
+// the pause, and only what changed, with what was worked out with it (the slider's mask and
+// counts).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servedSite } from './lib/site.mjs';
@@ -116,10 +117,45 @@ test('subnetslider: the figures are read with their captions, and a change of wh
         await sleep(quiet + 300);
         const all = await heard(page);
         assert.equal(all.length, 1, 'one announcement');
-        assert.match(all[0].text, /^Subnet mask, byte 2 in decimal: 192\. Total number of subnets: 4\. /);
+        assert.match(all[0].text, /^Subnet mask: 255\.192\.0\.0\. Total number of subnets: 4\. /);
         assert.match(all[0].text, /Total Usable hosts: 8388604/);
         assert.match(all[0].text, /Host number 5/);
         assert.deepEqual(await group('totalsubnetsno'), { role: 'group', name: 'Total number of subnets', text: '4' });
+    } finally {
+        await page.close();
+    }
+});
+
+test('subnetslider: a change of class, bits or subnetting reads the whole mask and all the counts', async () => {
+    const page = await served.browser.newPage();
+    try {
+        const s = await SliderPage.open(page, served.server.url + 'slider.html');
+        await listen(page);
+        const last = async (count) => {
+            await page.waitForFunction((n) => window.heard.length >= n, { timeout: 3000 }, count);
+            await sleep(quiet + 300);
+            const all = await heard(page);
+            assert.equal(all.length, count, 'one announcement for the change');
+            return all[count - 1].text;
+        };
+        // Subnetting off: the counts are hidden, so the mask alone, as one dotted line.
+        await s.clickItem('ClassSelect', 1);
+        assert.equal(await last(1), 'Subnet mask: 255.255.0.0');
+
+        await s.press('Subnetted', 'Space', 1);
+        await last(2);
+        // One borrowed bit more changes the mask's third byte and some counts: all are read.
+        await s.press('BorrowedBits', 'ArrowRight', 1);
+        const counts = ['Total number of subnets: 8', 'Usable subnets: 6', 'Number of hosts per network: 8192',
+            'Useable hosts per network: 8190', 'Total Usable hosts: 49140'];
+        const bits = await last(3);
+        assert.ok(bits.startsWith('Subnet mask: 255.255.224.0. ' + counts.join('. ')), bits);
+
+        // A new class with the same bits: the mask and every count again, those unchanged too.
+        await s.clickItem('ClassSelect', 2);
+        const classC = await last(4);
+        assert.ok(classC.startsWith('Subnet mask: 255.255.255.224. Total number of subnets: 8. Usable subnets: 6. '
+            + 'Number of hosts per network: 32. Useable hosts per network: 30. Total Usable hosts: 180'), classC);
     } finally {
         await page.close();
     }

@@ -2,8 +2,9 @@
 // Reads the window's main results out to a screen reader through a polite live region, once
 // the user's change has settled: not at every key of a number being typed, only after a quiet
 // pause, and only what changed since it last spoke. The model says which controls are main
-// results (mainResult in their state); each is read by its name and its text. The results the
-// program shows once it is ready are taken as heard, so start-up says nothing.
+// results (mainResult in their state) and which are read together (resultGroup); each is read
+// by its name and its text, a named group as one line. The results the program shows once it
+// is ready are taken as heard, so start-up says nothing.
 (function () {
     const { Desktop, div } = WebControls;
     const quietMs = 700;
@@ -11,7 +12,8 @@
     const { showAll, ready } = Desktop.prototype;
 
     // The main results shown now, in the order the eye reads them, top to bottom and left to
-    // right: each control's line, "name: text".
+    // right: each control's line, "name: text", or a named group's one line, its name and its
+    // members' texts in the same order joined by its separator. Each line knows its group.
     function results(desktop) {
         const shown = [];
         for (const el of desktop.elements.values()) {
@@ -20,11 +22,26 @@
             const value = String(s.text ?? s.caption ?? "").trim();
             const name = (s.label || "").trim();
             const box = el.getBoundingClientRect();
-            shown.push({ id: el.webId, line: name ? name + ": " + value : value, top: Math.round(box.top), left: box.left });
+            shown.push({ el, s, value, line: name ? name + ": " + value : value, top: Math.round(box.top), left: box.left });
         }
         shown.sort((a, b) => a.top - b.top || a.left - b.left);
-        return new Map(shown.map((r) => [r.id, r.line]));
+        const lines = new Map();
+        for (const r of shown) {
+            const group = r.s.resultGroup;
+            if (!group || !group.name) {
+                lines.set(r.el.webId, { line: r.line, group: group ? group.id : 0 });
+                continue;
+            }
+            const key = "group " + group.id;
+            const joined = lines.get(key) || { values: [], group: group.id };
+            joined.values.push(r.value);
+            joined.line = group.name + ": " + joined.values.join(group.separator);
+            lines.set(key, joined);
+        }
+        return lines;
     }
+
+    const linesOf = (lines) => new Map([...lines].map(([key, r]) => [key, r.line]));
 
     // Out of sight, but in the accessibility tree.
     function liveRegion() {
@@ -66,14 +83,18 @@
 
         ready() {
             ready.call(this);
-            this.heard = results(this);
+            this.heard = linesOf(results(this));
         },
 
+        // What changed since the last announcement, and all of any group one of whose lines
+        // changed (a result newly shown counts as changed).
         announce() {
             if (this.isEnded || !this.heard) return;
             const now = results(this);
-            const news = [...now].filter(([id, line]) => this.heard.get(id) !== line).map(([, line]) => line);
-            this.heard = now;
+            const changed = [...now].filter(([key, r]) => this.heard.get(key) !== r.line);
+            const groups = new Set(changed.map(([, r]) => r.group).filter((group) => group));
+            const news = [...now].filter(([key, r]) => this.heard.get(key) !== r.line || groups.has(r.group)).map(([, r]) => r.line);
+            this.heard = linesOf(now);
             if (news.length) this.announcer.textContent = news.join(". ");
         },
     });
