@@ -30,6 +30,10 @@ public:
     virtual void Repaint(TForm& form) { form.Paint(); }
     // A refused key.
     virtual void Beep() {}
+    // Tells a screen reader something at once, besides what the focused control reads: why a
+    // key changed nothing (TWinControl::ChangeDidNotHold). A binding with no way to speak to
+    // one leaves it.
+    virtual void Announce(const std::string&) {}
     // The decimal separator of the user's locale, which a spin edit takes as typed.
     virtual char32_t DecimalSeparator() const { return U'.'; }
 };

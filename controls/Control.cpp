@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Form.h"
 #include "Label.h"
+#include "Spoken.h"
 
 namespace controls {
 
@@ -115,6 +116,17 @@ TForm* TWinControl::ParentForm() {
 
 void TWinControl::Beep() {
     if (const TForm* form = ParentForm()) form->Application().Platform().Beep();
+}
+
+// Only what the user did in the focused field: a link typed in at start-up is no one's key.
+void TWinControl::ChangeDidNotHold() {
+    const TControl* followed = Follows();
+    const TForm* form = ParentForm();
+    if (!followed || !form || form->ActiveControl() != this) return;
+    std::string why = FollowsText(*this, *followed);
+    if (why == explained_) return;
+    explained_ = why;
+    form->Application().Platform().Announce(why);
 }
 
 TKeyResult TWinControl::KeyStroke(const TKeyStroke& stroke, std::string_view typed) {

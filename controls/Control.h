@@ -2,6 +2,7 @@
 // What every control has: a place in its parent, colours, a font, visibility, and one view
 // that the window binding attaches to show it. Containers own their children.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -195,6 +196,13 @@ public:
     virtual void DoEnter(TFocusReason) {}
     virtual void DoExit() {}
 
+    // A control whose value the program writes from another control's (a host octet that the
+    // class copies from the network's) follows that control: a change the user makes to it
+    // does not hold. The program says, when asked, which control it follows now; none for a
+    // control of its own.
+    void SetFollows(std::function<const TControl*()> followed) { followed_ = std::move(followed); }
+    const TControl* Follows() const { return followed_ ? followed_() : nullptr; }
+
     // Lays out the aligned children within the client area: top, bottom, left, right, then
     // the client-aligned one takes what is left.
     void Realign();
@@ -210,10 +218,18 @@ protected:
     // for the kinds the wheel turns (TakesWheel).
     virtual bool TakesWheel() const { return false; }
     virtual void WheelNotch(int) {}
+    // The user's change to the control, which has the focus, left it as it was: the program
+    // wrote its value back. When the control follows another, a screen reader is told so
+    // (TPlatform::Announce), once: not again for the same field until the focus has come to it
+    // anew or the reason is another.
+    void ChangeDidNotHold();
+    void ForgetExplanation() { explained_.clear(); }
 
 private:
     std::vector<std::unique_ptr<TControl>> children_;
     int wheelRest_ = 0;  // a turn short of a notch
+    std::function<const TControl*()> followed_;
+    std::string explained_;  // what a screen reader was last told of a change that did not hold
 };
 
 }  // namespace controls

@@ -66,8 +66,10 @@ void TCustomEdit::ReplaceSelection(std::u32string_view inserted) {
 
 void TCustomEdit::Edited(std::u32string edited, int caret) {
     caret = std::clamp(caret, 0, static_cast<int>(edited.size()));
+    std::string before = text_;
     if (Assign(text_, EncodeUtf8(edited), [&] { selection_ = {caret, caret}; })) {
         if (OnChange) OnChange(*this);
+        if (text_ == before) ChangeDidNotHold();
     } else {
         Select(caret, caret);
     }
@@ -101,6 +103,7 @@ void TCustomEdit::Cut() {
 }
 
 void TCustomEdit::DoEnter(TFocusReason reason) {
+    ForgetExplanation();
     if (reason == TFocusReason::frTab || reason == TFocusReason::frBacktab) SelectAll();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The window system without windows, for tests and benchmarks: a modal form is handed to a
-// callback that plays the user, and error messages are kept for inspection.
+// callback that plays the user, and error messages and what a screen reader would be told are
+// kept for inspection.
 
 #include <functional>
 #include <string>
@@ -20,9 +21,11 @@ public:
     }
     void ShowError(const std::string& message) override { errors.push_back(message); }
     void Beep() override { ++beeps; }
+    void Announce(const std::string& text) override { announced.push_back(text); }
 
     std::function<void(TForm&)> onModal;
     std::vector<std::string> errors;
+    std::vector<std::string> announced;
     int modalRuns = 0;
     int beeps = 0;
     bool terminated = false;

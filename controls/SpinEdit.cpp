@@ -70,7 +70,9 @@ void TSpinEdit::Step(int direction) {
     const std::int64_t next = std::int64_t{Value()} + std::int64_t{direction} * increment_;
     const auto limited = std::clamp<std::int64_t>(next, std::numeric_limits<int>::min(),
                                                   std::numeric_limits<int>::max());
+    const std::string before = Text();
     SetValue(static_cast<int>(limited));
+    if (Text() == before) ChangeDidNotHold();
 }
 
 void TSpinEdit::FocusLost() {

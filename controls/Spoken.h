@@ -6,7 +6,12 @@
 
 namespace controls {
 
+class TControl;
 class TSpinEdit;
+
+// A field that follows another: "Host IP Address to process, octet 1 follows Network IP in
+// Decimal, octet 1", by the two controls' accessible names.
+std::string FollowsText(const TControl& field, const TControl& followed);
 
 // A spin edit's range, as a screen reader is to report it, and what it says of it. While the
 // range holds no value (MinValue above MaxValue, as the choice of a subnet before there are

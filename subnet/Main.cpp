@@ -238,6 +238,12 @@ void TSubnetForm::MakeHostIPCorrespondToNetworkIP() {
     Check4thIPBlock();
 }
 
+controls::TSpinEdit* TSubnetForm::NetworkOctetCopiedInto(int hostOctet) {
+    TSpinEdit* const network[] = {IPSpinEdit1, IPSpinEdit2, IPSpinEdit3};
+    if (hostOctet < 0 || hostOctet >= NetworkClassOfAddress().NetworkOctets()) return nullptr;
+    return network[hostOctet];
+}
+
 void TSubnetForm::Check2ndIPBlock() {
     if (HostSpinEdit2->Value() > IPSpinEdit2->Value()) return;
     HostSpinEdit2->SetValue(IPSpinEdit2->Value());

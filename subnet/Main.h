@@ -60,6 +60,10 @@ public:
     void HostSpinEdit2Change(controls::TObject& Sender);
     void HostSpinEdit3Change(controls::TObject& Sender);
     void HostSpinEdit4Change(controls::TObject& Sender);
+    // The octet of the network's address that MakeHostIPCorrespondToNetworkIP copies into the
+    // host's octet (0 to 3) under the class of the address, which that host octet so follows;
+    // none for an octet the host chooses.
+    controls::TSpinEdit* NetworkOctetCopiedInto(int hostOctet);
 
     // Addresses as people enter them: each address's four octets are a group, and a network
     // address pasted as "a.b.c.d/n" also sets the subnet bits that n means for its class.

@@ -178,6 +178,11 @@ void TSubnetForm::LoadMainPage(TTabPage& page) {
     Label15->Describe(*UseableHostsEdit);
     DescribeOctets(*Label1, {IPSpinEdit1, IPSpinEdit2, IPSpinEdit3, IPSpinEdit4});
     DescribeOctets(*Label19, {HostSpinEdit1, HostSpinEdit2, HostSpinEdit3, HostSpinEdit4});
+    // A host octet that the class copies from the network's follows it, and a screen reader
+    // hears so when a key there changes nothing.
+    TSpinEdit* const copied[] = {HostSpinEdit1, HostSpinEdit2, HostSpinEdit3};
+    for (int octet = 0; octet < 3; ++octet)
+        copied[octet]->SetFollows([this, octet] { return NetworkOctetCopiedInto(octet); });
     Label21->Describe(*HostIPinBinaryEdit);
     Label20->Describe(*HostNetworkPortionInBinaryEdit);
     Label22->Describe(*HostHostPortionInBinaryEdit);

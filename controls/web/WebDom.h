@@ -14,6 +14,8 @@ void Create(int id, int parentId, const char* kind, const std::string& name);
 // differ from what the element was given before (every field the first time).
 void Show(const std::string& states);
 void Beep();
+// Said to a screen reader at once, through the page's polite live region.
+void Announce(const std::string& text);
 void ShowError(const std::string& message);
 // The program has ended: the page says so and offers to start it again.
 void Ended();

@@ -32,6 +32,8 @@ void WebPlatform::ShowError(const std::string& message) {
 
 void WebPlatform::Beep() { dom::Beep(); }
 
+void WebPlatform::Announce(const std::string& text) { dom::Announce(text); }
+
 char32_t WebPlatform::DecimalSeparator() const {
     static const char32_t separator = dom::DecimalSeparator();
     return separator;

@@ -20,6 +20,7 @@ public:
     void ShowError(const std::string& message) override;
 
     void Beep() override;
+    void Announce(const std::string& text) override;
     // The decimal separator of the browser's language, which a spin edit accepts when typed.
     char32_t DecimalSeparator() const override;
 

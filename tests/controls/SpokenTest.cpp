@@ -1,14 +1,114 @@
-// What the model tells a screen reader beyond names and values: that an empty range has
-// nothing to choose.
+// What the model tells a screen reader beyond names and values: why a change to a field that
+// follows another did not hold, once; and that an empty range has nothing to choose.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "controls/Application.h"
+#include "controls/HeadlessPlatform.h"
+#include "controls/Label.h"
 #include "controls/SpinEdit.h"
 #include "controls/Spoken.h"
 
+using controls::HeadlessPlatform;
+using controls::TApplication;
+using controls::TFocusReason;
+using controls::TForm;
+using controls::TKey;
+using controls::TKeyStroke;
+using controls::TObject;
 using controls::TSpinEdit;
 
 namespace {
+
+// A source and a copy under one caption; the copy follows the source while `follows` is set,
+// and its handler writes the source's value back into it, as a program that copies one field
+// into another does. A third field is the copy's neighbour in the Tab order.
+struct Window : TForm {
+    controls::TLabel& caption = Add<controls::TLabel>("Caption");
+    TSpinEdit& source = Add<TSpinEdit>("Source");
+    TSpinEdit& copy = Add<TSpinEdit>("Copy");
+    TSpinEdit& other = Add<TSpinEdit>("Other");
+    bool follows = true;
+
+    explicit Window(TApplication& app) : TForm("Window", app) {
+        caption.SetCaption("Address ");
+        caption.Describe(source, "octet 1");
+        caption.Describe(copy, "octet 2");
+        other.SetAccessibleName("Other");
+        for (TSpinEdit* spin : {&source, &copy, &other}) spin->SetMaxValue(255);
+        source.SetText("7");
+        copy.SetText("7");
+        copy.OnChange = [this](TObject&) {
+            if (follows) copy.SetValue(source.Value());
+        };
+        copy.SetFollows([this]() -> const controls::TControl* { return follows ? &source : nullptr; });
+    }
+};
+
+struct Spoken : ::testing::Test {
+    HeadlessPlatform platform;
+    TApplication app{platform};
+    Window* window = nullptr;
+
+    void SetUp() override {
+        app.CreateForm(window);
+        window->Show();
+    }
+    void Key(TKey key, const std::string& typed = {}) { window->copy.KeyStroke(TKeyStroke{key, {}}, typed); }
+    void Type(const std::string& typed) { Key(TKey::vkOther, typed); }
+};
+
+const std::string kWhy = "Address, octet 2 follows Address, octet 1";
+
+TEST_F(Spoken, AChangeToAFollowingFieldThatDoesNotHoldIsExplainedOnceUntilTheFocusComesAgain) {
+    window->FocusControl(window->copy, TFocusReason::frTab);
+    Type("5");
+    EXPECT_EQ(window->copy.Text(), "7");
+    EXPECT_EQ(platform.announced, std::vector<std::string>{kWhy});
+
+    // Every other way of changing it: a step, a deletion, a paste, an assistive technology's text.
+    Key(TKey::vkUp);
+    Key(TKey::vkBack);
+    window->copy.Paste("9");
+    window->copy.EditText("12", 2);
+    EXPECT_EQ(window->copy.Text(), "7");
+    EXPECT_EQ(platform.announced.size(), 1u) << "once, not at every key";
+
+    window->FocusControl(window->other, TFocusReason::frTab);
+    window->FocusControl(window->copy, TFocusReason::frOther);
+    Key(TKey::vkDown);
+    EXPECT_EQ(platform.announced, (std::vector<std::string>{kWhy, kWhy})) << "again once the focus came back";
+}
+
+TEST_F(Spoken, NothingIsExplainedForAChangeThatHoldsAFieldOfItsOwnOrAFieldWithoutTheFocus) {
+    window->copy.EditText("5", 1);  // typed in by a link, not by a key in the focused field
+    EXPECT_EQ(window->copy.Text(), "7");
+
+    window->FocusControl(window->copy, TFocusReason::frTab);
+    window->follows = false;
+    Type("5");  // over the selection: it holds
+    EXPECT_EQ(window->copy.Text(), "5");
+    window->copy.SetMaxValue(5);
+    Key(TKey::vkUp);  // at its maximum a step changes nothing, and no other control is why
+    EXPECT_EQ(window->copy.Text(), "5");
+
+    window->FocusControl(window->other, TFocusReason::frTab);
+    window->other.Step(1);
+    EXPECT_TRUE(platform.announced.empty());
+}
+
+// The explanation names the field and the one it follows as they are named now; another
+// reason is told even while the focus stays.
+TEST_F(Spoken, TheExplanationFollowsTheNamesAndANewOneIsToldAtOnce) {
+    window->FocusControl(window->copy, TFocusReason::frTab);
+    Type("1");
+    window->caption.SetCaption("Host");
+    Type("1");
+    EXPECT_EQ(platform.announced, (std::vector<std::string>{kWhy, "Host, octet 2 follows Host, octet 1"}));
+}
 
 TEST(SpokenRange, AnEmptyRangeIsTheValueAloneAndSaysThereIsNothingToChoose) {
     const struct {

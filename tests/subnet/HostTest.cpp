@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "SubnetFixture.h"
 
@@ -147,3 +149,43 @@ TEST_F(SubnetTest, HostSplitWhenTheBitsDisagreeWithTheMask) {
 }
 
 }  // namespace
+
+// A key in a host octet that the class copies from the network changes nothing, and a screen
+// reader is told why, once for the field; an octet the host chooses takes the key.
+TEST_F(SubnetTest, AKeyInAHostOctetTheClassCopiesIsExplainedOnce) {
+    using controls::TFocusReason;
+    auto& f = form();
+    const auto typeInto = [&](TSpinEdit& spin, const char* typed) {
+        f.FocusControl(spin, TFocusReason::frTab);
+        spin.KeyStroke({controls::TKey::vkOther, {}}, typed);
+    };
+    struct Case {
+        int network[4];
+        int octet;  // 0 to 3
+        const char* heard;  // nothing when the octet takes the key
+    } cases[] = {
+        {{199, 0, 0, 0}, 0, "Host IP Address to process, octet 1 follows Network IP in Decimal, octet 1"},
+        {{199, 0, 0, 0}, 2, "Host IP Address to process, octet 3 follows Network IP in Decimal, octet 3"},
+        {{199, 0, 0, 0}, 3, nullptr},
+        {{150, 10, 0, 0}, 1, "Host IP Address to process, octet 2 follows Network IP in Decimal, octet 2"},
+        {{150, 10, 0, 0}, 2, nullptr},
+        {{10, 0, 0, 0}, 1, nullptr},
+        {{230, 1, 2, 0}, 2, "Host IP Address to process, octet 3 follows Network IP in Decimal, octet 3"},  // D as C
+    };
+    TSpinEdit* host[] = {f.HostSpinEdit1, f.HostSpinEdit2, f.HostSpinEdit3, f.HostSpinEdit4};
+    for (const Case& c : cases) {
+        SetNetwork(c.network[0], c.network[1], c.network[2], c.network[3]);
+        f.FocusControl(*f.IPSpinEdit1, TFocusReason::frTab);
+        platform.announced.clear();
+        const std::string before = host[c.octet]->Text();
+        typeInto(*host[c.octet], "9");
+        host[c.octet]->KeyStroke({controls::TKey::vkUp, {}}, "");
+        if (c.heard) {
+            EXPECT_EQ(host[c.octet]->Text(), before) << c.heard;
+            EXPECT_EQ(platform.announced, std::vector<std::string>{c.heard});
+        } else {
+            EXPECT_EQ(host[c.octet]->Text(), "10") << "octet " << c.octet + 1;
+            EXPECT_TRUE(platform.announced.empty()) << "octet " << c.octet + 1;
+        }
+    }
+}

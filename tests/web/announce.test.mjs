@@ -2,7 +2,7 @@
 // slider's figures read with their captions, and the main results read out through a polite
 // live region once a change has settled: not at every key of a number being typed, once after
 // the pause, and only what changed, with what was worked out with it (the slider's mask and
-// counts).
+// counts); and, at once, why a key in a field that follows another changed nothing, once.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servedSite } from './lib/site.mjs';
@@ -121,6 +121,33 @@ test('subnetslider: the figures are read with their captions, and a change of wh
         assert.match(all[0].text, /Total Usable hosts: 8388604/);
         assert.match(all[0].text, /Host number 5/);
         assert.deepEqual(await group('totalsubnetsno'), { role: 'group', name: 'Total number of subnets', text: '4' });
+    } finally {
+        await page.close();
+    }
+});
+
+test('subnet: a key in a host octet that follows the network is explained once, until the focus comes back', async () => {
+    const page = await served.browser.newPage();
+    try {
+        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
+        await listen(page);
+        const why = 'Host IP Address to process, octet 1 follows Network IP in Decimal, octet 1';
+        await s.type('HostSpinEdit1', '5');
+        assert.equal(await s.text('HostSpinEdit1'), '199', 'the key changed nothing');
+        assert.deepEqual((await heard(page)).map((h) => h.text), [why], 'told at once');
+        await s.typeAtCaret('7');
+        await s.press('Up');
+        await s.press('Backspace');
+        await sleep(quiet + 300);
+        assert.deepEqual((await heard(page)).map((h) => h.text), [why], 'once, and no results changed');
+
+        // Octet 4 is the host's own: typing there holds and explains nothing.
+        await s.type('HostSpinEdit4', '9');
+        assert.equal(await s.text('HostSpinEdit4'), '9');
+        await s.click('HostSpinEdit1');
+        await s.typeAtCaret('3');
+        await page.waitForFunction((why) => window.heard.some((h, i) => i > 0 && h.text === why), { timeout: 3000 }, why);
+        assert.equal((await heard(page)).filter((h) => h.text === why).length, 2, 'told again after the focus came back');
     } finally {
         await page.close();
     }

@@ -4,7 +4,8 @@
 // pause, and only what changed since it last spoke. The model says which controls are main
 // results (mainResult in their state) and which are read together (resultGroup); each is read
 // by its name and its text, a named group as one line. The results the program shows once it
-// is ready are taken as heard, so start-up says nothing.
+// is ready are taken as heard, so start-up says nothing. The model may also say something at
+// once (say): why a key changed nothing.
 (function () {
     const { Desktop, div } = WebControls;
     const quietMs = 700;
@@ -63,10 +64,7 @@
         // of the pause when it fires early.
         showAll(states) {
             showAll.call(this, states);
-            if (!this.announcer) {
-                this.announcer = liveRegion();
-                this.root.append(this.announcer);
-            }
+            this.liveRegion();
             this.changedAt = performance.now();
             if (!this.announceTimer) this.announceTimer = setTimeout(() => this.quiet(), quietMs);
         },
@@ -79,6 +77,14 @@
             }
             this.announceTimer = 0;
             this.announce();
+        },
+
+        liveRegion() {
+            if (!this.announcer) {
+                this.announcer = liveRegion();
+                this.root.append(this.announcer);
+            }
+            return this.announcer;
         },
 
         ready() {
@@ -96,6 +102,14 @@
             const news = [...now].filter(([key, r]) => this.heard.get(key) !== r.line || groups.has(r.group)).map(([, r]) => r.line);
             this.heard = linesOf(now);
             if (news.length) this.announcer.textContent = news.join(". ");
+        },
+
+        // What the model tells a listener at once, beyond the results: why a key changed
+        // nothing. The same words again are read again.
+        say(text) {
+            const region = this.liveRegion();
+            if (region.textContent === text) region.textContent = "";
+            region.textContent = text;
         },
     });
 })();
