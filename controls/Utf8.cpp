@@ -31,7 +31,7 @@ std::u32string DecodeUtf8(std::string_view text) {
             ++i;
             continue;
         }
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        char32_t c = length == 1 ? lead : static_cast<char32_t>(lead & (0x3F >> (length - 1)));
         for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out += c;
         i += length;
