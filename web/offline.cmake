@@ -1,9 +1,10 @@
-# What makes the site installable and usable offline: each program's manifest and icons, and the
-# script the pages include to register the service worker. The worker itself is written by
-# publish.mjs, with the list of the served site's files, once every other file is in place.
+# What makes the site installable and usable offline: each program's manifest and icons. The
+# script that registers the service worker is in every page (CMakeLists.txt); the worker itself
+# is written by publish.mjs, with the list of the served site's files, once every other file is
+# in place.
 file(GLOB icons RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/icons/*)
 set(offline_outputs)
-foreach(file manifest-subnet.webmanifest manifest-slider.webmanifest sw-register.js ${icons})
+foreach(file manifest-subnet.webmanifest manifest-slider.webmanifest ${icons})
   add_custom_command(
     OUTPUT ${WEB_STAGE_DIR}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${WEB_STAGE_DIR}/${file}
