@@ -7,7 +7,7 @@
 // of subnet_bench and subnetslider_bench), are printed beside the page's.
 //   node bench.mjs SITE [NATIVE_KEY_JSON NATIVE_DRAG_JSON]
 import { readFile } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
+import { siteWithBarePage } from '../../tests/web/lib/bare-page.mjs';
 import { launch } from '../../tests/web/lib/browser.mjs';
 import { serve } from '../../tests/web/lib/server.mjs';
 import { dragPage, dragPositions, dragTraced, keyPage, keystrokes, keystrokesTraced } from './inputs.mjs';
@@ -32,9 +32,10 @@ async function native(json, name, per = 1) {
     return (found.real_time * { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[found.time_unit]) / per;
 }
 
-const roots = [site, fileURLToPath(new URL('.', import.meta.url))];
-const server = await serve(roots, cacheable);
-const isolated = await serve(roots, { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' });
+// The site with the bare page beside its pages, its fonts named as the site names them.
+const served = await siteWithBarePage(site);
+const server = await serve(served.dir, cacheable);
+const isolated = await serve(served.dir, { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' });
 const browser = await launch();
 try {
     const keys = await keyPage(await browser.newPage(), isolated.url + 'subnet.html');
@@ -109,4 +110,5 @@ try {
     await browser.close();
     await server.close();
     await isolated.close();
+    await served.close();
 }

@@ -47,7 +47,7 @@ async function phases(page, frame) {
 // Until the page's service worker, if it registers one, is active with its copy of the site.
 async function offlineCopyKept(page) {
     await page.evaluate(async () => {
-        if (!document.querySelector('script[src="sw-register.js"]')) return;
+        if (!('serviceWorker' in navigator) || !document.querySelector('link[rel="manifest"]')) return;
         const registration = await navigator.serviceWorker.ready;
         const worker = registration.active;
         if (worker.state !== 'activated')

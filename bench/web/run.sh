@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser benchmarks of make bench: builds the site and installs the pinned driver, times the
 # native headless keystroke and drag once more beside them, then runs bench.mjs in headless
-# Chromium. Expects scripts/bench.sh to have built subnet_bench and subnetslider_bench in
+# Chromium, and Lighthouse on the pages as make run-web serves them (lighthouse.mjs). Expects scripts/bench.sh to have built subnet_bench and subnetslider_bench in
 # BENCH_BUILD (build-bench); the site is built in WEB_BUILD (build-web).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -22,3 +22,5 @@ quiet "$bench_build/bench/subnet_bench" --benchmark_filter='^KeystrokeHeadless$'
 quiet "$bench_build/bench/subnetslider_bench" --benchmark_filter='^DragHeadless$' \
     --benchmark_out="$drag" --benchmark_out_format=json
 node bench/web/bench.mjs "$site_build/site" "$key" "$drag"
+echo "== both pages in Lighthouse"
+node bench/web/lighthouse.mjs "$site_build/site"

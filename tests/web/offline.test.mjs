@@ -3,13 +3,13 @@
 // The site is served from a folder below the server's root, as a host may put it anywhere.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { appendFile, cp, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { appendFile, cp, mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { join, relative } from 'node:path';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launch } from './lib/browser.mjs';
 import { serve } from './lib/server.mjs';
+import { siteFiles, stampWorker } from '../../web/publish.mjs';
 
 const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
 const web = fileURLToPath(new URL('../../web/', import.meta.url));
@@ -38,11 +38,6 @@ async function hostedCopy() {
             await rm(root, { recursive: true, force: true });
         },
     };
-}
-
-async function filesOf(dir) {
-    const entries = await readdir(dir, { recursive: true, withFileTypes: true });
-    return entries.filter((e) => e.isFile()).map((e) => relative(dir, join(e.parentPath ?? e.path, e.name))).sort();
 }
 
 async function started(page) {
@@ -101,8 +96,9 @@ test('after one visit to the index, both programs start and work with no network
         await page.goto(host.url('index.html'));
         const cache = await kept(page);
         assert.equal(cache.names.length, 1);
-        // The whole site, and the worker itself, which the browser keeps apart.
-        const files = (await filesOf(host.dir)).filter((f) => f !== 'sw.js');
+        // The whole site but the worker itself, which the browser keeps apart, and the compressed
+        // copies beside its files, which a server sends in their place.
+        const files = siteFiles(host.dir).filter((f) => f !== 'sw.js');
         assert.deepEqual(cache.files, files);
 
         await host.close();
@@ -128,8 +124,7 @@ test('after one visit to the index, both programs start and work with no network
 test('a new build of the site replaces the old cache, and an unchanged one keeps it', async () => {
     const host = await hostedCopy();
     const page = await browser.newPage();
-    const stamp = () =>
-        execFileSync('cmake', [`-DSITE=${host.dir}`, `-DTEMPLATE=${join(web, 'sw.js')}`, '-P', join(web, 'sw-stamp.cmake')]);
+    const stamp = () => stampWorker(host.dir, join(web, 'sw.js'));
     try {
         const worker = await readFile(join(host.dir, 'sw.js'), 'utf8');
         stamp();
@@ -204,9 +199,10 @@ test('both programs can be installed as apps, each with its own manifest and ico
     const host = await hostedCopy();
     const page = await browser.newPage();
     try {
+        // Each icon named by its content, as every file the pages and manifests name.
         for (const [file, name, icon] of [
-            ['subnet.html', 'Tabbed Subnet Calculator', 'icons/subnet-256.png'],
-            ['slider.html', 'Slider Subnet Calculator', 'icons/subnetslider-256.png'],
+            ['subnet.html', 'Tabbed Subnet Calculator', /^icons\/subnet-256\.[0-9a-f]{16}\.png$/],
+            ['slider.html', 'Slider Subnet Calculator', /^icons\/subnetslider-256\.[0-9a-f]{16}\.png$/],
         ]) {
             await page.goto(host.url(file));
             await started(page);
@@ -217,7 +213,7 @@ test('both programs can be installed as apps, each with its own manifest and ico
             const data = JSON.parse(manifest.data);
             assert.equal(data.name, name);
             assert.equal(data.start_url, file);
-            assert.ok(data.icons.some((i) => i.src === icon && i.sizes === '256x256'), file);
+            assert.ok(data.icons.some((i) => icon.test(i.src) && i.sizes === '256x256'), file);
             // What launchers and splash screens ask for: 192 and 512 pixels, plain and maskable.
             for (const purpose of ['any', 'maskable'])
                 for (const sizes of ['192x192', '512x512'])

@@ -130,11 +130,9 @@
             send(Verb.Edit, input.value, String(input.selectionStart ?? input.value.length));
             restore();
         });
-        input.addEventListener("paste", (e) => {
-            e.preventDefault();
-            reportSelection();
-            send(Verb.Paste, e.clipboardData ? e.clipboardData.getData("text/plain") : "");
-        });
+        // A paste is left to go on to its beforeinput (insertFromPaste), refused there and handed to
+        // the model with the text like every other edit: a page that refused the paste event itself
+        // would be taken for one that keeps the user from pasting.
         // The clipboard takes the model's selection, as the field shows it.
         input.addEventListener("cut", (e) => {
             e.preventDefault();

@@ -22,7 +22,9 @@ export function chromiumPath() {
     throw new Error('no chromium on PATH; set CHROMIUM to the browser to use');
 }
 
-export async function launch({ width = 1024, height = 768 } = {}) {
+// With debuggingPort, the browser also listens for the DevTools protocol on a port of the
+// loopback address (browser.debuggingPort), for a client of its own such as Lighthouse.
+export async function launch({ width = 1024, height = 768, debuggingPort = false } = {}) {
     const profile = await mkdtemp(join(tmpdir(), 'subnet-web-'));
     const args = [
         '--headless',
@@ -38,13 +40,15 @@ export async function launch({ width = 1024, height = 768 } = {}) {
     ];
     // Chromium's sandbox cannot start as root; anyone else keeps it.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
+    if (debuggingPort) args.push('--remote-debugging-address=127.0.0.1', '--remote-debugging-port=0');
     const browser = await puppeteer.launch({
         executablePath: chromiumPath(),
         ignoreDefaultArgs: true,
         args: [...args, 'about:blank'],
-        pipe: true,
+        pipe: !debuggingPort,
         defaultViewport: { width, height, deviceScaleFactor: 1 },
     });
+    if (debuggingPort) browser.debuggingPort = Number(new URL(browser.wsEndpoint()).port);
     const close = browser.close.bind(browser);
     browser.close = async () => {
         await close();
