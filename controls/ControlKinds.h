@@ -4,6 +4,7 @@
 // (or view) for each kind here, and a kind without one does not compile there; a kind shown by
 // the widget of the kind it derives from (TBitBtn by TButton's) needs no line of its own.
 
+#include <optional>
 #include <type_traits>
 
 #include "Button.h"
@@ -42,6 +43,19 @@ Result TryKinds(TControl& control, TKindList<Kind, Rest...>, Make& make) {
 template <class Result, class Make>
 Result MakeForKind(TControl& control, Make make) {
     return TryKinds<Result>(control, TControlKinds{}, make);
+}
+
+// Makes what a binding shows for every control within container, depth first in the model's
+// order, which is the order the focus moves in too: make(control, parent) makes it inside the
+// parent's and gives what that control's children go into, or nothing for a control it has
+// nothing for, whose children are then left out as well.
+template <class Parent, class Make>
+void MakeForChildren(const TWinControl& container, Parent parent, Make&& make) {
+    for (const auto& child : container.Controls()) {
+        const std::optional<Parent> made = make(*child, parent);
+        if (!made) continue;
+        if (const auto* inner = dynamic_cast<const TWinControl*>(child.get())) MakeForChildren(*inner, *made, make);
+    }
 }
 
 // A kind listed after a kind it derives from would never be reached.

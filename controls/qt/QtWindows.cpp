@@ -51,16 +51,6 @@ QWidget* CreateWidget(TControl& control, TApplication& application, QWidget* par
     return widget;
 }
 
-// Depth first, in the model's order, which is also the order the focus moves in.
-void BuildChildren(const TWinControl& container, TApplication& application, QWidget* parent,
-                   std::vector<QWidget*>& built) {
-    for (const auto& child : container.Controls()) {
-        QWidget* widget = CreateWidget(*child, application, parent);
-        if (!widget) continue;
-        built.push_back(widget);
-        if (const auto* inner = dynamic_cast<const TWinControl*>(child.get())) BuildChildren(*inner, application, widget, built);
-    }
-}
 
 // Where Tab stops for a control's widget. Qt files everything inside a widget whose focus goes to
 // a child of it right behind that widget, which keeps a radio group's buttons together; a
@@ -85,7 +75,12 @@ void SetTabOrder(const std::vector<QWidget*>& widgets) {
 std::unique_ptr<QtForm> BuildWindow(TForm& form) {
     auto window = std::make_unique<QtForm>(form);
     std::vector<QWidget*> built;
-    BuildChildren(form, form.Application(), &window->Client(), built);
+    MakeForChildren(form, &window->Client(), [&](TControl& control, QWidget* parent) -> std::optional<QWidget*> {
+        QWidget* widget = CreateWidget(control, form.Application(), parent);
+        if (!widget) return std::nullopt;
+        built.push_back(widget);
+        return widget;
+    });
     SetTabOrder(built);
     return window;
 }

@@ -50,17 +50,6 @@ View CreateView(TControl& control, TApplication& application, int parentId) {
     return view;
 }
 
-// Depth first, in the model's order.
-void BuildChildren(const TWinControl& container, TApplication& application, int parentId, Views& views) {
-    for (const auto& child : container.Controls()) {
-        auto view = CreateView(*child, application, parentId);
-        if (!view) continue;
-        const int id = view->Id();
-        views.push_back(std::move(view));
-        if (const auto* inner = dynamic_cast<const TWinControl*>(child.get()))
-            BuildChildren(*inner, application, id, views);
-    }
-}
 
 }  // namespace
 
@@ -70,7 +59,12 @@ Views BuildWindows(TApplication& application) {
         auto window = std::make_unique<WebForm>(*form, application);
         const int id = window->Id();
         views.push_back(std::move(window));
-        BuildChildren(*form, application, id, views);
+        MakeForChildren(*form, id, [&](TControl& control, int parentId) -> std::optional<int> {
+            auto view = CreateView(control, application, parentId);
+            if (!view) return std::nullopt;
+            views.push_back(std::move(view));
+            return views.back()->Id();
+        });
     }
     return views;
 }
