@@ -104,7 +104,8 @@ void TCustomEdit::Cut() {
 
 void TCustomEdit::DoEnter(TFocusReason reason) {
     ForgetExplanation();
-    if (reason == TFocusReason::frTab || reason == TFocusReason::frBacktab) SelectAll();
+    if (reason == TFocusReason::frTab || reason == TFocusReason::frBacktab || reason == TFocusReason::frTouch)
+        SelectAll();
 }
 
 TKeyResult TCustomEdit::KeyDown(TKey key, TShiftState shift) {

@@ -44,8 +44,9 @@ public:
     // A whole new text with the caret in it, from a way of editing that the binding cannot
     // name (an input method's composition, assistive technology, a window system's own menu).
     void EditText(std::string_view text, int caret);
-    // The focus coming by Tab or Shift+Tab selects the whole text; coming in any way, it makes
-    // a change that does not hold worth explaining again (ChangeDidNotHold).
+    // The focus coming by Tab, Shift+Tab or a tap selects the whole text (by a click, the binding
+    // then reports where the caret went); coming in any way, it makes a change that does not
+    // hold worth explaining again (ChangeDidNotHold).
     void DoEnter(TFocusReason reason) override;
     bool TabStop() const override { return true; }
     bool TakesText() const override { return true; }

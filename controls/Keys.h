@@ -38,8 +38,10 @@ struct TShiftState {
 // Cut, paste calls Paste with the clipboard's text.
 enum class TKeyResult { krIgnored, krHandled, krCopy, krCut, krPaste };
 
-// How the focus came to a control: Tab selects the whole text of an edit, a click does not.
-enum class TFocusReason { frOther, frMouse, frTab, frBacktab };
+// How the focus came to a control: Tab selects the whole text of an edit, a click does not. A
+// tap of a finger (frTouch) selects it as Tab does: a finger cannot put the caret between two
+// digits, and what it types then replaces the number instead of joining it.
+enum class TFocusReason { frOther, frMouse, frTab, frBacktab, frTouch };
 
 // Keys spelt as text, "Shift+Left", "Ctrl+A", "PageDown" ("Other" for a key with no name of
 // its own), for the bindings that speak text (the page) and for recorded sessions. Unknown

@@ -5,7 +5,10 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <QWidget>
+#include <QWindow>
 
 #include "QtControl.h"
 #include "QtKeys.h"
@@ -68,11 +71,27 @@ bool InputMethod(QObject* watched, QInputMethodEvent& event) {
     return true;
 }
 
+// A press of a finger: Qt makes a mouse press of a touch that no widget takes, and some window
+// systems make one of their own.
+bool IsTouch(const QMouseEvent& event) {
+    const QPointingDevice* device = event.pointingDevice();
+    return event.source() == Qt::MouseEventSynthesizedByQt || event.source() == Qt::MouseEventSynthesizedBySystem ||
+           (device && device->type() == QInputDevice::DeviceType::TouchScreen);
+}
+
+// A press goes to its window before its widget, and the widget is given the focus between the
+// two: the window's press says whether a finger brings the focus.
+struct Press {
+    bool touch = false;       // the press on its way from the window to its widget is a finger's
+    bool swallowing = false;  // the press, and the moves and release after it, are kept from the field
+};
+Press press;
+
 TFocusReason ToFocusReason(Qt::FocusReason reason) {
     switch (reason) {
     case Qt::TabFocusReason: return TFocusReason::frTab;
     case Qt::BacktabFocusReason: return TFocusReason::frBacktab;
-    case Qt::MouseFocusReason: return TFocusReason::frMouse;
+    case Qt::MouseFocusReason: return press.touch ? TFocusReason::frTouch : TFocusReason::frMouse;
     default: return TFocusReason::frOther;
     }
 }
@@ -85,8 +104,26 @@ void FocusIn(QObject* watched, const QFocusEvent& event) {
         return;
     TWinControl* control = FocusableControlOf(watched);
     if (!control) return;
+    const TFocusReason given = ToFocusReason(reason);
+    // A tap selected the field's text in the model; the line edit would put its caret where the
+    // finger landed, so the tap itself does not reach it.
+    if (given == TFocusReason::frTouch && dynamic_cast<TCustomEdit*>(control)) press.swallowing = true;
     TForm& form = *control->ParentForm();
-    form.Application().Dispatch([&] { form.FocusControl(*control, ToFocusReason(reason)); });
+    form.Application().Dispatch([&] { form.FocusControl(*control, given); });
+}
+
+// Whether a mouse event is kept from its widget: the rest of a tap that gave a field the focus.
+bool Mouse(QObject* watched, const QEvent& event) {
+    const bool atWindow = qobject_cast<QWindow*>(watched) != nullptr;
+    if (event.type() == QEvent::MouseButtonPress && atWindow) {
+        press = {.touch = IsTouch(static_cast<const QMouseEvent&>(event)), .swallowing = false};
+        return false;
+    }
+    if (atWindow || !qobject_cast<QWidget*>(watched)) return false;
+    if (event.type() == QEvent::MouseButtonPress) press.touch = false;
+    if (!press.swallowing) return false;
+    if (event.type() == QEvent::MouseButtonRelease) press.swallowing = false;
+    return true;
 }
 
 }  // namespace
@@ -101,6 +138,10 @@ bool QtInputRouter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: return Key(watched, static_cast<QKeyEvent&>(*event));
     case QEvent::InputMethod: return InputMethod(watched, static_cast<QInputMethodEvent&>(*event));
     case QEvent::FocusIn: FocusIn(watched, static_cast<QFocusEvent&>(*event)); return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: return Mouse(watched, *event);
     default: return false;
     }
 }

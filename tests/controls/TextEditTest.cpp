@@ -191,4 +191,32 @@ TEST_F(TextEdit, TheProgramsWriteMovesTheCaretAndTheFocusByTabSelectsAll) {
     EXPECT_EQ(window->output.SelText(), window->output.Text());
 }
 
+// A tap into a field selects its whole text, as Tab does, so that the digit typed next replaces
+// the number; a click leaves the caret for the binding to put where the pointer landed. A tap
+// into the field that has the focus already moves nothing: the finger then places the caret.
+TEST_F(TextEdit, TheFocusByATapSelectsAllAndTypingReplacesTheNumber) {
+    TSpinEdit& spin = window->spin;
+    struct Case {
+        TFocusReason reason;
+        std::string selected, typed;
+    };
+    for (const auto& c : {Case{TFocusReason::frTouch, "0", "5"}, Case{TFocusReason::frTab, "0", "5"},
+                          Case{TFocusReason::frMouse, "", "50"}, Case{TFocusReason::frOther, "", "50"}}) {
+        SCOPED_TRACE(static_cast<int>(c.reason));
+        window->FocusControl(window->output, TFocusReason::frMouse);
+        spin.SetText("0");
+        spin.SetSelStart(0);
+        window->FocusControl(spin, c.reason);
+        EXPECT_EQ(spin.SelText(), c.selected);
+        spin.KeyPress("5");
+        EXPECT_EQ(spin.Text(), c.typed);
+    }
+    spin.Select(1, 1);
+    window->FocusControl(spin, TFocusReason::frTouch);
+    EXPECT_EQ(spin.SelLength(), 0);
+    EXPECT_EQ(spin.Caret(), 1);
+    window->FocusControl(window->output, TFocusReason::frTouch);
+    EXPECT_EQ(window->output.SelText(), window->output.Text());
+}
+
 }  // namespace

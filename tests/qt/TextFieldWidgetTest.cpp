@@ -1,11 +1,13 @@
 // A spin edit's line edit shows the model's selection, and what the mouse or Qt's own menu
-// selects reaches the model, which keeps it while the focus is elsewhere.
+// selects reaches the model, which keeps it while the focus is elsewhere; a tap of a finger
+// that brings the focus selects the whole text, as the model has it.
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointingDevice>
 #include <QTest>
 #include <QTimer>
 
@@ -51,6 +53,43 @@ TEST_F(TextFieldWidget, SelectAllFromTheContextMenuSelectsInTheModel) {
     ASSERT_TRUE(chosen);
     EXPECT_EQ(form->Octet.SelText(), "45");
     EXPECT_EQ(line.selectedText(), "45") << "shown again when the focus comes back from the menu";
+}
+
+// A finger's tap on a touch screen, which Qt hands to the line edit as a mouse press it makes
+// of the touch, brings the focus and selects the whole text, so that the digit typed next
+// replaces the number; a tap into the field that has the focus, like a click, puts the caret.
+TEST_F(TextFieldWidget, ATapThatBringsTheFocusSelectsTheWholeText) {
+    static QPointingDevice* const finger = QTest::createTouchDevice();
+    auto& spin = Widget<QAbstractSpinBox>("Octet");
+    QLineEdit& line = Line(spin);
+    QWidget& window = *spin.window();
+    const auto tap = [&](QPoint inLine) {
+        const QPoint at = line.mapTo(&window, inLine);
+        QTest::touchEvent(&window, finger).press(0, at, &window);
+        QTest::touchEvent(&window, finger).release(0, at, &window);
+    };
+    const QPoint left(4, line.height() / 2);
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "a tap" : "a click");
+        Widget("Other").setFocus(Qt::TabFocusReason);
+        form->Octet.SetText("2");
+        application.Dispatch([&] { form->Octet.SetSelStart(1); });
+        if (touch) {
+            tap(left);
+        } else {
+            QTest::mouseClick(&line, Qt::LeftButton, {}, left);
+            EXPECT_EQ(form->Octet.Caret(), 0) << "the caret where the pointer landed";
+        }
+        ASSERT_TRUE(line.hasFocus());
+        EXPECT_EQ(form->Octet.SelText(), touch ? "2" : "");
+        EXPECT_EQ(line.selectedText(), touch ? "2" : "");
+        QTest::keyClicks(&spin, "5");
+        EXPECT_EQ(form->Octet.Text(), touch ? "5" : "52");
+    }
+    // Away from the last tap, which a second one there would make a double tap.
+    tap(QPoint(line.width() - 4, line.height() / 2));
+    EXPECT_EQ(form->Octet.SelLength(), 0) << "a tap in the focused field puts the caret";
+    EXPECT_EQ(form->Octet.Caret(), 1);
 }
 
 }  // namespace
