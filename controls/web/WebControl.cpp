@@ -124,7 +124,8 @@ TWebKeyResult WebControl::Input(TWebVerb verb, const std::string& a, const std::
         return TWebKeyResult::Handled;
     }
     if (verb == TWebVerb::Focus) {
-        Dispatch([&] { form->FocusControl(*control, TFocusReason::frOther); });
+        const TFocusReason reason = a == "touch" ? TFocusReason::frTouch : TFocusReason::frOther;
+        Dispatch([&] { form->FocusControl(*control, reason); });
         return TWebKeyResult::Handled;
     }
     const auto stroke = KeyStrokeOfNumber(a);

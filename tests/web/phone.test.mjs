@@ -21,6 +21,8 @@ async function openPhone(file, width = 390, height = 844) {
 
 const text = (s, name) => s.text(name);
 const position = async (s, name) => Number(await (await s.element(name)).evaluate((el) => el.getAttribute('aria-valuenow')));
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+const doubleTapTime = 400; // Chromium's, 300 ms, and a margin
 const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 
 function assertPhoneLayout(m, where) {
@@ -157,6 +159,39 @@ test('typing into a field tapped on the phone goes through the model', async () 
     assert.equal(await text(s, 'NetworkClassEdit'), 'A');
     assert.equal(await text(s, 'SubnetBitsAvailableEdit'), '22');
     await page.close();
+});
+
+test('a tap into a number field selects its whole text, so that a digit typed replaces it; a click puts the caret where it lands', async () => {
+    for (const [width, height] of [[390, 844], [360, 640]]) {
+        const { page, s, touch } = await openPhone('subnet.html', width, height);
+        const where = `${width}×${height}`;
+        const selection = (input) => input.evaluate((i) => [i.selectionStart, i.selectionEnd, i.value.length]);
+        for (const [name, typed] of [['IPSpinEdit2', '5'], ['SubnetBitsSpinEdit', '3']]) {
+            const input = await (await s.element(name)).$('input');
+            await touch.tapAt(input);
+            assert.equal(await s.focused(), name, `${where}: the tap gives ${name} the focus`);
+            const [start, end, length] = await selection(input);
+            assert.ok(length > 0 && start === 0 && end === length, `${where}: ${name} has its whole text selected, not ${start}..${end}`);
+            await s.typeAtCaret(typed);
+            assert.equal(await text(s, name), typed, `${where}: ${name} takes the digit in place of its number`);
+            await pause(doubleTapTime); // a tap soon after the first is a double tap, which selects a word
+            await touch.tapAt(input);
+            const [from, to] = await selection(input);
+            assert.equal(from, to, `${where}: a tap in the focused ${name} puts the caret`);
+        }
+        assert.equal(await text(s, 'HostSpinEdit2'), '5', `${where}: the host address follows the network's`);
+        assert.equal(await text(s, 'NumberOfSubnetsEdit'), '8', `${where}: three bits make eight subnets`);
+        // The mouse, on the same page: the caret where the pointer lands, the text as it was.
+        const octet = await (await s.element('HostSpinEdit3')).$('input');
+        await octet.evaluate((i) => i.scrollIntoView({ block: 'center' }));
+        const box = await octet.boundingBox();
+        await page.mouse.click(box.x + 2, box.y + box.height / 2);
+        await settle(page); // the browser's selection reaches the model after the click
+        assert.equal(await s.focused(), 'HostSpinEdit3');
+        const [start, end] = await selection(octet);
+        assert.equal(start, end, `${where}: a click selects nothing`);
+        await page.close();
+    }
 });
 
 test('the focus shows as a 2-px ring of 3:1 contrast on every kind, in both layouts', async () => {

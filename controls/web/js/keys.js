@@ -71,9 +71,10 @@
                 if (result === KeyResult.Handled) e.preventDefault();
             }, { ...options, capture: true });
             // What the model already knows (the focus it moved itself) changes nothing there.
+            // A field a finger tapped says so (focusBy, see textinput.js).
             this.root.addEventListener("focusin", (e) => {
                 const el = controlOf(e.target);
-                if (el) this.input(el.webId, Verb.Focus);
+                if (el) this.input(el.webId, Verb.Focus, this.focusBy || "");
             }, { ...options, capture: true });
         },
     });

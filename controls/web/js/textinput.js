@@ -7,6 +7,10 @@
 // model's text again. Nothing is dropped into a field, or dragged out of an editable one.
 (function () {
     const { Verb } = WebControls;
+    // How far a finger may move, in CSS pixels, and how long it may stay, in milliseconds, for
+    // a touch to be a tap.
+    const tapSlop = 10;
+    const tapTime = 500;
 
     // The selection of a state, for setSelectionRange.
     function range(s) {
@@ -92,6 +96,32 @@
             reportSelection();
         });
         input.addEventListener("pointercancel", () => (pressed = false));
+        // A finger's tap into a field without the focus: the page gives the focus itself, as a
+        // tap (the model then selects the whole text, for a digit typed to replace the number),
+        // and the browser puts no caret where the finger landed. A finger that moves or is held
+        // scrolls, selects or opens the field's menu as the browser does.
+        let tap = null;
+        input.addEventListener("touchstart", (e) => {
+            const t = e.touches[0];
+            tap = e.touches.length === 1 && document.activeElement !== input ? { x: t.clientX, y: t.clientY, at: e.timeStamp } : null;
+        }, { passive: true });
+        input.addEventListener("touchmove", (e) => {
+            const t = e.touches[0];
+            if (tap && Math.hypot(t.clientX - tap.x, t.clientY - tap.y) > tapSlop) tap = null;
+        }, { passive: true });
+        input.addEventListener("touchcancel", () => (tap = null));
+        input.addEventListener("touchend", (e) => {
+            const tapped = tap && e.cancelable && e.timeStamp - tap.at < tapTime && !input.disabled;
+            tap = null;
+            if (!tapped) return;
+            e.preventDefault();
+            desktop.focusBy = "touch";
+            try {
+                input.focus();
+            } finally {
+                desktop.focusBy = null;
+            }
+        });
         // A press inside the selection of a read-only field collapses it to its start in the
         // browser, not where the press lands, as it does elsewhere: the selection goes first.
         input.addEventListener("pointerdown", (e) => {
