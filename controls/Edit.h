@@ -3,11 +3,16 @@
 // keys, typing, pasting and cutting do to the text and the selection is decided here, for every
 // binding alike; a binding only hands them over and shows the text and the selection.
 
+#include <optional>
 #include <string_view>
 
 #include "Control.h"
 
 namespace controls {
+
+// The keys an on-screen keyboard offers for typing into a field: all of them, the digits, or the
+// digits and the decimal separator.
+enum class TInputKind { ikText, ikNumber, ikDecimal };
 
 class TCustomEdit : public TWinControl {
 public:
@@ -54,6 +59,14 @@ public:
     // Whether the user may change the text (a read-only edit may only be selected and copied).
     virtual bool Editable() const { return true; }
 
+    // The keyboard a touch screen shows for the field: the digits for a field that takes no
+    // letters, the whole keyboard for one that does, unless the program asks for another
+    // (the decimal one for an octet of an address, whose "." goes on to the next octet).
+    TInputKind InputKind() const {
+        return inputKind_.value_or(AcceptsChar(U'a') ? TInputKind::ikText : TInputKind::ikNumber);
+    }
+    void SetInputKind(TInputKind kind) { Assign(inputKind_, std::optional(kind)); }
+
     TNotifyEvent OnChange;
 
 protected:
@@ -77,6 +90,7 @@ private:
 
     std::string text_;
     Selection selection_;
+    std::optional<TInputKind> inputKind_;
 };
 
 // The edits of these programs are read-only outputs: the user can select and copy, not type.

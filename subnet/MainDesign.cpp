@@ -47,10 +47,14 @@ TEdit* AddOutput(TWinControl& parent, const char* name, TRect r, const TFont* fo
     return &edit;
 }
 
-// The caption over an address names its four octets, each by its place in it.
+// The caption over an address names its four octets, each by its place in it. An octet's
+// on-screen keyboard has "." beside the digits, to type an address as it is written.
 void DescribeOctets(TLabel& label, std::initializer_list<TSpinEdit*> octets) {
     int place = 0;
-    for (TSpinEdit* octet : octets) label.Describe(*octet, "octet " + std::to_string(++place));
+    for (TSpinEdit* octet : octets) {
+        label.Describe(*octet, "octet " + std::to_string(++place));
+        octet->SetInputKind(TInputKind::ikDecimal);
+    }
 }
 
 TSpinEdit* AddSpin(TWinControl& parent, const char* name, TRect r, int min, int max, int value) {

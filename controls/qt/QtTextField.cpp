@@ -16,6 +16,16 @@ int AnchorOf(const QLineEdit& line) {
     return line.cursorPosition() == start ? start + static_cast<int>(line.selectedText().size()) : start;
 }
 
+// What a virtual keyboard offers for the field, as the model asks.
+Qt::InputMethodHints HintsFor(TInputKind kind) {
+    switch (kind) {
+    case TInputKind::ikNumber: return Qt::ImhDigitsOnly;
+    case TInputKind::ikDecimal: return Qt::ImhFormattedNumbersOnly;
+    case TInputKind::ikText: break;
+    }
+    return Qt::ImhNone;
+}
+
 }  // namespace
 
 QtTextField::QtTextField(QLineEdit& line, TCustomEdit& edit, TApplication& application)
@@ -30,6 +40,10 @@ QtTextField::QtTextField(QLineEdit& line, TCustomEdit& edit, TApplication& appli
 
 void QtTextField::Show() {
     const QSignalBlocker blocker(line_);
+    // A spin box answers the input method for its line edit, with its own hints.
+    const Qt::InputMethodHints hints = HintsFor(edit_.InputKind());
+    QWidget& asked = qobject_cast<QAbstractSpinBox*>(line_.parentWidget()) ? *line_.parentWidget() : line_;
+    if (asked.inputMethodHints() != hints) asked.setInputMethodHints(hints);
     const QString text = QString::fromStdString(edit_.Text());
     if (line_.text() != text) line_.setText(text);
     const std::u32string characters = DecodeUtf8(edit_.Text());

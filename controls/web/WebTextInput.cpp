@@ -5,11 +5,26 @@
 
 namespace controls::web {
 
+namespace {
+
+// The field's inputmode, for the page's on-screen keyboard.
+const char* InputMode(TInputKind kind) {
+    switch (kind) {
+    case TInputKind::ikNumber: return "numeric";
+    case TInputKind::ikDecimal: return "decimal";
+    case TInputKind::ikText: break;
+    }
+    return "text";
+}
+
+}  // namespace
+
 void AddTextState(TJson& state, const TCustomEdit& edit) {
     const std::u32string characters = DecodeUtf8(edit.Text());
     state.Add("text", edit.Text())
         .Add("anchor", Utf16Offset(characters, edit.Anchor()))
-        .Add("caret", Utf16Offset(characters, edit.Caret()));
+        .Add("caret", Utf16Offset(characters, edit.Caret()))
+        .Add("inputMode", InputMode(edit.InputKind()));
 }
 
 namespace {

@@ -191,6 +191,15 @@ TEST_F(TextEdit, TheProgramsWriteMovesTheCaretAndTheFocusByTabSelectsAll) {
     EXPECT_EQ(window->output.SelText(), window->output.Text());
 }
 
+// The on-screen keyboard follows what a field takes, unless the program names another.
+TEST_F(TextEdit, AFieldThatTakesNoLettersAsksForTheDigits) {
+    using controls::TInputKind;
+    EXPECT_EQ(window->spin.InputKind(), TInputKind::ikNumber);
+    EXPECT_EQ(window->output.InputKind(), TInputKind::ikText);
+    window->spin.SetInputKind(TInputKind::ikDecimal);
+    EXPECT_EQ(window->spin.InputKind(), TInputKind::ikDecimal);
+}
+
 // A tap into a field selects its whole text, as Tab does, so that the digit typed next replaces
 // the number; a click leaves the caret for the binding to put where the pointer landed. A tap
 // into the field that has the focus already moves nothing: the finger then places the caret.

@@ -56,6 +56,21 @@ TEST_F(SpinEditWidget, FiltersTypedKeysByTheModelsRule) {
     QLocale::setDefault(QLocale::c());
 }
 
+// What a virtual keyboard asks the focused widget: the digits for a spin edit, with the decimal
+// separator where the program asks for it, and no restriction for an output.
+TEST_F(SpinEditWidget, AsksAVirtualKeyboardForTheKeysTheModelNames) {
+    const auto hints = [](QWidget& widget) {
+        widget.setFocus(Qt::TabFocusReason);
+        return Qt::InputMethodHints(QApplication::focusWidget()->inputMethodQuery(Qt::ImHints).toInt());
+    };
+    auto& spin = Widget<QAbstractSpinBox>("Octet");
+    EXPECT_TRUE(hints(spin) & Qt::ImhDigitsOnly);
+    application.Dispatch([&] { form->Octet.SetInputKind(controls::TInputKind::ikDecimal); });
+    EXPECT_TRUE(hints(spin) & Qt::ImhFormattedNumbersOnly);
+    EXPECT_FALSE(hints(spin) & Qt::ImhDigitsOnly);
+    EXPECT_FALSE(hints(Widget("Output")) & (Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly));
+}
+
 TEST_F(SpinEditWidget, KeysWithoutTextPassThrough) {
     auto& spin = Widget<QAbstractSpinBox>("Octet");
     form->Octet.SetText("12");

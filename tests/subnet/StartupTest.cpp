@@ -46,6 +46,19 @@ TEST_F(SubnetTest, InitializeLeavesTheDesignedStartState) {
     EXPECT_EQ(f.SubnetStringGrid->Cells(0, 0), "");
 }
 
+// A phone's on-screen keyboard: the digits for every number, with "." for an octet, where it
+// goes on to the next octet; the outputs, which take no typing, keep the whole keyboard.
+TEST_F(SubnetTest, EachFieldAsksForTheKeyboardOfWhatItTakes) {
+    using controls::TInputKind;
+    auto& f = form();
+    for (TSpinEdit* octet : {f.IPSpinEdit1, f.IPSpinEdit2, f.IPSpinEdit3, f.IPSpinEdit4, f.HostSpinEdit1,
+                             f.HostSpinEdit2, f.HostSpinEdit3, f.HostSpinEdit4})
+        EXPECT_EQ(octet->InputKind(), TInputKind::ikDecimal) << octet->Name();
+    EXPECT_EQ(f.SubnetBitsSpinEdit->InputKind(), TInputKind::ikNumber);
+    EXPECT_EQ(f.SelectASubnetSpinEdit->InputKind(), TInputKind::ikNumber);
+    EXPECT_EQ(f.SubnetMaskEdit->InputKind(), TInputKind::ikText);
+}
+
 TEST_F(SubnetTest, FormsAreCreatedInOrderWithTheMainWindowFirst) {
     ASSERT_EQ(app.Forms().size(), 3u);
     EXPECT_EQ(app.MainForm(), SubnetForm);

@@ -194,6 +194,14 @@ test('a tap into a number field selects its whole text, so that a digit typed re
     }
 });
 
+test('the number fields bring up the numeric keyboard, with "." on it for the octets', async () => {
+    const { page, s } = await openPhone('subnet.html');
+    const mode = async (name) => (await (await s.element(name)).$('input')).evaluate((i) => i.inputMode);
+    for (const name of ['IPSpinEdit1', 'IPSpinEdit4', 'HostSpinEdit1', 'HostSpinEdit4']) assert.equal(await mode(name), 'decimal', name);
+    for (const name of ['SubnetBitsSpinEdit', 'SelectASubnetSpinEdit']) assert.equal(await mode(name), 'numeric', name);
+    await page.close();
+});
+
 test('the focus shows as a 2-px ring of 3:1 contrast on every kind, in both layouts', async () => {
     for (const [width, height] of [[390, 844], [1024, 768]]) {
         for (const [file, names] of [

@@ -28,6 +28,8 @@
 
     function showField(input, s) {
         if (input.value !== s.text) input.value = s.text;
+        // The on-screen keyboard the model asks for: the digits for a number, "." too for an octet.
+        if (input.inputMode !== s.inputMode) input.inputMode = s.inputMode;
         if (document.activeElement === input) showSelection(input, s);
     }
 
