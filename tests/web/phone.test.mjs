@@ -23,6 +23,18 @@ const text = (s, name) => s.text(name);
 const position = async (s, name) => Number(await (await s.element(name)).evaluate((el) => el.getAttribute('aria-valuenow')));
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 const doubleTapTime = 400; // Chromium's, 300 ms, and a margin
+// Until the page has stopped scrolling (a swipe flings on after the finger leaves), then at the top.
+async function scrollToTop(page) {
+    await page.evaluate(async () => {
+        const frame = () => new Promise((done) => requestAnimationFrame(done));
+        for (let last = NaN, still = 0; still < 5; ) {
+            await frame();
+            still = scrollY === last ? still + 1 : 0;
+            last = scrollY;
+        }
+        scrollTo(0, 0);
+    });
+}
 const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 
 function assertPhoneLayout(m, where) {
@@ -107,6 +119,37 @@ test('a thumb is dragged by touch from its minimum to the end and back from its 
     await touch.end();
     assert.equal(await position(s, 'SecondOctet'), 0, 'dragged from 255 back past the start');
     await page.close();
+});
+
+test('a vertical swipe that starts on a bar scrolls the page and leaves the bar as it was; a horizontal one moves the thumb', async () => {
+    for (const [width, height] of [[390, 844], [360, 640]]) {
+        const { page, s, touch } = await openPhone('slider.html#ip=130.168.1.7&subnetted=1', width, height);
+        const where = `${width}×${height}`;
+        const scrolled = () => page.evaluate(() => scrollY);
+        const bar = await (await s.element('SecondOctet')).boundingBox();
+        const middle = bar.y + bar.height / 2;
+        const thumb = await page.$eval('[data-control="SecondOctet"] .sb-thumb', (t) => {
+            const r = t.getBoundingClientRect();
+            return r.left + r.width / 2;
+        });
+        // From the thumb, an arrow and the trough, up the screen with a little drift sideways.
+        for (const [part, x] of [['the thumb', thumb], ['the left arrow', bar.x + 20], ['the trough', bar.x + bar.width - 80]]) {
+            await scrollToTop(page);
+            await touch.start(x, middle);
+            await touch.move(x, middle, x + 6, middle - 200, 10);
+            await touch.end();
+            await settle(page);
+            assert.ok((await scrolled()) > 100, `${where}: a swipe up from ${part} scrolls the page, by ${await scrolled()}px`);
+            assert.equal(await position(s, 'SecondOctet'), 168, `${where}: a swipe up from ${part} leaves the bar`);
+        }
+        await scrollToTop(page);
+        await touch.start(thumb, middle);
+        await touch.move(thumb, middle, thumb + 60, middle + 4, 10);
+        await touch.end();
+        assert.ok((await position(s, 'SecondOctet')) > 168, `${where}: a swipe along the bar from its thumb moves the thumb`);
+        assert.equal(await scrolled(), 0, `${where}: and does not scroll the page`);
+        await page.close();
+    }
 });
 
 test('on a tablet the small bar of the design takes a finger: its thumb at 0 is dragged by a touch beside and below it', async () => {

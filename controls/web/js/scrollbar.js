@@ -3,15 +3,19 @@
 // (trough) and the thumb in it (thumb), laid out from the model's range and position. The page
 // only reports what the user does: an arrow is a line step, a click in the trough a page step
 // towards the pointer, both repeating while held; a drag of the thumb reports the position
-// under it each time that changes; the wheel steps; the keys are the model's (keys.js). The
-// thumb then stands where the model's position puts it. A disabled bar takes nothing and is no
-// Tab stop. A bar here sets a value and scrolls nothing, so a screen reader meets a slider.
+// under it each time that changes; the wheel steps; the keys are the model's (keys.js). A
+// finger works the same parts once it is clear what it does: a swipe across the bar scrolls
+// the page instead. The thumb then stands where the model's position puts it. A disabled bar
+// takes nothing and is no Tab stop. A bar here sets a value and scrolls nothing, so a screen
+// reader meets a slider.
 (function () {
     const { kinds, div, changed, attr, Verb } = WebControls;
 
     const smallestThumb = 16;
     const repeatDelay = 500;
     const repeatInterval = 50;
+    // How far a finger moves, in CSS pixels, before it is taken for a swipe or a drag.
+    const touchSlop = 8;
 
     // Lengths along the bar, in the bar's own pixels: arrows, trough, thumb and its offset.
     function measure(s) {
@@ -30,42 +34,57 @@
         return { arrow, trough, thumb, travel, offset, range };
     }
 
-    // How the page's pixels map to the bar's own along its length, whatever scales the page or
-    // sizes the bar (the phone layout stretches it, and its border widens the hit area): the
-    // parts fill the padding box in the model's proportions. Taken when a button goes down: the
-    // bar does not move while it is held.
+    // Where the parts stand along the bar in the page, in page pixels, and how those map to the
+    // bar's own: whatever scales the page or sizes the bar (the phone layout stretches it and
+    // gives its arrows a finger's width; its border widens the hit area), the arrows and the
+    // trough each map by their own scale, and the thumb stands in the trough in the model's
+    // proportions. Taken when a button goes down: the bar does not move while it is held.
     function frameOf(el) {
-        const box = el.getBoundingClientRect();
         const s = el.webState;
+        const m = measure(s);
         const vertical = s.vertical;
-        const outer = vertical ? el.offsetHeight : el.offsetWidth;
-        const zoom = outer ? (vertical ? box.height : box.width) / outer : 1;
-        const inner = (vertical ? el.clientHeight : el.clientWidth) * zoom;
-        const length = vertical ? s.height : s.width;
-        const start = vertical ? box.top + el.clientTop * zoom : box.left + el.clientLeft * zoom;
-        return { vertical, start, scale: length && inner ? inner / length : 1 };
+        const span = (part) => {
+            const r = part.getBoundingClientRect();
+            return vertical ? [r.top, r.bottom] : [r.left, r.right];
+        };
+        const [start] = span(el.parts.subLine);
+        const [troughStart, troughEnd] = span(el.parts.trough);
+        const [, end] = span(el.parts.addLine);
+        return {
+            vertical, m, start, end, troughStart, troughEnd,
+            arrowScale: m.arrow > 0 && troughStart > start ? (troughStart - start) / m.arrow : 1,
+            scale: m.trough > 0 && troughEnd > troughStart ? (troughEnd - troughStart) / m.trough : 1,
+        };
+    }
+
+    function pointerAt(frame, e) {
+        return frame.vertical ? e.clientY : e.clientX;
+    }
+
+    // Where the pointer is along the bar, in the bar's own pixels.
+    function along(frame, e) {
+        const p = pointerAt(frame, e);
+        const { m } = frame;
+        if (p < frame.troughStart) return m.arrow - (frame.troughStart - p) / frame.arrowScale;
+        if (p >= frame.troughEnd) return m.arrow + m.trough + (p - frame.troughEnd) / frame.arrowScale;
+        return m.arrow + (p - frame.troughStart) / frame.scale;
     }
 
     // The part a touch lands on, by where it is along the bar: a finger is wider than the
     // parts, so each reaches at least touchReach page pixels along the bar, the thumb first
     // (at either end of its travel it is beside an arrow, and must still be draggable).
     const touchReach = 44;
-    function touchedPart(el, frame, e, m) {
+    function touchedPart(el, frame, e) {
         const p = el.parts;
-        const at = along(frame, e);
-        const reach = touchReach / frame.scale;
-        const thumbStart = m.arrow + m.offset;
-        const grow = Math.max(0, (reach - m.thumb) / 2);
-        if (m.range > 0 && at >= thumbStart - grow && at < thumbStart + m.thumb + grow) return p.thumb;
-        const arrow = Math.max(m.arrow, reach);
-        if (at < arrow) return p.subLine;
-        if (at >= 2 * m.arrow + m.trough - arrow) return p.addLine;
+        const { m } = frame;
+        const at = pointerAt(frame, e);
+        const thumbStart = frame.troughStart + m.offset * frame.scale;
+        const thumbLength = m.thumb * frame.scale;
+        const grow = Math.max(0, (touchReach - thumbLength) / 2);
+        if (m.range > 0 && at >= thumbStart - grow && at < thumbStart + thumbLength + grow) return p.thumb;
+        if (at < Math.max(frame.troughStart, frame.start + touchReach)) return p.subLine;
+        if (at >= Math.min(frame.troughEnd, frame.end - touchReach)) return p.addLine;
         return p.trough;
-    }
-
-    // Where the pointer is along the bar, in the bar's own pixels.
-    function along(frame, e) {
-        return ((frame.vertical ? e.clientY : e.clientX) - frame.start) / frame.scale;
     }
 
     // A part's place as a share of its container's length.
@@ -103,28 +122,23 @@
             };
             // An arrow or the trough held down repeats its step until released, the trough only
             // while the thumb has not reached the pointer.
-            const repeating = (step) => {
+            const repeating = (step, delay) => {
                 held = { timer: 0 };
-                const run = (delay) => {
+                const run = (wait) => {
                     if (!held || !enabled(el) || !step()) return stop();
-                    held.timer = setTimeout(() => run(repeatInterval), delay);
+                    held.timer = setTimeout(() => run(repeatInterval), wait);
                 };
-                run(repeatDelay);
+                run(delay);
             };
-            el.addEventListener("pointerdown", (e) => {
-                if (e.button !== 0 || !enabled(el)) return;
-                stop();
-                el.setPointerCapture(e.pointerId);
-                const frame = frameOf(el);
-                const m = measure(el.webState);
-                const part = e.pointerType === "touch" ? touchedPart(el, frame, e, m) : e.target.closest("[data-part]");
+            // What a press on a part does, at a place along the bar (the bar's own pixels).
+            const press = (part, frame, at, delay = repeatDelay) => {
+                const { m } = frame;
                 if (part === subLine || part === addLine) {
                     const direction = part === subLine ? "-1" : "1";
-                    repeating(() => (send(Verb.Line, direction), true));
+                    repeating(() => (send(Verb.Line, direction), true), delay);
                 } else if (part === thumb) {
-                    held = { frame, drag: along(frame, e) - (m.arrow + m.offset) };
+                    held = { frame, drag: at - (m.arrow + m.offset) };
                 } else if (part === trough) {
-                    const at = along(frame, e);
                     const direction = at < m.arrow + m.offset ? "-1" : "1";
                     repeating(() => {
                         const now = measure(el.webState);
@@ -133,10 +147,46 @@
                         if ((direction === "-1") !== (at < start)) return false;
                         send(Verb.Page, direction);
                         return true;
-                    });
+                    }, delay);
+                }
+            };
+            // A finger does nothing until it shows what it means: across the bar it scrolls the
+            // page (the browser's, by touch-action), along it from the thumb it drags the thumb,
+            // lifted it taps (a step on an arrow, a page in the trough), and held still on an
+            // arrow or in the trough it repeats that step.
+            let finger = null; // {frame, part, x, y, at, timer}
+            const release = () => {
+                if (finger) clearTimeout(finger.timer);
+                const was = finger;
+                finger = null;
+                return was;
+            };
+            el.addEventListener("pointerdown", (e) => {
+                if (e.button !== 0 || !enabled(el)) return;
+                stop();
+                release();
+                el.setPointerCapture(e.pointerId);
+                const frame = frameOf(el);
+                if (e.pointerType !== "touch") return press(e.target.closest("[data-part]"), frame, along(frame, e));
+                const part = touchedPart(el, frame, e);
+                finger = { frame, part, x: e.clientX, y: e.clientY, at: along(frame, e), timer: 0 };
+                if (part !== thumb) {
+                    finger.timer = setTimeout(() => {
+                        const still = release();
+                        if (still && enabled(el)) press(still.part, still.frame, still.at, repeatInterval);
+                    }, repeatDelay);
                 }
             });
             el.addEventListener("pointermove", (e) => {
+                if (finger) {
+                    const dx = e.clientX - finger.x;
+                    const dy = e.clientY - finger.y;
+                    const [lengthways, across] = finger.frame.vertical ? [dy, dx] : [dx, dy];
+                    if (Math.max(Math.abs(lengthways), Math.abs(across)) <= touchSlop) return;
+                    const moved = release();
+                    if (moved.part !== thumb || Math.abs(lengthways) <= Math.abs(across)) return;
+                    press(thumb, moved.frame, moved.at);
+                }
                 if (!held || held.drag === undefined || !enabled(el)) return;
                 const s = el.webState;
                 const m = measure(s);
@@ -146,13 +196,21 @@
                 const clamped = Math.max(s.min, Math.min(s.max, position));
                 if (clamped !== s.position) send(Verb.Track, String(clamped));
             });
+            el.addEventListener("pointerup", () => {
+                const tapped = release();
+                if (tapped && enabled(el)) press(tapped.part, tapped.frame, tapped.at);
+                stop();
+            });
+            const cancel = () => {
+                release();
+                stop();
+            };
             // A disabled bar does not even take the focus.
             el.addEventListener("mousedown", (e) => {
                 if (!enabled(el)) e.preventDefault();
             });
-            el.addEventListener("pointerup", stop);
-            el.addEventListener("pointercancel", stop);
-            el.addEventListener("lostpointercapture", stop);
+            el.addEventListener("pointercancel", cancel);
+            el.addEventListener("lostpointercapture", cancel);
             desktop.routeWheel(el, el);
             el.addEventListener("contextmenu", (e) => e.preventDefault());
             return el;

@@ -47,8 +47,9 @@ export class Touch {
 }
 
 // What the phone layout promises of the windows shown, measured in the page: the smallest text
-// (with where it is; a picture's text is the picture's), every target a finger uses that is smaller than 44 × 44 or covered at
-// its middle, and the page's width against the viewport's.
+// (with where it is; a picture's text is the picture's), every target a finger uses that is
+// smaller than 44 × 44 (a bar's arrows included) or covered at its middle, and the page's width
+// against the viewport's.
 export function measureLayout(page) {
     return page.evaluate(() => {
         const shown = (el) => el.checkVisibility({ visibilityProperty: true, opacityProperty: true });
@@ -63,7 +64,16 @@ export function measureLayout(page) {
                 if (size < smallest.size) smallest = { size, where: el.closest('[data-control]')?.dataset.control ?? el.className };
             }
         }
-        const targets = 'input, button, .spin-button, [role="tab"], [role="radio"], [role="checkbox"], .scrollbar, .menu-title, .menu-item, .grid';
+        const targets = 'input, button, .spin-button, [role="tab"], [role="radio"], [role="checkbox"], .scrollbar, .sb-arrow, .menu-title, .menu-item, .grid';
+        // What takes a finger: the element's box; for a bar's arrow, its length along the bar
+        // and the bar's whole height, whose transparent border takes touches too.
+        const hitBox = (el) => {
+            const r = el.getBoundingClientRect();
+            const bar = el.classList.contains('sb-arrow') ? el.closest('.scrollbar') : null;
+            if (!bar) return r;
+            const b = bar.getBoundingClientRect();
+            return bar.classList.contains('vertical') ? new DOMRect(b.left, r.top, b.width, r.height) : new DOMRect(r.left, b.top, r.width, b.height);
+        };
         const small = [];
         let smallestTarget = { width: Infinity, height: Infinity };
         // What a modal window makes inert is out of reach, under it; an open menu, or a window in
@@ -71,7 +81,7 @@ export function measureLayout(page) {
         for (const w of windows.filter((w) => !w.inert)) {
             for (const el of w.querySelectorAll(targets)) {
                 if (!shown(el)) continue;
-                const r = el.getBoundingClientRect();
+                const r = hitBox(el);
                 if (r.width === 0 || r.height === 0) continue;
                 smallestTarget = { width: Math.min(smallestTarget.width, r.width), height: Math.min(smallestTarget.height, r.height) };
                 const name = (el.closest('[data-control]')?.dataset.control ?? w.dataset.form) + ' ' + el.className;
