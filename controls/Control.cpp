@@ -108,6 +108,20 @@ void TWinControl::Realign() {
         place(a);
 }
 
+std::vector<TControl*> TWinControl::ReadingOrder() const {
+    std::vector<TControl*> order;
+    order.reserve(children_.size());
+    const auto listed = [&](const TControl* c) { return std::find(order.begin(), order.end(), c) != order.end(); };
+    for (const TControl* named : readingOrder_) {
+        const auto child =
+            std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == named; });
+        if (child != children_.end() && !listed(named)) order.push_back(child->get());
+    }
+    for (const auto& child : children_)
+        if (!listed(child.get())) order.push_back(child.get());
+    return order;
+}
+
 TForm* TWinControl::ParentForm() {
     for (TWinControl* c = this; c; c = c->Parent())
         if (auto* form = dynamic_cast<TForm*>(c)) return form;

@@ -3,6 +3,7 @@
 // that the window binding attaches to show it. Containers own their children.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,8 @@ public:
     // label describes.
     std::string AccessibleName() const;
     void SetAccessibleName(std::string name);
+    // The label that describes the control, if one does.
+    const TLabel* DescribedBy() const { return describedBy_; }
 
     // A main result of its window (a class, a mask, a count): what a binding with no screen
     // reader of its own reads out once the user's change has settled.
@@ -164,6 +167,16 @@ public:
 
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return children_; }
 
+    // The order a reader goes through the children in: a screen reader, and a layout that
+    // flows them one after another (the page's narrow layout). The design adds the children in
+    // an order of its own, which stays their focus order and how they stack; where that is not
+    // the order they are seen in, the program names this one: each caption just before what it
+    // describes, the octets of an address with the dots between them. The children named come
+    // first, in the order given, the others after them as they were added; a control that is
+    // not a child is left out.
+    void SetReadingOrder(std::initializer_list<const TControl*> order) { readingOrder_ = order; }
+    std::vector<TControl*> ReadingOrder() const;
+
     // The form the control is on (none while it is on no form).
     TForm* ParentForm();
     const TForm* ParentForm() const { return const_cast<TWinControl*>(this)->ParentForm(); }
@@ -230,6 +243,7 @@ private:
     int wheelRest_ = 0;  // a turn short of a notch
     std::function<const TControl*()> followed_;
     std::string explained_;  // what a screen reader was last told of a change that did not hold
+    std::vector<const TControl*> readingOrder_;
 };
 
 }  // namespace controls

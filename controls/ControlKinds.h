@@ -58,6 +58,18 @@ void MakeForChildren(const TWinControl& container, Parent parent, Make&& make) {
     }
 }
 
+// The same, each container's children in their reading order (TWinControl::ReadingOrder), for
+// a binding whose widgets are read in the order it makes them, as the page's elements are.
+template <class Parent, class Make>
+void MakeForChildrenInReadingOrder(const TWinControl& container, Parent parent, Make&& make) {
+    for (TControl* child : container.ReadingOrder()) {
+        const std::optional<Parent> made = make(*child, parent);
+        if (!made) continue;
+        if (const auto* inner = dynamic_cast<const TWinControl*>(child))
+            MakeForChildrenInReadingOrder(*inner, *made, make);
+    }
+}
+
 // A kind listed after a kind it derives from would never be reached.
 template <class Kind, class... Rest>
 constexpr bool MostDerivedFirst(TKindList<Kind, Rest...>) {

@@ -68,6 +68,9 @@ TAboutBox::TAboutBox(TApplication& application) : TForm("AboutBox", application)
         ContactLines[i] = AddLabel(*Panel2, name.c_str(), {i == 0 ? 8 : 16, tops[i], 237, 13}, kLines[i]);
     }
 
+    // Read as seen: the two pictures along the top, then the texts under them.
+    Panel1->SetReadingOrder({ProgramIcon, Image1, ProductName, Version, Licence, Purpose, Panel2});
+
     OKButton = &Add<TBitBtn>("OKButton");
     OKButton->SetBounds(111, 198, 77, 27);
     OKButton->SetFont(kSmallBold);

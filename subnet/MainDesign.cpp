@@ -98,6 +98,8 @@ void TSubnetForm::LoadMainWindow() {
     AboutButton->SetBounds(4, 4, 81, 33);
     AboutButton->SetCaption("About");
     AboutButton->SetFont(kSans16);
+    // Read as seen, About at the left first.
+    Panel1->SetReadingOrder({AboutButton, ExitButton});
 
     Splitter2 = &Add<TSplitter>("Splitter2");
     Splitter2->SetBounds(0, 49, 3, 394);
@@ -193,6 +195,26 @@ void TSubnetForm::LoadMainPage(TTabPage& page) {
     Label23->Describe(*HostNetworkPortionInDecimalEdit);
     Label24->Describe(*HostHostPortionInDecimalEdit);
 
+    // The order a reader goes through the page, which a narrow layout shows down the screen:
+    // each caption just before what it describes, the dots between the octets, and the groups
+    // as the work goes: the network address, its class and subnet bits, the counts, the mask
+    // and the host's split, then the host address and the binary forms. The design added the
+    // captions apart from their fields; its order stays the focus order.
+    p.SetReadingOrder({Label1, IPSpinEdit1, Label4, IPSpinEdit2, Label5, IPSpinEdit3, Label6, IPSpinEdit4,
+                       Label3, NetworkIPInBinaryEdit,
+                       Label2, NetworkClassEdit, Label7, SubnetBitsAvailableEdit,
+                       Label8, SubnetBitsSpinEdit,
+                       Label11, NumberOfSubnetsEdit, Label14, UseableSubnetsEdit, Label13,
+                       Label12, NumberOfHostsPerSubnetEdit, Label15, UseableHostsEdit,
+                       Label10, SubnetMaskEdit,
+                       Label23, HostNetworkPortionInDecimalEdit,
+                       Label24, HostHostPortionInDecimalEdit,
+                       Label19, HostSpinEdit1, Label16, HostSpinEdit2, Label17, HostSpinEdit3, Label18, HostSpinEdit4,
+                       Label21, HostIPinBinaryEdit,
+                       Label9, SubnetMaskInBinaryEdit,
+                       Label20, HostNetworkPortionInBinaryEdit,
+                       Label22, HostHostPortionInBinaryEdit});
+
     // What the page reads out once a change has settled: the class, the mask, the counts and
     // the host's split.
     for (TEdit* result : {NetworkClassEdit, SubnetMaskEdit, NumberOfHostsPerSubnetEdit, NumberOfSubnetsEdit,
@@ -230,6 +252,8 @@ void TSubnetForm::LoadDetailsPage(TTabPage& page) {
     // For a screen reader: the red heading names the grid, whatever start-up writes into it.
     SubnetDetailsTopLabel->Describe(*SubnetStringGrid);
     Label25->Describe(*SelectASubnetSpinEdit);
+    // Read as seen: the heading, the choice of subnet under it, then the list.
+    page.SetReadingOrder({SubnetDetailsTopLabel, Panel3, SubnetStringGrid});
 }
 
 void TSubnetForm::AttachHandlers() {

@@ -151,6 +151,18 @@ void TSnform::LoadWindow() {
         {bmin, BorrowedBits},  {bmax, BorrowedBits},
     };
     for (const auto& [label, bar] : limits) label->Accompany(*bar);
+
+    // The order a reader goes through the window, which a narrow layout shows down the screen:
+    // each octet with its limits, its bar and its figures, then the class, subnetting and the
+    // borrowed bits, then what follows from them: the split of the address, the mask and the
+    // counts. The design added the bars, the limits and the figures each apart; its order stays
+    // the focus order.
+    SetReadingOrder({oct1min, oct1max, FirstOctet, oct1dec, oct1bin,
+                     oct2min, oct2max, SecondOctet, oct2dec, oct2bin,
+                     oct3min, oct3max, thirdoctet, oct3dec, oct3bin,
+                     oct4min, oct4max, FourthOctet, oct4dec, oct4bin,
+                     ClassSelect, Subnetted, bmin, bmax, borrowed, BorrowedBits,
+                     subnetportion, hostportion, snpanel, Status});
 }
 
 void TSnform::LoadMaskPanel() {
@@ -165,6 +177,9 @@ void TSnform::LoadMaskPanel() {
     sn2d = OnButtonFace(AddLabel(*snpanel, {"sn2d", 88, 40, 50, kRight, "sn2d"}, Sizing::Fixed));
     sn1d = OnButtonFace(AddLabel(*snpanel, {"sn1d", 8, 40, 50, kRight, "sn1d"}, Sizing::Fixed));
     sn1 = OnButtonFace(AddLabel(*snpanel, {"sn1", 8, 20, 50, kRight, "sn1"}, Sizing::Fixed));
+
+    // Read as seen: the caption, the bytes in binary, then in decimal, each row from byte 1.
+    snpanel->SetReadingOrder({masklabel, sn1, sn2, sn3, sn4, sn1d, sn2d, sn3d, sn4d});
 
     // Each byte of the mask by its place under the panel's caption; the decimal bytes are among
     // the results read out once a change has settled, as one dotted mask.
@@ -207,6 +222,9 @@ void TSnform::LoadStatusPanel() {
         figure->SetMainResult(true);
         figure->SetResultGroup(&countResults_);
     }
+    // Each caption with its count, then this subnet and this host.
+    Status->SetReadingOrder({totalsubnets, totalsubnetsno, usablesubnets, useablesubnetsno, totalhosts, totalhostsno,
+                             usablehosts, usablehostsno, totalusablehosts, totalusablehostsno});
     thissubnet->SetMainResult(true);
     thishost->SetMainResult(true);
 }

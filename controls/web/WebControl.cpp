@@ -74,6 +74,7 @@ TJson WebControl::State() const {
         .Add("color", CssColor(control_.Color()))
         .Add("font", CssFont(control_.Font()))
         .Add("fontColor", CssColor(control_.Font().Color));
+    if (stack_ >= 0) state.Add("stack", stack_);
     AddState(state);
     return state;
 }

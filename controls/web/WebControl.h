@@ -38,6 +38,10 @@ public:
     // to the model through TApplication::Dispatch. A key and the focus coming are every
     // focusable control's alike, the rest the kind's; only a key has an answer.
     TWebKeyResult Input(TWebVerb verb, const std::string& a, const std::string& b);
+    // The element stands among its siblings in their reading order (TWinControl::ReadingOrder);
+    // where that is not the order they were added in, the page stacks each by the place it was
+    // added at, as the design overlaps them.
+    void SetStack(int place) { stack_ = place; }
 
 protected:
     virtual void KindInput(TWebVerb verb, const std::string& a, const std::string& b);
@@ -54,7 +58,8 @@ private:
     TControl& control_;
     TApplication& application_;
     int id_;
-    TJson given_;  // the state the element was given last
+    int stack_ = -1;  // none: stacked as it stands
+    TJson given_;     // the state the element was given last
 };
 
 }  // namespace controls::web

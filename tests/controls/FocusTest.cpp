@@ -63,6 +63,23 @@ struct Focus : ::testing::Test {
     std::string Active() const { return window->ActiveControl() ? window->ActiveControl()->Name() : "none"; }
 };
 
+// The order a reader goes through a panel is named apart from its focus order, which stays:
+// the children named first, the others after them as they were added, a stranger or a second
+// naming of a child left out.
+TEST_F(Focus, AReadingOrderOfItsOwnLeavesTheFocusOrder) {
+    const auto names = [](const TWinControl& parent) {
+        std::vector<std::string> order;
+        for (const controls::TControl* c : parent.ReadingOrder()) order.push_back(c->Name());
+        return order;
+    };
+    EXPECT_EQ(names(window->panel), (std::vector<std::string>{"Exit", "Label", "About"})) << "as they were added";
+    window->panel.SetReadingOrder({&window->about, &window->spin, &window->about, &window->label});
+    EXPECT_EQ(names(window->panel), (std::vector<std::string>{"About", "Label", "Exit"}));
+    EXPECT_EQ(window->Stops(), (std::vector<std::string>{"Exit", "About", "Notebook", "Spin", "Box"}));
+    window->SelectNext(true);
+    EXPECT_EQ(Active(), "About");
+}
+
 TEST_F(Focus, TabGoesRoundTheShownAndEnabledStopsInTheirOrder) {
     EXPECT_EQ(window->Stops(), (std::vector<std::string>{"Exit", "About", "Notebook", "Spin", "Box"}));
     EXPECT_EQ(Active(), "Exit") << "a shown form gives the focus to its first stop";

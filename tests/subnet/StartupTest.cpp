@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "SubnetFixture.h"
+#include "tests/ReadingOrder.h"
 
 using controls::TEdit;
 using controls::TObject;
@@ -57,6 +58,22 @@ TEST_F(SubnetTest, EachFieldAsksForTheKeyboardOfWhatItTakes) {
     EXPECT_EQ(f.SubnetBitsSpinEdit->InputKind(), TInputKind::ikNumber);
     EXPECT_EQ(f.SelectASubnetSpinEdit->InputKind(), TInputKind::ikNumber);
     EXPECT_EQ(f.SubnetMaskEdit->InputKind(), TInputKind::ikText);
+}
+
+// A screen reader, and the page's narrow layout, go through the windows in their reading order:
+// each caption with its fields, the octets in order with their dots; About before Exit as they
+// are seen. The focus order stays the design's.
+TEST_F(SubnetTest, TheWindowsAreReadCaptionByCaption) {
+    for (const auto& window : app.Forms()) {
+        SCOPED_TRACE(window->Name());
+        reading::ExpectCaptionsBeforeWhatTheyDescribe(*window);
+    }
+    auto& f = form();
+    const auto first = [](const controls::TWinControl& parent) { return parent.ReadingOrder().front()->Name(); };
+    EXPECT_EQ(first(*f.Panel1), "AboutButton");
+    EXPECT_EQ(first(*f.Panel2), "Label1");
+    EXPECT_EQ(f.Panel2->ReadingOrder().size(), f.Panel2->Controls().size());
+    EXPECT_EQ(f.Panel1->Controls().front()->Name(), "ExitButton") << "the focus order";
 }
 
 TEST_F(SubnetTest, FormsAreCreatedInOrderWithTheMainWindowFirst) {

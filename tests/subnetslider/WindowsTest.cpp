@@ -1,6 +1,7 @@
 #include <string>
 
 #include "SliderFixture.h"
+#include "tests/ReadingOrder.h"
 
 using controls::TLabel;
 using controls::TMainMenu;
@@ -31,6 +32,25 @@ TEST_F(Windows, StartUpMakesThreeWindowsTheMainOneFirstAndShowsOnlyIt) {
 }
 
 // Every line of both windows, its place and its text exactly, double spaces and all.
+// A screen reader, and the page's narrow layout, go through the windows in their reading order:
+// each octet with its limits and figures, the borrowed bits by their caption, the mask's bytes
+// in order and each count after its caption. The focus order stays the design's.
+TEST_F(Windows, TheWindowsAreReadCaptionByCaptionAndOctetByOctet) {
+    for (const auto& window : app.Forms()) {
+        SCOPED_TRACE(window->Name());
+        reading::ExpectCaptionsBeforeWhatTheyDescribe(*window);
+    }
+    std::vector<std::string> read;
+    for (const controls::TControl* c : Snform->ReadingOrder()) read.push_back(c->Name());
+    const std::vector<std::string> octets(read.begin(), read.begin() + 20);
+    EXPECT_EQ(octets, (std::vector<std::string>{"oct1min", "oct1max", "FirstOctet", "oct1dec", "oct1bin",
+                                                "oct2min", "oct2max", "SecondOctet", "oct2dec", "oct2bin",
+                                                "oct3min", "oct3max", "thirdoctet", "oct3dec", "oct3bin",
+                                                "oct4min", "oct4max", "FourthOctet", "oct4dec", "oct4bin"}));
+    EXPECT_EQ(read.size(), Snform->Controls().size());
+    EXPECT_EQ(Snform->Controls().front()->Name(), "FirstOctet") << "the focus order";
+}
+
 TEST_F(Windows, TheHelpAndAboutLinesAsDesigned) {
     const struct {
         TLabel* label;
