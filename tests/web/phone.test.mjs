@@ -41,41 +41,80 @@ function assertPhoneLayout(m, where) {
     assert.equal(m.layout, 'phone', `${where}: the phone layout`);
     assert.ok(m.smallestText.size >= 12, `${where}: text of ${m.smallestText.size}px in ${m.smallestText.where}`);
     assert.deepEqual(m.small, [], `${where}: every target at least 44 × 44 and uncovered`);
+    assert.deepEqual(m.clipped, [], `${where}: no text cut by its box`);
+    assert.deepEqual(m.wide, [], `${where}: nothing out of the screen at the side`);
+    assert.deepEqual(m.sideways, [], `${where}: nothing scrolls sideways`);
     assert.ok(m.pageWidth <= m.viewportWidth, `${where}: the page is ${m.pageWidth}px wide on ${m.viewportWidth}`);
 }
 
-test('subnet on a phone: legible, every target a finger wide, no wider than the screen, on both pages and in the about box', async () => {
-    const { page, s, touch } = await openPhone('subnet.html');
-    assertPhoneLayout(await measureLayout(page), 'Main');
-    await touch.tapAt((await (await s.element('TabbedNotebook1')).$$('[role="tab"]'))[1]);
-    assert.equal(await s.pageIndex('TabbedNotebook1'), 1, 'a tap on a tab turns the page');
-    assertPhoneLayout(await measureLayout(page), 'Subnet Details');
-    await touch.tapAt((await (await s.element('TabbedNotebook1')).$$('[role="tab"]'))[0]);
-    await touch.tapAt(await s.element('AboutButton'));
-    assert.ok(await s.modal('AboutBox'), 'a tap on About opens the about box');
-    assertPhoneLayout(await measureLayout(page), 'the about box');
-    await touch.tapAt(await s.element('OKButton'));
-    assert.equal(await s.visible('AboutBox'), false, 'a tap on OK closes it');
-    await page.close();
+test('subnet on a phone: legible, nothing cut, every target a finger wide, no wider than the screen, on both pages and in the about box', async () => {
+    for (const [width, height] of [[390, 844], [360, 640]]) {
+        const at = `${width}×${height}`;
+        const { page, s, touch } = await openPhone('subnet.html#net=199.0.0.0&bits=2&host=199.0.0.77', width, height);
+        assertPhoneLayout(await measureLayout(page), `${at} Main`);
+        await touch.tapAt((await (await s.element('TabbedNotebook1')).$$('[role="tab"]'))[1]);
+        assert.equal(await s.pageIndex('TabbedNotebook1'), 1, 'a tap on a tab turns the page');
+        assertPhoneLayout(await measureLayout(page), `${at} Subnet Details, no subnet chosen`);
+        const rowHeight = () => page.$eval('[data-control="SubnetStringGrid"] tbody tr', (row) => row.getBoundingClientRect().height);
+        const empty = await rowHeight();
+        await touch.tapAt(await (await s.element('SelectASubnetSpinEdit')).$('.spin-button.up'));
+        assert.equal((await s.cells('SubnetStringGrid'))[1][1], '199.000.000.000', 'subnet 1 listed');
+        assertPhoneLayout(await measureLayout(page), `${at} Subnet Details, subnet 1`);
+        assert.ok(empty > 40 && Math.abs((await rowHeight()) - empty) < 1, `${at}: an empty row is ${empty}px high, a listed one ${await rowHeight()}px`);
+        await touch.tapAt((await (await s.element('TabbedNotebook1')).$$('[role="tab"]'))[0]);
+        await touch.tapAt(await s.element('AboutButton'));
+        assert.ok(await s.modal('AboutBox'), 'a tap on About opens the about box');
+        assertPhoneLayout(await measureLayout(page), `${at} the about box`);
+        await touch.tapAt(await s.element('OKButton'));
+        assert.equal(await s.visible('AboutBox'), false, 'a tap on OK closes it');
+        await page.close();
+    }
 });
 
-test('subnetslider on a phone: legible, every target a finger wide, no wider than the screen, with its menus and windows', async () => {
-    const { page, s, touch } = await openPhone('slider.html');
-    await touch.tapAt(await s.element('Subnetted'));
-    assert.equal(await s.visible('Status'), true, 'a tap on the check box turns subnetting on');
-    assertPhoneLayout(await measureLayout(page), 'the main window');
-    for (const [menu, item, form] of [['Help', 'Subnet Calculator', 'BriefHelp'], ['Help', 'About', 'aboutform']]) {
-        const title = await page.evaluateHandle((t) => [...document.querySelectorAll('.menu-title')].find((el) => el.textContent === t), menu);
-        await touch.tapAt(title);
-        await settle(page);
-        assertPhoneLayout(await measureLayout(page), `the ${menu} menu open`);
-        const entry = await page.evaluateHandle((t) => [...document.querySelectorAll('.menu-popup.open .menu-item')].find((el) => el.textContent === t), item);
-        await touch.tapAt(entry);
-        assert.equal(await s.visible(form), true, `${menu} > ${item} shows ${form}`);
-        assertPhoneLayout(await measureLayout(page), form);
-        await touch.tapAt(await page.$(`[data-form="${form}"] [data-control="Button1"]`));
-        assert.equal(await s.visible(form), false, `Close hides ${form}`);
+test('subnetslider on a phone: legible, nothing cut, every target a finger wide, no wider than the screen, with its menus and windows', async () => {
+    for (const [width, height] of [[390, 844], [360, 640]]) {
+        const at = `${width}×${height}`;
+        const { page, s, touch } = await openPhone('slider.html#ip=192.168.1.77&class=24', width, height);
+        await touch.tapAt(await s.element('Subnetted'));
+        assert.equal(await s.visible('Status'), true, 'a tap on the check box turns subnetting on');
+        assertPhoneLayout(await measureLayout(page), `${at} the main window`);
+        for (const [menu, item, form] of [['Help', 'Subnet Calculator', 'BriefHelp'], ['Help', 'About', 'aboutform']]) {
+            const title = await page.evaluateHandle((t) => [...document.querySelectorAll('.menu-title')].find((el) => el.textContent === t), menu);
+            await touch.tapAt(title);
+            await settle(page);
+            assertPhoneLayout(await measureLayout(page), `${at} the ${menu} menu open`);
+            const entry = await page.evaluateHandle((t) => [...document.querySelectorAll('.menu-popup.open .menu-item')].find((el) => el.textContent === t), item);
+            await touch.tapAt(entry);
+            assert.equal(await s.visible(form), true, `${menu} > ${item} shows ${form}`);
+            assertPhoneLayout(await measureLayout(page), `${at} ${form}`);
+            await touch.tapAt(await page.$(`[data-form="${form}"] [data-control="Button1"]`));
+            assert.equal(await s.visible(form), false, `Close hides ${form}`);
+        }
+        await page.close();
     }
+});
+
+// The windows besides the main one are sheets across the screen, and the help's lines, which
+// the design breaks where its window is narrow, flow as paragraphs in the width there is.
+test('the help window is a sheet as wide as the screen, its design lines flowing as paragraphs', async () => {
+    const { page, s, touch } = await openPhone('slider.html');
+    await touch.tapAt(await page.evaluateHandle(() => [...document.querySelectorAll('.menu-title')].find((el) => el.textContent === 'Help')));
+    await settle(page);
+    await touch.tapAt(await page.evaluateHandle(() => [...document.querySelectorAll('.menu-popup.open .menu-item')].find((el) => el.textContent === 'Subnet Calculator')));
+    const sheet = await (await s.element('BriefHelp')).evaluate((w) => w.getBoundingClientRect().toJSON());
+    assert.deepEqual([sheet.left, sheet.right, sheet.bottom], [0, 390, 844], 'across the screen at its foot');
+    // Where a line's text stands, line by line.
+    const lines = (name) =>
+        page.$eval(`[data-form="BriefHelp"] [data-control="${name}"]`, (el) => {
+            const range = document.createRange();
+            range.selectNodeContents([...el.childNodes].find((n) => n.nodeType === Node.TEXT_NODE));
+            return [...range.getClientRects()].map((r) => ({ top: Math.round(r.top), right: r.right, left: r.left }));
+        });
+    const [first, second, third] = [await lines('Label1'), await lines('Label2'), await lines('Label3')];
+    // "...change the IP address" then "that you wish to examine." on the same line.
+    assert.equal(second[0].top, first.at(-1).top, 'the second design line goes on from the first');
+    assert.ok(second[0].left > first.at(-1).right - 1, 'after it');
+    assert.ok(third[0].top > second.at(-1).top + 20, 'a new paragraph where the design leaves a blank line');
     await page.close();
 });
 
@@ -86,10 +125,17 @@ test('a landscape phone takes the phone layout; a desktop viewport and a tablet 
         ['subnet.html', 768, 1024, 'desktop'],
         ['slider.html', 768, 1024, 'desktop'],
     ]) {
-        const { page } = await openPhone(file, width, height);
+        const { page, s } = await openPhone(file, width, height);
         const m = await measureLayout(page);
         assert.equal(m.layout, layout, `${file} on ${width}×${height}`);
-        if (layout === 'phone') assertPhoneLayout(m, `${file} on ${width}×${height}`);
+        if (layout === 'phone') {
+            assertPhoneLayout(m, `${file} on ${width}×${height}`);
+            // Two columns: the second beside the first, from the top.
+            const [first, second] = file === 'subnet.html' ? ['IPSpinEdit1', 'HostSpinEdit1'] : ['FirstOctet', 'snpanel'];
+            const box = async (name) => (await s.element(name)).boundingBox();
+            const [a, b] = [await box(first), await box(second)];
+            assert.ok(b.x > width / 2 && b.y < a.y + a.height, `${file} on ${width}×${height}: ${second} beside ${first}`);
+        }
         await page.close();
     }
 });

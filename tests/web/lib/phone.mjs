@@ -48,8 +48,9 @@ export class Touch {
 
 // What the phone layout promises of the windows shown, measured in the page: the smallest text
 // (with where it is; a picture's text is the picture's), every target a finger uses that is
-// smaller than 44 × 44 (a bar's arrows included) or covered at its middle, and the page's width
-// against the viewport's.
+// smaller than 44 × 44 (a bar's arrows included) or covered at its middle, every text cut by its
+// box, every element out of the screen at the side and every box that scrolls sideways, and
+// the page's width against the viewport's.
 export function measureLayout(page) {
     return page.evaluate(() => {
         const shown = (el) => el.checkVisibility({ visibilityProperty: true, opacityProperty: true });
@@ -62,6 +63,26 @@ export function measureLayout(page) {
                 if (!node.data.trim() || el.closest('svg') || !shown(el) || el.getClientRects().length === 0) continue;
                 const size = parseFloat(getComputedStyle(el).fontSize);
                 if (size < smallest.size) smallest = { size, where: el.closest('[data-control]')?.dataset.control ?? el.className };
+            }
+        }
+        // Cut text: an element holding text (an input its value) whose text is wider or taller
+        // than its box; wide: an element that reaches out of the screen at the left or right;
+        // sideways: a box that scrolls sideways.
+        const clipped = [];
+        const wide = [];
+        const sideways = [];
+        const where = (el) => (el.closest('[data-control]')?.dataset.control ?? el.closest('[data-form]')?.dataset.form) + ' ' + el.tagName.toLowerCase() + (el.className && typeof el.className === 'string' ? '.' + el.className.split(' ').join('.') : '');
+        for (const w of windows) {
+            for (const el of w.querySelectorAll('*')) {
+                if (el.closest('svg') || !shown(el) || el.getClientRects().length === 0) continue;
+                const r = el.getBoundingClientRect();
+                if (r.left < -0.5 || r.right > innerWidth + 0.5) wide.push(`${where(el)}: ${Math.round(r.left)}..${Math.round(r.right)}`);
+                const style = getComputedStyle(el);
+                if (/auto|scroll/.test(style.overflowX) && el.scrollWidth > el.clientWidth + 1) sideways.push(`${where(el)}: ${el.scrollWidth} in ${el.clientWidth}`);
+                const text = el.tagName === 'INPUT' ? el.value : [...el.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.data).join('');
+                if (!text.trim()) continue;
+                if (el.scrollWidth > el.clientWidth + 1 || (style.overflowY !== 'visible' && el.scrollHeight > el.clientHeight + 1))
+                    clipped.push(`${where(el)} "${text.trim().slice(0, 20)}": ${el.scrollWidth}×${el.scrollHeight} in ${el.clientWidth}×${el.clientHeight}`);
             }
         }
         const targets = 'input, button, .spin-button, [role="tab"], [role="radio"], [role="checkbox"], .scrollbar, .sb-arrow, .menu-title, .menu-item, .grid';
@@ -99,6 +120,9 @@ export function measureLayout(page) {
             smallestText: smallest,
             smallestTarget,
             small,
+            clipped,
+            wide,
+            sideways,
             pageWidth: document.scrollingElement.scrollWidth,
             viewportWidth: innerWidth,
         };
