@@ -283,6 +283,36 @@ test('a tap into a number field selects its whole text, so that a digit typed re
     }
 });
 
+// What follows from the network address and the subnet bits stays in sight while they are
+// typed: the class, the mask, the counts and the host's split, whether the page was at its top
+// or scrolled down to the foot before the tap.
+test('the main results stay on the screen while an octet of the network address or the subnet bits has the focus', async () => {
+    const results = ['NetworkClassEdit', 'SubnetMaskEdit', 'NumberOfSubnetsEdit', 'UseableSubnetsEdit', 'NumberOfHostsPerSubnetEdit',
+        'UseableHostsEdit', 'HostNetworkPortionInDecimalEdit', 'HostHostPortionInDecimalEdit'];
+    for (const [width, height] of [[390, 844], [360, 640]]) {
+        const { page, s, touch } = await openPhone('subnet.html#net=199.0.0.0&bits=2&host=199.0.0.77', width, height);
+        const outOfSight = (names) =>
+            page.evaluate((names) => names.filter((name) => {
+                const r = document.querySelector(`[data-control="${name}"]`).getBoundingClientRect();
+                return r.top < 0 || r.bottom > innerHeight;
+            }), names);
+        for (const name of ['IPSpinEdit1', 'IPSpinEdit3', 'IPSpinEdit4', 'SubnetBitsSpinEdit']) {
+            for (const from of ['top', 'foot']) {
+                await page.evaluate((foot) => scrollTo(0, foot ? document.scrollingElement.scrollHeight : 0), from === 'foot');
+                await touch.tapAt(await (await s.element(name)).$('input'));
+                await settle(page);
+                assert.equal(await s.focused(), name);
+                assert.deepEqual(await outOfSight([name, ...results]), [], `${width}×${height}, ${name} tapped from the ${from} of the page`);
+                await s.typeAtCaret(name === 'SubnetBitsSpinEdit' ? '3' : '1');
+                await settle(page);
+                assert.deepEqual(await outOfSight([name, ...results]), [], `${width}×${height}, ${name} typed into`);
+                await pause(doubleTapTime);
+            }
+        }
+        await page.close();
+    }
+});
+
 test('the number fields bring up the numeric keyboard, with "." on it for the octets', async () => {
     const { page, s } = await openPhone('subnet.html');
     const mode = async (name) => (await (await s.element(name)).$('input')).evaluate((i) => i.inputMode);

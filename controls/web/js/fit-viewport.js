@@ -72,4 +72,39 @@
     window.addEventListener("resize", () => {
         if (fitted && fitted.root.isConnected) apply(fitted.root, fitted.box);
     });
+
+    // In the phone layout a field being typed into stays on the screen together with the main
+    // results of its window (the model's mainResult), where the screen holds them all: what
+    // follows from the typing is seen as it changes. Where they do not fit, the browser keeps
+    // the field in view as ever. The screen is what an on-screen keyboard leaves of it.
+    function keepResultsInView() {
+        const field = document.activeElement;
+        if (document.documentElement.dataset.layout !== "phone" || !field || !field.matches("input:not([readonly])")) return;
+        const win = field.closest(".window");
+        if (!win) return;
+        const shown = (el) => el.checkVisibility({ visibilityProperty: true });
+        const results = Array.from(win.querySelectorAll("[data-control]")).filter((el) => el.webState && el.webState.mainResult && shown(el));
+        if (results.length === 0) return;
+        // The field with its step buttons.
+        const control = field.closest("[data-control]") || field;
+        const boxes = [control, ...results].map((el) => el.getBoundingClientRect());
+        const top = Math.min(...boxes.map((b) => b.top));
+        const bottom = Math.max(...boxes.map((b) => b.bottom));
+        const view = window.visualViewport;
+        const viewTop = view ? view.offsetTop : 0;
+        const viewHeight = view ? view.height : window.innerHeight;
+        if (bottom - top > viewHeight) return;
+        const room = Math.min(margin, (viewHeight - (bottom - top)) / 2);
+        let by = 0;
+        if (top < viewTop + room) by = top - viewTop - room;
+        else if (bottom > viewTop + viewHeight - room) by = bottom - (viewTop + viewHeight - room);
+        if (by) window.scrollBy(0, by);
+    }
+    // After the browser's own scroll to the focused field: as the focus comes, and as a finger
+    // comes back to the field after scrolling away from it.
+    document.addEventListener("focusin", () => requestAnimationFrame(keepResultsInView));
+    document.addEventListener("pointerup", (e) => {
+        if (e.target === document.activeElement) requestAnimationFrame(keepResultsInView);
+    });
+    if (window.visualViewport) window.visualViewport.addEventListener("resize", () => requestAnimationFrame(keepResultsInView));
 })();
