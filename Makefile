@@ -77,6 +77,7 @@ screenshots-web: web
 	bash tests/web/install-deps.sh
 	node tests/web/subnet-screenshots.mjs $(WEB_BUILD)/site docs/web
 	node tests/web/slider-screenshots.mjs $(WEB_BUILD)/site docs/web
+	node tests/web/phone-screenshots.mjs $(WEB_BUILD)/site docs/web
 
 # Random sessions through the model, the Qt widgets and the page, compared step by step:
 # SESSIONS sessions of STEPS steps per program from SEED, every divergence shrunk and printed.

@@ -1,7 +1,10 @@
-// The README's pictures of both programs on a phone (390 × 844 CSS pixels, touch), from
-// headless Chromium: subnet.html with the worked example (class C, 2 subnet
-// bits, host 199.0.0.77) on "Main", and slider.html with a subnetted class C address, each the
-// whole page as it scrolls. Usage: node phone-screenshots.mjs SITE DIR
+// The README's pictures of both programs on a phone (390 × 844 CSS pixels, touch, and the same
+// phone turned to landscape), from headless Chromium, each set by taps as a user sets it:
+// subnet.html with the worked example (class C, 2 subnet bits, host 199.0.0.77) on "Main", and
+// its second subnet on "Subnet Details"; slider.html with a subnetted class C address, and its
+// help window. A page is taken whole, as it scrolls, at the phone's own viewport (a taller one
+// would be a screen the page lays out otherwise); a window over the page as the screen shows it.
+// Usage: node phone-screenshots.mjs SITE DIR
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { launch } from './lib/browser.mjs';
@@ -15,23 +18,27 @@ if (!site || !dir) {
     process.exit(2);
 }
 
-async function open(browser, file) {
+const portrait = [390, 844];
+const landscape = [844, 390];
+
+async function open(browser, file, [width, height]) {
     const page = await browser.newPage();
-    const cdp = await emulatePhone(page, 390, 844, { deviceScaleFactor: 1 });
+    const cdp = await emulatePhone(page, width, height, { deviceScaleFactor: 1 });
     const s = await SubnetPage.open(page, new URL(file, server.url).href);
-    return { page, s, touch: new Touch(cdp), cdp };
+    return { page, s, touch: new Touch(cdp), cdp, width };
 }
 
-// The whole page, on a screen as high as the page, with no field focused (no caret, no ring).
-async function save({ page, cdp }, file) {
+// With no field focused (no caret, no ring): the whole page, or what the screen shows.
+async function save({ page, cdp, width }, file, { whole = true } = {}) {
     await page.evaluate(() => {
         document.activeElement?.blur();
         getSelection().removeAllRanges();
+        scrollTo(0, 0);
     });
-    const height = await page.evaluate(() => document.scrollingElement.scrollHeight);
-    await emulatePhone(page, 390, height, { deviceScaleFactor: 1, cdp });
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-    const { data } = await cdp.send('Page.captureScreenshot', { format: 'png' });
+    const height = await page.evaluate(() => document.scrollingElement.scrollHeight);
+    const options = whole ? { captureBeyondViewport: true, clip: { x: 0, y: 0, width, height, scale: 1 } } : {};
+    const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', ...options });
     await writeFile(join(dir, file), Buffer.from(data, 'base64'));
     console.log(join(dir, file));
 }
@@ -40,19 +47,18 @@ async function tapTimes(touch, el, times) {
     for (let i = 0; i < times; ++i) await touch.tapAt(el);
 }
 
-await mkdir(dir, { recursive: true });
-const server = await serve(site);
-const browser = await launch();
-try {
-    const subnet = await open(browser, 'subnet.html');
+// The worked example, typed into the fields a tap selects.
+async function workedExample(browser, size) {
+    const subnet = await open(browser, 'subnet.html', size);
     for (const [name, value] of [['SubnetBitsSpinEdit', '2'], ['HostSpinEdit4', '77']]) {
         await subnet.touch.tapAt(await (await subnet.s.element(name)).$('input'));
-        await subnet.s.press('Ctrl+A');
         await subnet.s.typeAtCaret(value);
     }
-    await save(subnet, 'phone-subnet.png');
+    return subnet;
+}
 
-    const slider = await open(browser, 'slider.html');
+async function subnettedSlider(browser, size) {
+    const slider = await open(browser, 'slider.html', size);
     const { s, touch } = slider;
     await touch.tapAt((await (await s.element('ClassSelect')).$$('[role="radio"]'))[2]);
     await touch.tapAt(await s.element('Subnetted'));
@@ -60,7 +66,27 @@ try {
     await tapTimes(touch, await addLine('SecondOctet'), 3);
     await tapTimes(touch, await addLine('FourthOctet'), 77);
     await tapTimes(touch, await addLine('BorrowedBits'), 1);
+    return slider;
+}
+
+await mkdir(dir, { recursive: true });
+const server = await serve(site);
+const browser = await launch();
+try {
+    const subnet = await workedExample(browser, portrait);
+    await save(subnet, 'phone-subnet.png');
+    await subnet.touch.tapAt((await (await subnet.s.element('TabbedNotebook1')).$$('[role="tab"]'))[1]);
+    await tapTimes(subnet.touch, await (await subnet.s.element('SelectASubnetSpinEdit')).$('.spin-button.up'), 2);
+    await save(subnet, 'phone-subnet-details.png', { whole: false });
+    await save(await workedExample(browser, landscape), 'phone-subnet-landscape.png');
+
+    const slider = await subnettedSlider(browser, portrait);
     await save(slider, 'phone-slider.png');
+    const { page, touch } = slider;
+    await touch.tapAt(await page.evaluateHandle(() => [...document.querySelectorAll('.menu-title')].find((el) => el.textContent === 'Help')));
+    await touch.tapAt(await page.evaluateHandle(() => [...document.querySelectorAll('.menu-popup.open .menu-item')].find((el) => el.textContent === 'Subnet Calculator')));
+    await save(slider, 'phone-slider-help.png', { whole: false });
+    await save(await subnettedSlider(browser, landscape), 'phone-slider-landscape.png');
 } finally {
     await browser.close();
     await server.close();
