@@ -70,11 +70,14 @@ const journeys = {
         ['Help menu open', async (page, s, hit) => hit(await byText(page, '.menu-title', 'Help'))],
         ['help window', async (page, s, hit) => hit(await byText(page, '.menu-popup.open .menu-item', 'Subnet Calculator'))],
         ['help and about windows', async (page, s, hit) => {
-            // The main window is brought to the front first by a press on its mask's caption:
-            // the help window stands over its menu bar on the desktop.
+            // The main window is brought to the front first by a press on its mask's caption,
+            // or where the phone's help sheet covers that, on a bare spot of the window: the help
+            // window stands over its menu bar on the desktop.
             const title = await byText(page, '.menu-title', 'Help');
+            const caption = await s.element('masklabel');
             await new SliderPage(page).reach(title);
-            if (!(await page.$eval('[data-form="Snform"]', (w) => w.contains(document.activeElement)))) await hit(await s.element('masklabel'));
+            await new SliderPage(page).reach(caption);
+            if (!(await page.$eval('[data-form="Snform"]', (w) => w.contains(document.activeElement)))) await hit(caption);
             await hit(title);
             await settle(page);
             await hit(await byText(page, '.menu-popup.open .menu-item', 'About'));
