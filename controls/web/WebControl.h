@@ -39,7 +39,7 @@ public:
     // focusable control's alike, the rest the kind's; only a key has an answer.
     TWebKeyResult Input(TWebVerb verb, const std::string& a, const std::string& b);
     // The element stands among its siblings in their reading order (TWinControl::ReadingOrder);
-    // where that is not the order they were added in, the page stacks each by the place it was
+    // where that turns round two that overlap, the page stacks them by the places they were
     // added at, as the design overlaps them.
     void SetStack(int place) { stack_ = place; }
 

@@ -163,12 +163,9 @@ var WebControls = (function () {
         if (changed(s, before, "font")) style.font = s.font;
         if (changed(s, before, "fontColor")) style.color = s.fontColor;
         if (changed(s, before, "enabled")) el.classList.toggle("disabled", !s.enabled);
-        // Siblings that stand in their reading order are stacked as the design added them,
-        // within their parent.
-        if (changed(s, before, "stack") && s.stack !== undefined) {
-            style.zIndex = s.stack;
-            el.parentElement.style.isolation = "isolate";
-        }
+        // Overlapping siblings that stand in their reading order are stacked as the design
+        // added them.
+        if (changed(s, before, "stack") && s.stack !== undefined) style.zIndex = s.stack;
         if (changed(s, before, "hint")) {
             if (s.hint) el.title = s.hint;
             else el.removeAttribute("title");
