@@ -23,6 +23,7 @@ const landscape = [844, 390];
 
 async function open(browser, file, [width, height]) {
     const page = await browser.newPage();
+    await page.bringToFront(); // the page typed into is the one with the focus
     const cdp = await emulatePhone(page, width, height, { deviceScaleFactor: 1 });
     const s = await SubnetPage.open(page, new URL(file, server.url).href);
     return { page, s, touch: new Touch(cdp), cdp, width };
@@ -35,13 +36,15 @@ async function save({ page, cdp, width }, file, { whole = true } = {}) {
         getSelection().removeAllRanges();
         scrollTo(0, 0);
     });
-    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await settle(page);
     const height = await page.evaluate(() => document.scrollingElement.scrollHeight);
     const options = whole ? { captureBeyondViewport: true, clip: { x: 0, y: 0, width, height, scale: 1 } } : {};
     const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', ...options });
     await writeFile(join(dir, file), Buffer.from(data, 'base64'));
     console.log(join(dir, file));
 }
+
+const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 
 async function tapTimes(touch, el, times) {
     for (let i = 0; i < times; ++i) await touch.tapAt(el);
@@ -52,6 +55,7 @@ async function workedExample(browser, size) {
     const subnet = await open(browser, 'subnet.html', size);
     for (const [name, value] of [['SubnetBitsSpinEdit', '2'], ['HostSpinEdit4', '77']]) {
         await subnet.touch.tapAt(await (await subnet.s.element(name)).$('input'));
+        await settle(subnet.page); // the page keeps the field in view with the results: the next tap aims after that
         await subnet.s.typeAtCaret(value);
     }
     return subnet;
@@ -78,6 +82,7 @@ try {
     await subnet.touch.tapAt((await (await subnet.s.element('TabbedNotebook1')).$$('[role="tab"]'))[1]);
     await tapTimes(subnet.touch, await (await subnet.s.element('SelectASubnetSpinEdit')).$('.spin-button.up'), 2);
     await save(subnet, 'phone-subnet-details.png', { whole: false });
+    await subnet.page.close();
     await save(await workedExample(browser, landscape), 'phone-subnet-landscape.png');
 
     const slider = await subnettedSlider(browser, portrait);
