@@ -1,9 +1,9 @@
 // The slider calculator in the page. The page hands over its address's fragment as the one
 // argument: a link to apply once the program has started (Link.h); the page's address then
-// follows what the window shows.
+// follows what the window shows, and a link the user gives the address later is applied alike.
 
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "controls/web/WebLink.h"
 #include "controls/web/WebProgram.h"
@@ -14,8 +14,9 @@
 namespace {
 
 void StartUpFromAddress(controls::TApplication& application, std::string link) {
-    StartUpWithLink(application, std::move(link));
-    controls::web::KeepAddressLink([] { return LinkOf(*Snform); });
+    StartUpWithLink(application, link);
+    controls::web::KeepAddressLink(
+        application, link, [] { return LinkOf(*Snform); }, [](std::string_view text) { ApplyLink(*Snform, text); });
 }
 
 }  // namespace

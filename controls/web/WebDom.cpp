@@ -19,6 +19,10 @@ EM_JS(void, web_dom_ended, (), { Module.ui.ended(); });
 
 EM_JS(void, web_dom_ready, (), { Module.ui.ready(); });
 
+EM_JS(void, web_dom_keep_link, (const char* given), { Module.ui.keepLink(UTF8ToString(given)); });
+
+EM_JS(void, web_dom_show_link, (const char* link, bool now), { Module.ui.showLink(UTF8ToString(link), now); });
+
 EM_JS(int, web_dom_measure, (const char* text, const char* font),
       { return Module.ui.measureText(UTF8ToString(text), UTF8ToString(font)); });
 
@@ -42,6 +46,9 @@ void Ended() { web_dom_ended(); }
 
 void Ready() { web_dom_ready(); }
 
+void KeepLink(const std::string& given) { web_dom_keep_link(given.c_str()); }
+
+void ShowLink(const std::string& link, bool now) { web_dom_show_link(link.c_str(), now); }
 
 int MeasureText(const std::string& text, const std::string& cssFont) {
     return web_dom_measure(text.c_str(), cssFont.c_str());

@@ -21,6 +21,12 @@ void ShowError(const std::string& message);
 void Ended();
 // Start-up has run: the main window is shown and its OnShow done.
 void Ready();
+// The page keeps its address to the program's link from now on and hands the program the
+// links the user gives it (WebLink.h); given is the link the program was started with.
+void KeepLink(const std::string& given);
+// The link of what the program shows: the address takes it a little later, or at once when
+// now (a link given by the user has been applied, or the program has ended).
+void ShowLink(const std::string& link, bool now);
 // The width of text in a CSS font, in whole CSS pixels rounded up.
 int MeasureText(const std::string& text, const std::string& cssFont);
 // The decimal separator of the browser's language.

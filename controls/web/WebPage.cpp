@@ -9,6 +9,7 @@
 
 #include "WebControl.h"
 #include "WebDom.h"
+#include "WebLink.h"
 #include "controls/Form.h"
 
 namespace controls::web {
@@ -68,6 +69,7 @@ void WebPage::Flush() {
         if (changed_.empty()) Show(std::exchange(ids, {}));
     }
     Show(ids);
+    if (link_) link_->Show();
     flushing_ = false;
 }
 
@@ -121,8 +123,18 @@ TWebKeyResult WebPage::Input(int id, const std::string& verb, const std::string&
     WebControl* view = Find(id);
     const auto known = VerbNamed(verb);
     if (!known) emscripten_console_error(("No input verb " + verb).c_str());
-    if (!known || !view || !application_ || application_->Terminated() || Blocked(*view)) return TWebKeyResult::Handled;
-    const TWebKeyResult result = view->Input(*known, a, b);
+    if (!known || !application_ || application_->Terminated()) return TWebKeyResult::Handled;
+    TWebKeyResult result = TWebKeyResult::Handled;
+    if (*known == TWebVerb::Link) {
+        // Whether it applies now or waits for a modal form is the model's to say.
+        if (!link_) return result;
+        link_->Follow(a);
+    } else {
+        if (!view || Blocked(*view)) return result;
+        result = view->Input(*known, a, b);
+        // This input may have closed the modal form a link waited for.
+        if (link_) link_->Settle();
+    }
     Flush();
     return result;
 }

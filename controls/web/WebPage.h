@@ -12,12 +12,16 @@
 namespace controls::web {
 
 class WebControl;
+class WebLink;
 
 class WebPage {
 public:
     static WebPage& Current();
 
     void SetApplication(TApplication* application) { application_ = application; }
+    // The address's link, if the program keeps one: given the link input (the program's own,
+    // view 0) and told of each input and flush.
+    void SetLink(WebLink* link) { link_ = link; }
 
     int Register(WebControl& view);
     void Unregister(const WebControl& view);
@@ -30,8 +34,8 @@ public:
     // then shows every view that changed.
     void Flush();
 
-    // Input from the page for the view id (see WebControl::Input), then the views shown.
-    // The answer is a key's (WebControl::Input).
+    // Input from the page for the view id (see WebControl::Input), or a link for the program
+    // itself, then the views shown. The answer is a key's (WebControl::Input).
     TWebKeyResult Input(int id, const std::string& verb, const std::string& a, const std::string& b);
 
 private:
@@ -43,6 +47,7 @@ private:
     void Show(const std::vector<int>& ids);
 
     TApplication* application_ = nullptr;
+    WebLink* link_ = nullptr;
     std::vector<WebControl*> views_;  // by id - 1; null once unregistered
     std::vector<int> changed_;
     std::vector<bool> marked_;  // by id - 1: in changed_
