@@ -1,6 +1,7 @@
-// A link applied at start-up, as the user's input once the window has initialised itself: what
-// it shows, the link worked out again from the window, and links that are malformed or out of
-// range, which apply as far as they are valid and leave a sound window.
+// A link applied at start-up, as the user's input once the window has initialised itself, or
+// later to the window in use: what it shows, the link worked out again from the window, and
+// links that are malformed or out of range, which apply as far as they are valid and leave a
+// sound window.
 
 #include <gtest/gtest.h>
 
@@ -63,16 +64,37 @@ TEST(SubnetLink, ASubnetChosenOnDetailsStaysWhenTheLinkEndsOnMain) {
     EXPECT_EQ(f.TabbedNotebook1->PageIndex(), 0);
 }
 
+const char* const kWholeLinks[] = {
+    "net=199.0.0.0&bits=2&host=199.0.0.77&subnet=2&page=details",
+    "net=10.0.0.0&bits=8&host=10.1.2.3&subnet=0&page=main",
+    "net=172.16.0.0&bits=4&host=172.16.200.9&subnet=3&page=main",
+    "net=128.1.0.0&bits=14&host=128.1.255.254&subnet=16382&page=details",
+    "net=223.255.255.0&bits=6&host=223.255.255.255&subnet=64&page=details",
+};
+
 // The link of the window a link made is that link again, for links within every range.
 TEST(SubnetLink, AWholeLinkComesBackAsItWasGiven) {
-    for (const char* link : {
-             "net=199.0.0.0&bits=2&host=199.0.0.77&subnet=2&page=details",
-             "net=10.0.0.0&bits=8&host=10.1.2.3&subnet=0&page=main",
-             "net=172.16.0.0&bits=4&host=172.16.200.9&subnet=3&page=main",
-             "net=128.1.0.0&bits=14&host=128.1.255.254&subnet=16382&page=details",
-             "net=223.255.255.0&bits=6&host=223.255.255.255&subnet=64&page=details",
-         })
-        EXPECT_EQ(LinkAfterStart(link), link);
+    for (const char* link : kWholeLinks) EXPECT_EQ(LinkAfterStart(link), link);
+}
+
+// A link given to a window in use (the page's address changed while the program runs) is
+// typed over whatever the window shows: each whole link makes the window it names from every
+// window another one made. Start-up's subnet 0 is the one value no user can type once
+// another subnet is chosen: typed, it is taken as the first subnet.
+TEST(SubnetLink, AWholeLinkGivenToAWindowInUseMakesTheWindowItNames) {
+    for (const char* from : kWholeLinks) {
+        for (const char* to : kWholeLinks) {
+            Started s(from);
+            ApplyLink(s.f(), to);
+            std::string expected = to;
+            const auto none = expected.find("&subnet=0&");
+            if (none != std::string::npos && std::string(from).find("&subnet=0&") == std::string::npos)
+                expected.replace(none, 10, "&subnet=1&");
+            EXPECT_EQ(s.Link(), expected) << from << " then " << to;
+            EXPECT_EQ(fuzz::SubnetViolations(s.f()), std::vector<std::string>{}) << from << " then " << to;
+            EXPECT_TRUE(s.platform.errors.empty());
+        }
+    }
 }
 
 // What a partial or out-of-range link makes of the window, told by the window's link.
@@ -159,6 +181,11 @@ TEST(SubnetLink, AMalformedLinkLeavesASoundWindow) {
         EXPECT_TRUE(s.platform.errors.empty()) << shown;
         const std::string again = LinkAfterStart(s.Link());
         EXPECT_EQ(LinkAfterStart(again), again) << shown;
+        // And given to a window in use.
+        Started inUse(kWholeLinks[3]);
+        ApplyLink(inUse.f(), link);
+        EXPECT_EQ(fuzz::SubnetViolations(inUse.f()), std::vector<std::string>{}) << "in use: " << shown;
+        EXPECT_TRUE(inUse.platform.errors.empty()) << "in use: " << shown;
     }
 }
 

@@ -1,6 +1,7 @@
-// A link applied once the main window has shown, as the user's clicks and thumb moves: what it
-// shows, the link worked out again from the window, and links that are malformed or out of
-// range, which apply as far as they are valid and leave a sound window.
+// A link applied once the main window has shown, or later to the window in use, as the user's
+// clicks and thumb moves: what it shows, the link worked out again from the window, and links
+// that are malformed or out of range, which apply as far as they are valid and leave a sound
+// window.
 
 #include <gtest/gtest.h>
 
@@ -47,16 +48,32 @@ TEST(SliderLink, AppliesAfterFormCreateWithEveryHandler) {
     EXPECT_TRUE(s.platform.errors.empty());
 }
 
+const char* const kWholeLinks[] = {
+    "ip=1.0.0.0&class=8&subnetted=0",
+    "ip=192.168.1.77&class=24&subnetted=1&bits=3",
+    "ip=10.20.30.40&class=8&subnetted=1&bits=12",
+    "ip=130.1.2.3&class=16&subnetted=0",
+    "ip=126.255.255.255&class=8&subnetted=1&bits=22",
+    "ip=223.255.255.255&class=24&subnetted=1&bits=6",
+};
+
 TEST(SliderLink, AWholeLinkComesBackAsItWasGiven) {
-    for (const char* link : {
-             "ip=1.0.0.0&class=8&subnetted=0",
-             "ip=192.168.1.77&class=24&subnetted=1&bits=3",
-             "ip=10.20.30.40&class=8&subnetted=1&bits=12",
-             "ip=130.1.2.3&class=16&subnetted=0",
-             "ip=126.255.255.255&class=8&subnetted=1&bits=22",
-             "ip=223.255.255.255&class=24&subnetted=1&bits=6",
-         })
-        EXPECT_EQ(LinkAfterStart(link), link);
+    for (const char* link : kWholeLinks) EXPECT_EQ(LinkAfterStart(link), link);
+}
+
+// A link given to a window in use (the page's address changed while the program runs) is
+// played over whatever the window shows: each whole link makes the window it names from every
+// window another one made.
+TEST(SliderLink, AWholeLinkGivenToAWindowInUseMakesTheWindowItNames) {
+    for (const char* from : kWholeLinks) {
+        for (const char* to : kWholeLinks) {
+            Started s(from);
+            ApplyLink(s.f(), to);
+            EXPECT_EQ(s.Link(), to) << from << " then " << to;
+            EXPECT_EQ(fuzz::SliderViolations(s.f()), std::vector<std::string>{}) << from << " then " << to;
+            EXPECT_TRUE(s.platform.errors.empty());
+        }
+    }
 }
 
 // What a partial or out-of-range link makes of the window, told by the window's link.
@@ -138,6 +155,11 @@ TEST(SliderLink, AMalformedLinkLeavesASoundWindow) {
         EXPECT_TRUE(s.platform.errors.empty()) << shown;
         const std::string after = s.Link();
         EXPECT_EQ(LinkAfterStart(after), after) << shown;
+        // And given to a window in use.
+        Started inUse(kWholeLinks[2]);
+        ApplyLink(inUse.f(), link);
+        EXPECT_EQ(fuzz::SliderViolations(inUse.f()), std::vector<std::string>{}) << "in use: " << shown;
+        EXPECT_TRUE(inUse.platform.errors.empty()) << "in use: " << shown;
     }
 }
 
