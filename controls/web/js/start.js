@@ -6,7 +6,8 @@
 // The phases of a start are marked on the page's timeline (performance.mark) for whoever times
 // them: "module instantiated" and "fonts loaded" (the program runs once both are), then the
 // desktop's "program ready". Once it has ended the page says so and offers to
-// start it again, which makes a new instance of the program, as starting it anew would.
+// start it again, which makes a new instance of the program, as starting it anew would; the
+// address has kept the link of the window as it was left (link.js), which the new one applies.
 WebControls.fonts = ['13px "Subnet Sans"', 'bold 13px "Subnet Sans"', '13px "Subnet Mono"', '13px "Window Symbols"'];
 
 WebControls.start = function (root, factory, code) {
@@ -24,7 +25,7 @@ WebControls.start = function (root, factory, code) {
         factory({
             ui: desktop,
             // The address's fragment, a link to the window as it was shown, is the program's
-            // one argument (read anew at each start).
+            // one argument (read anew at each start, so a start again resumes).
             arguments: [location.hash],
             preRun: [
                 (module) => {
