@@ -1,7 +1,8 @@
 // The page player: a program's page in headless Chromium, every step as real mouse and key
 // events through the DevTools protocol at the place the page shows, and the state read from the
 // DOM as the user sees it, in the fields of tests/parity/State.h. All sessions run in one page:
-// each begins with the program ended and started again, as the page offers after Exit.
+// each begins with the program ended, its link taken out of the address, and started again, as
+// the page offers after Exit.
 
 const keyNames = {
     Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Home: 'Home', End: 'End',
@@ -151,6 +152,9 @@ export class PagePlayer {
         // What the browser keeps of the last session outside the program's windows: a selection
         // of the page's text (Ctrl+A where no field takes it) would reach into the next one.
         await this.page.evaluate(() => getSelection().removeAllRanges());
+        // Started again, the program resumes the window its address names: the user takes the
+        // link out of the address first (an empty fragment, which loads nothing anew).
+        await this.page.goto(this.url.replace(/#.*/, '') + '#');
         const again = await this.page.waitForSelector('[data-role="ended"] button', { visible: true, timeout: 5000 });
         const box = await again.boundingBox();
         await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
