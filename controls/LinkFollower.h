@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Application.h"
 
@@ -17,8 +18,7 @@ class TLinkFollower {
 public:
     using TApply = std::function<void(std::string_view link)>;
 
-    TLinkFollower(TApplication& application, TApply apply)
-        : application_(application), apply_(std::move(apply)) {}
+    TLinkFollower(TApplication& application, TApply apply) : application_(application), apply_(std::move(apply)) {}
 
     // Applies the link now, or keeps it while a modal form shows. True when it applied now.
     // An ended program takes none.

@@ -16,7 +16,8 @@ namespace {
 void StartUpFromAddress(controls::TApplication& application, std::string link) {
     StartUpWithLink(application, link);
     controls::web::KeepAddressLink(
-        application, link, [] { return LinkOf(*SubnetForm); }, [](std::string_view text) { ApplyLink(*SubnetForm, text); });
+        application, link, [] { return LinkOf(*SubnetForm); },
+        [](std::string_view text) { ApplyLink(*SubnetForm, text); });
 }
 
 }  // namespace
