@@ -1,21 +1,23 @@
-#include "WebButton.h"
+// A push button; a click on it runs the model's click (Enter, Space and Escape are keys of
+// the model, which presses the button itself).
+
+#include "WebView.h"
 
 #include "WebPicture.h"
 
 namespace controls::web {
 
-WebButton::WebButton(TButton& button, TApplication& application, int parentId)
-    : WebControl(button, application, "button", parentId), button_(button) {}
+const char* PageKind(const TButton&) { return "button"; }
 
-void WebButton::AddState(TJson& state) const {
-    const auto* bitButton = dynamic_cast<const TBitBtn*>(&button_);
-    state.Add("caption", button_.Caption())
-        .Add("default", button_.Default())
+void AddState(const TButton& button, TJson& state) {
+    const auto* bitButton = dynamic_cast<const TBitBtn*>(&button);
+    state.Add("caption", button.Caption())
+        .Add("default", button.Default())
         .Add("glyph", bitButton && bitButton->Kind() != TBitBtnKind::bkCustom ? PictureSvg(bitButton->Glyph(), false) : "");
 }
 
-void WebButton::KindInput(TWebVerb verb, const std::string&, const std::string&) {
-    if (verb == TWebVerb::Click) Dispatch([this] { button_.Click(); });
+void Input(TButton& button, TWebVerb verb, const std::string&, const std::string&, TApplication& application) {
+    if (verb == TWebVerb::Click) application.Dispatch([&] { button.Click(); });
 }
 
 }  // namespace controls::web

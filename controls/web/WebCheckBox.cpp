@@ -1,4 +1,7 @@
-#include "WebCheckBox.h"
+// A check box: the box and its caption. A click on either is the model's Click (Space is the
+// model's key); the box shows the model's State.
+
+#include "WebView.h"
 
 namespace controls::web {
 
@@ -15,16 +18,15 @@ const char* StateName(TCheckBoxState state) {
 
 }  // namespace
 
-WebCheckBox::WebCheckBox(TCheckBox& box, TApplication& application, int parentId)
-    : WebControl(box, application, "checkbox", parentId), box_(box) {}
+const char* PageKind(const TCheckBox&) { return "checkbox"; }
 
 // The state as aria-checked spells it.
-void WebCheckBox::AddState(TJson& state) const {
-    state.Add("caption", box_.Caption()).Add("checked", StateName(box_.State()));
+void AddState(const TCheckBox& box, TJson& state) {
+    state.Add("caption", box.Caption()).Add("checked", StateName(box.State()));
 }
 
-void WebCheckBox::KindInput(TWebVerb verb, const std::string&, const std::string&) {
-    if (verb == TWebVerb::Click) Dispatch([this] { box_.Click(); });
+void Input(TCheckBox& box, TWebVerb verb, const std::string&, const std::string&, TApplication& application) {
+    if (verb == TWebVerb::Click) application.Dispatch([&] { box.Click(); });
 }
 
 }  // namespace controls::web

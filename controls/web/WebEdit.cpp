@@ -1,19 +1,21 @@
-#include "WebEdit.h"
+// An edit box as a text field showing the model's text and selection. A read-only one can be
+// selected and copied, never changed (the model refuses the rest).
+
+#include "WebView.h"
 
 #include "WebTextInput.h"
 
 namespace controls::web {
 
-WebEdit::WebEdit(TEdit& edit, TApplication& application, int parentId)
-    : WebControl(edit, application, "edit", parentId), edit_(edit) {}
+const char* PageKind(const TEdit&) { return "edit"; }
 
-void WebEdit::AddState(TJson& state) const {
-    AddTextState(state, edit_);
-    state.Add("readOnly", edit_.ReadOnly());
+void AddState(const TEdit& edit, TJson& state) {
+    AddTextState(state, edit);
+    state.Add("readOnly", edit.ReadOnly());
 }
 
-void WebEdit::KindInput(TWebVerb verb, const std::string& a, const std::string& b) {
-    TextInput(Application(), edit_, verb, a, b);
+void Input(TEdit& edit, TWebVerb verb, const std::string& a, const std::string& b, TApplication& application) {
+    TextInput(application, edit, verb, a, b);
 }
 
 }  // namespace controls::web

@@ -1,12 +1,13 @@
-#include "WebImage.h"
+// A picture on a form, drawn as SVG from the model's shapes.
+
+#include "WebView.h"
 
 #include "WebPicture.h"
 
 namespace controls::web {
 
-WebImage::WebImage(TImage& image, TApplication& application, int parentId)
-    : WebControl(image, application, "image", parentId), image_(image) {}
+const char* PageKind(const TImage&) { return "image"; }
 
-void WebImage::AddState(TJson& state) const { state.Add("svg", PictureSvg(image_.Picture(), image_.Stretch())); }
+void AddState(const TImage& image, TJson& state) { state.Add("svg", PictureSvg(image.Picture(), image.Stretch())); }
 
 }  // namespace controls::web

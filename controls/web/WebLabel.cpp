@@ -1,4 +1,7 @@
-#include "WebLabel.h"
+// A static text: caption, alignment, word wrap, font, and a background of its own unless it
+// is transparent. Its text is the element's text.
+
+#include "WebView.h"
 
 namespace controls::web {
 
@@ -15,15 +18,14 @@ const char* AlignmentName(TAlignment alignment) {
 
 }  // namespace
 
-WebLabel::WebLabel(TLabel& label, TApplication& application, int parentId)
-    : WebControl(label, application, "label", parentId), label_(label) {}
+const char* PageKind(const TLabel&) { return "label"; }
 
-void WebLabel::AddState(TJson& state) const {
-    state.Add("caption", label_.Caption())
-        .Add("transparent", label_.Transparent())
-        .Add("alignment", AlignmentName(label_.Alignment()))
-        .Add("wordWrap", label_.WordWrap())
-        .Add("accompanies", label_.Accompanies() != nullptr);
+void AddState(const TLabel& label, TJson& state) {
+    state.Add("caption", label.Caption())
+        .Add("transparent", label.Transparent())
+        .Add("alignment", AlignmentName(label.Alignment()))
+        .Add("wordWrap", label.WordWrap())
+        .Add("accompanies", label.Accompanies() != nullptr);
 }
 
 }  // namespace controls::web

@@ -1,4 +1,6 @@
-#include "WebPanel.h"
+// A framed area in its colour, with its outer and inner bevels, that holds other controls.
+
+#include "WebView.h"
 
 namespace controls::web {
 
@@ -15,14 +17,13 @@ const char* BevelName(TBevelCut cut) {
 
 }  // namespace
 
-WebPanel::WebPanel(TPanel& panel, TApplication& application, int parentId)
-    : WebControl(panel, application, "panel", parentId), panel_(panel) {}
+const char* PageKind(const TPanel&) { return "panel"; }
 
-void WebPanel::AddState(TJson& state) const {
-    state.Add("caption", panel_.Caption())
-        .Add("outer", BevelName(panel_.BevelOuter()))
-        .Add("inner", BevelName(panel_.BevelInner()))
-        .Add("bevelWidth", panel_.BevelWidth());
+void AddState(const TPanel& panel, TJson& state) {
+    state.Add("caption", panel.Caption())
+        .Add("outer", BevelName(panel.BevelOuter()))
+        .Add("inner", BevelName(panel.BevelInner()))
+        .Add("bevelWidth", panel.BevelWidth());
 }
 
 }  // namespace controls::web

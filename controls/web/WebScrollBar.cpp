@@ -1,4 +1,10 @@
-#include "WebScrollBar.h"
+// A scroll bar drawn by the page: two arrows, the trough and the thumb. Every user action goes
+// to the model as the step it stands for: an arrow (button or key) is a line step, a click in
+// the trough or a page key a page step, Home and End the ends, and a
+// drag of the thumb a track to each position it reaches. The thumb stands where the model's
+// position puts it; a disabled bar takes nothing.
+
+#include "WebView.h"
 
 #include "controls/SpinEdit.h"
 
@@ -10,25 +16,24 @@ int Direction(const std::string& text) { return text == "-1" ? -1 : 1; }
 
 }  // namespace
 
-WebScrollBar::WebScrollBar(TScrollBar& bar, TApplication& application, int parentId)
-    : WebControl(bar, application, "scrollbar", parentId), bar_(bar) {}
+const char* PageKind(const TScrollBar&) { return "scrollbar"; }
 
-void WebScrollBar::AddState(TJson& state) const {
-    state.Add("min", bar_.Min())
-        .Add("max", bar_.Max())
-        .Add("position", bar_.Position())
-        .Add("largeChange", bar_.LargeChange())
-        .Add("vertical", bar_.Kind() == TScrollBarKind::sbVertical);
+void AddState(const TScrollBar& bar, TJson& state) {
+    state.Add("min", bar.Min())
+        .Add("max", bar.Max())
+        .Add("position", bar.Position())
+        .Add("largeChange", bar.LargeChange())
+        .Add("vertical", bar.Kind() == TScrollBarKind::sbVertical);
 }
 
-void WebScrollBar::KindInput(TWebVerb verb, const std::string& a, const std::string&) {
+void Input(TScrollBar& bar, TWebVerb verb, const std::string& a, const std::string&, TApplication& application) {
     if (verb == TWebVerb::Line) {
-        Dispatch([&] { bar_.LineStep(Direction(a)); });
+        application.Dispatch([&] { bar.LineStep(Direction(a)); });
     } else if (verb == TWebVerb::Page) {
-        Dispatch([&] { bar_.PageStep(Direction(a)); });
+        application.Dispatch([&] { bar.PageStep(Direction(a)); });
     } else if (verb == TWebVerb::Track) {
         // A position that is no whole number is no drag; one outside the range the model clamps.
-        if (const auto position = ParseInt32(a)) Dispatch([&] { bar_.Track(*position); });
+        if (const auto position = ParseInt32(a)) application.Dispatch([&] { bar.Track(*position); });
     }
 }
 

@@ -1,25 +1,28 @@
-#include "WebSpinEdit.h"
+// A spin edit as a text field with up and down buttons, showing the model's text and
+// selection. The page prevents every change the browser would make to the field itself and
+// reports it instead (see WebTextInput.h); the buttons and the wheel step.
+
+#include "WebView.h"
 
 #include "WebTextInput.h"
 #include "controls/Spoken.h"
 
 namespace controls::web {
 
-WebSpinEdit::WebSpinEdit(TSpinEdit& spin, TApplication& application, int parentId)
-    : WebControl(spin, application, "spinedit", parentId), spin_(spin) {}
+const char* PageKind(const TSpinEdit&) { return "spinedit"; }
 
 // The range is the one a screen reader is told of, with what it says of it.
-void WebSpinEdit::AddState(TJson& state) const {
-    AddTextState(state, spin_);
-    const TSpokenRange range = SpokenRange(spin_);
-    state.Add("value", spin_.Value()).Add("min", range.min).Add("max", range.max).Add("description", range.description);
+void AddState(const TSpinEdit& spin, TJson& state) {
+    AddTextState(state, spin);
+    const TSpokenRange range = SpokenRange(spin);
+    state.Add("value", spin.Value()).Add("min", range.min).Add("max", range.max).Add("description", range.description);
 }
 
-void WebSpinEdit::KindInput(TWebVerb verb, const std::string& a, const std::string& b) {
+void Input(TSpinEdit& spin, TWebVerb verb, const std::string& a, const std::string& b, TApplication& application) {
     if (verb == TWebVerb::Step)
-        Dispatch([&] { spin_.Step(a == "-1" ? -1 : 1); });
+        application.Dispatch([&] { spin.Step(a == "-1" ? -1 : 1); });
     else
-        TextInput(Application(), spin_, verb, a, b);
+        TextInput(application, spin, verb, a, b);
 }
 
 }  // namespace controls::web

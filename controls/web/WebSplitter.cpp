@@ -1,12 +1,13 @@
-#include "WebSplitter.h"
+// A bar between aligned controls, in its colour, with the split cursor.
+
+#include "WebView.h"
 
 namespace controls::web {
 
-WebSplitter::WebSplitter(TSplitter& splitter, TApplication& application, int parentId)
-    : WebControl(splitter, application, "splitter", parentId), splitter_(splitter) {}
+const char* PageKind(const TSplitter&) { return "splitter"; }
 
-void WebSplitter::AddState(TJson& state) const {
-    state.Add("cursor", splitter_.Cursor() == TCursor::crHSplit ? "col-resize" : "default");
+void AddState(const TSplitter& splitter, TJson& state) {
+    state.Add("cursor", splitter.Cursor() == TCursor::crHSplit ? "col-resize" : "default");
 }
 
 }  // namespace controls::web

@@ -1,16 +1,18 @@
-#include "WebStringGrid.h"
+// A string grid as a table in a scrolling box: the fixed rows are its heading, every cell its
+// text. The user reads, selects and copies; nothing in it is editable.
+
+#include "WebView.h"
 
 #include <algorithm>
 
 namespace controls::web {
 
-WebStringGrid::WebStringGrid(TStringGrid& grid, TApplication& application, int parentId)
-    : WebControl(grid, application, "grid", parentId), grid_(grid) {}
+const char* PageKind(const TStringGrid&) { return "grid"; }
 
-void WebStringGrid::AddState(TJson& state) const {
-    const int cols = std::max(grid_.ColCount(), 0), rows = std::max(grid_.RowCount(), 0);
+void AddState(const TStringGrid& grid, TJson& state) {
+    const int cols = std::max(grid.ColCount(), 0), rows = std::max(grid.RowCount(), 0);
     std::vector<int> widths;
-    for (int c = 0; c < cols; ++c) widths.push_back(grid_.ColWidths(c));
+    for (int c = 0; c < cols; ++c) widths.push_back(grid.ColWidths(c));
     // Row by row, as one array of arrays.
     std::string cells = "[";
     for (int r = 0; r < rows; ++r) {
@@ -18,15 +20,15 @@ void WebStringGrid::AddState(TJson& state) const {
         cells += '[';
         for (int c = 0; c < cols; ++c) {
             if (c) cells += ',';
-            AppendJsonString(cells, grid_.Cells(c, r));
+            AppendJsonString(cells, grid.Cells(c, r));
         }
         cells += ']';
     }
     cells += ']';
     state.Add("widths", widths)
-        .Add("rowHeight", grid_.DefaultRowHeight())
-        .Add("fixedRows", grid_.FixedRows())
-        .Add("fixedCols", grid_.FixedCols())
+        .Add("rowHeight", grid.DefaultRowHeight())
+        .Add("fixedRows", grid.FixedRows())
+        .Add("fixedCols", grid.FixedCols())
         .AddJson("cells", cells);
 }
 

@@ -1,4 +1,8 @@
-#include "WebTabbedNotebook.h"
+// A tabbed notebook as a row of tabs over a frame, with its pages as elements that the model
+// shows and hides. A tab click or a Left or Right key only asks the model for the page; the
+// model runs its change handler first, and only then does the new page show.
+
+#include "WebView.h"
 
 #include <vector>
 
@@ -9,33 +13,31 @@
 
 namespace controls::web {
 
-WebTabbedNotebook::WebTabbedNotebook(TTabbedNotebook& notebook, TApplication& application, int parentId)
-    : WebControl(notebook, application, "notebook", parentId), notebook_(notebook) {}
+const char* PageKind(const TTabbedNotebook&) { return "notebook"; }
 
-void WebTabbedNotebook::AddState(TJson& state) const {
+void AddState(const TTabbedNotebook& notebook, TJson& state) {
     std::vector<std::string> captions;
     std::vector<int> pages;
-    for (int i = 0; i < notebook_.PageCount(); ++i) {
-        captions.push_back(notebook_.Page(i).Caption());
-        pages.push_back(WebPage::Current().IdOf(&notebook_.Page(i)));
+    for (int i = 0; i < notebook.PageCount(); ++i) {
+        captions.push_back(notebook.Page(i).Caption());
+        pages.push_back(WebPage::Current().IdOf(&notebook.Page(i)));
     }
     state.Add("tabs", captions)
         .Add("pages", pages)
-        .Add("index", notebook_.PageIndex())
-        .Add("tabFont", CssFont(notebook_.TabFont()))
-        .Add("tabFontColor", CssColor(notebook_.TabFont().Color))
+        .Add("index", notebook.PageIndex())
+        .Add("tabFont", CssFont(notebook.TabFont()))
+        .Add("tabFontColor", CssColor(notebook.TabFont().Color))
         .Add("tabsHeight", TTabbedNotebook::kTabRowHeight - TTabbedNotebook::kFrame)
         .Add("frame", TTabbedNotebook::kFrame);
 }
 
-void WebTabbedNotebook::KindInput(TWebVerb verb, const std::string& a, const std::string&) {
+void Input(TTabbedNotebook& notebook, TWebVerb verb, const std::string& a, const std::string&, TApplication& application) {
     if (verb != TWebVerb::Choose) return;
-    if (const auto index = ParseInt32(a)) Dispatch([&] { notebook_.SetPageIndex(*index); });
+    if (const auto index = ParseInt32(a)) application.Dispatch([&] { notebook.SetPageIndex(*index); });
 }
 
-WebTabPage::WebTabPage(TTabPage& page, TApplication& application, int parentId)
-    : WebControl(page, application, "page", parentId), page_(page) {}
+const char* PageKind(const TTabPage&) { return "page"; }
 
-void WebTabPage::AddState(TJson& state) const { state.Add("caption", page_.Caption()); }
+void AddState(const TTabPage& page, TJson& state) { state.Add("caption", page.Caption()); }
 
 }  // namespace controls::web
