@@ -1,21 +1,29 @@
-#include "WebProgram.h"
+// The page's program: the page's window system under the model, the views, and start-up's
+// end; the browser then runs the events, and the program lives until the page starts it again
+// (a new instance) or goes. The link is the page's address's fragment, which the module is
+// given as its argument; the address then follows what the windows show, and a link given to
+// it later is applied alike.
+#include "controls/Program.h"
 
+#include "WebLink.h"
 #include "WebPage.h"
 #include "WebPlatform.h"
 #include "WebWindows.h"
 
-namespace controls::web {
+namespace controls {
 
-int RunProgram(int argc, char* argv[], void (*startUp)(TApplication&, std::string argument)) {
+int RunProgram(int argc, char* argv[], const TProgram& program) {
     // They outlive main(): the page keeps calling into them. Never destroyed, so the views
     // never outlive the forms.
-    static WebPlatform platform;
+    static web::WebPlatform platform;
     static TApplication application(platform);
-    WebPage::Current().SetApplication(&application);
-    startUp(application, argc > 1 ? std::string(argv[1]) : std::string());
-    static const auto views = BuildWindows(application);
+    web::WebPage::Current().SetApplication(&application);
+    const std::string link = argc > 1 ? std::string(argv[1]) : std::string();
+    program.startUp(application, link);
+    web::KeepAddressLink(application, link, program.link, program.applyLink);
+    static const auto views = web::BuildWindows(application);
     application.Run();
     return 0;
 }
 
-}  // namespace controls::web
+}  // namespace controls
