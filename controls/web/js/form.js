@@ -54,7 +54,8 @@
         queueMicrotask(() => {
             const active = desktop.element(el.webState.active);
             const at = document.activeElement;
-            if (!active || !el.contains(at) || at.closest("[data-control]") === active) return;
+            // The menus are no control: a menu opened by a press on a window behind keeps the focus.
+            if (!active || !el.contains(at) || at.closest("[data-control]") === active || at.closest(".menubar, .menu-popups")) return;
             const target = focusTarget(active);
             if (target) target.focus();
         });
