@@ -2,7 +2,10 @@
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QMouseEvent>
 #include <QWheelEvent>
+
+#include "controls/Repeat.h"
 
 namespace controls::qt {
 
@@ -90,6 +93,11 @@ void QtScrollBar::ActionTriggered(int action) {
 void QtScrollBar::ValueSet(int value) {
     if (value != bar_.Position()) application_.Dispatch([&] { bar_.Track(value); });
     ShowPosition();
+}
+
+void QtScrollBar::mousePressEvent(QMouseEvent* event) {
+    QScrollBar::mousePressEvent(event);
+    if (repeatAction() != SliderNoAction) setRepeatAction(repeatAction(), kRepeatDelayMs, kRepeatIntervalMs);
 }
 
 // What a turn of the wheel does is the model's; Qt's own wheel moves several lines at once.

@@ -19,6 +19,8 @@ public:
     QtScrollBar(TScrollBar& bar, TApplication& application, QWidget* parent);
 
 protected:
+    // An arrow or the trough held down repeats on the model's times, not Qt's.
+    void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -1,12 +1,41 @@
 #include "QtSpinEdit.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <string>
 
 #include "QtColor.h"
+#include "controls/Repeat.h"
 #include "controls/Spoken.h"
 
 namespace controls::qt {
+
+namespace {
+
+// The application's style, but for how a held spin button repeats: the model's times.
+class RepeatStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_SpinBox_ClickAutoRepeatThreshold) return kRepeatDelayMs;
+        if (hint == SH_SpinBox_ClickAutoRepeatRate) return kRepeatIntervalMs;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// One for every spin box, going with the application.
+QStyle* SpinBoxStyle() {
+    auto* style = qApp->findChild<RepeatStyle*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!style) {
+        style = new RepeatStyle(QApplication::style()->name());
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
 
 QtSpinEdit::QtSpinEdit(TSpinEdit& spin, TApplication& application, QWidget* parent)
     : QAbstractSpinBox(parent),
@@ -14,6 +43,7 @@ QtSpinEdit::QtSpinEdit(TSpinEdit& spin, TApplication& application, QWidget* pare
       application_(application),
       field_(*lineEdit(), spin, application),
       link_(*this, spin, [this] { ShowModel(); }) {
+    setStyle(SpinBoxStyle());
     ShowModel();
 }
 

@@ -6,6 +6,9 @@
 
 #include "WebView.h"
 
+#include <vector>
+
+#include "controls/Repeat.h"
 #include "controls/SpinEdit.h"
 
 namespace controls::web {
@@ -23,7 +26,8 @@ void AddState(const TScrollBar& bar, TJson& state) {
         .Add("max", bar.Max())
         .Add("position", bar.Position())
         .Add("largeChange", bar.LargeChange())
-        .Add("vertical", bar.Kind() == TScrollBarKind::sbVertical);
+        .Add("vertical", bar.Kind() == TScrollBarKind::sbVertical)
+        .Add("repeat", std::vector<int>{kRepeatDelayMs, kRepeatIntervalMs});
 }
 
 void Input(TScrollBar& bar, TWebVerb verb, const std::string& a, const std::string&, TApplication& application) {

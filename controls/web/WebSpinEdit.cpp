@@ -4,7 +4,10 @@
 
 #include "WebView.h"
 
+#include <vector>
+
 #include "WebTextInput.h"
+#include "controls/Repeat.h"
 #include "controls/Spoken.h"
 
 namespace controls::web {
@@ -16,6 +19,7 @@ void AddState(const TSpinEdit& spin, TJson& state) {
     AddTextState(state, spin);
     const TSpokenRange range = SpokenRange(spin);
     state.Add("value", spin.Value()).Add("min", range.min).Add("max", range.max).Add("description", range.description);
+    state.Add("repeat", std::vector<int>{kRepeatDelayMs, kRepeatIntervalMs});
 }
 
 void Input(TSpinEdit& spin, TWebVerb verb, const std::string& a, const std::string& b, TApplication& application) {

@@ -7,9 +7,12 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QTest>
 
 #include "TestBed.h"
+#include "controls/Repeat.h"
 
 namespace testbed {
 namespace {
@@ -18,6 +21,16 @@ using SpinEditWidget = TestBed;
 using Texts = std::vector<std::string>;
 
 std::string Shown(QAbstractSpinBox& spin) { return spin.findChild<QLineEdit*>()->text().toStdString(); }
+
+// A held spin button repeats on the model's times, as the page's does, not on the style's.
+TEST_F(SpinEditWidget, AHeldButtonRepeatsOnTheModelsTimes) {
+    auto& spin = Widget<QAbstractSpinBox>("Octet");
+    EXPECT_EQ(spin.style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, &spin), controls::kRepeatDelayMs);
+    EXPECT_EQ(spin.style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, &spin), controls::kRepeatIntervalMs);
+    const auto* proxy = qobject_cast<const QProxyStyle*>(spin.style());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->baseStyle()->name(), QApplication::style()->name()) << "the look stays the application's";
+}
 
 TEST_F(SpinEditWidget, FiltersTypedKeysByTheModelsRule) {
     struct Case {

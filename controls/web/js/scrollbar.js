@@ -12,8 +12,9 @@
     const { kinds, div, changed, attr, Verb } = WebControls;
 
     const smallestThumb = 16;
-    const repeatDelay = 500;
-    const repeatInterval = 50;
+    // How a held press repeats is the model's: its state's repeat, [delay, interval].
+    const repeatDelay = (el) => el.webState.repeat[0];
+    const repeatInterval = (el) => el.webState.repeat[1];
     // How far a finger moves, in CSS pixels, before it is taken for a swipe or a drag.
     const touchSlop = 8;
 
@@ -126,12 +127,12 @@
                 held = { timer: 0 };
                 const run = (wait) => {
                     if (!held || !enabled(el) || !step()) return stop();
-                    held.timer = setTimeout(() => run(repeatInterval), wait);
+                    held.timer = setTimeout(() => run(repeatInterval(el)), wait);
                 };
                 run(delay);
             };
             // What a press on a part does, at a place along the bar (the bar's own pixels).
-            const press = (part, frame, at, delay = repeatDelay) => {
+            const press = (part, frame, at, delay = repeatDelay(el)) => {
                 const { m } = frame;
                 if (part === subLine || part === addLine) {
                     const direction = part === subLine ? "-1" : "1";
@@ -173,8 +174,8 @@
                 if (part !== thumb) {
                     finger.timer = setTimeout(() => {
                         const still = release();
-                        if (still && enabled(el)) press(still.part, still.frame, still.at, repeatInterval);
-                    }, repeatDelay);
+                        if (still && enabled(el)) press(still.part, still.frame, still.at, repeatInterval(el));
+                    }, repeatDelay(el));
                 }
             });
             el.addEventListener("pointermove", (e) => {

@@ -14,10 +14,12 @@
             timer = 0;
         };
         // A message box that opens stops the repeat: the button is no longer what is pressed.
-        const repeat = (delay) => {
+        // The times are the model's: its state's repeat, [delay, interval].
+        const repeat = (first) => {
             if (desktop.errorBox || desktop.isEnded) return stop();
             desktop.input(el.webId, Verb.Step, String(direction));
-            timer = setTimeout(() => repeat(50), delay);
+            const [delay, interval] = el.webState.repeat;
+            timer = setTimeout(() => repeat(false), first ? delay : interval);
         };
         button.addEventListener("pointerdown", (e) => {
             if (e.button !== 0) return;
@@ -26,7 +28,7 @@
             if (document.activeElement !== input) input.focus();
             button.setPointerCapture(e.pointerId);
             stop();
-            repeat(400);
+            repeat(true);
         });
         button.addEventListener("pointerup", stop);
         button.addEventListener("pointercancel", stop);
