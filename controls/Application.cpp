@@ -35,6 +35,14 @@ void TApplication::Activate(TForm* form) {
 }
 
 TKeyResult TApplication::KeyStroke(TForm& from, const TKeyStroke& stroke) {
+    if (stroke.Key == TKey::vkF10) {
+        const TForm* modal = ModalForm();
+        TMainMenu* menu = from.Menu();
+        if (stroke.Shift.Ctrl || stroke.Shift.Alt || (modal && modal != &from) || !menu || menu->Items().Items().empty())
+            return TKeyResult::krIgnored;
+        menu->Enter();
+        return TKeyResult::krHandled;
+    }
     if (stroke.Key != TKey::vkF6 || stroke.Shift.Alt) return TKeyResult::krIgnored;
     const auto at = std::find_if(forms_.begin(), forms_.end(), [&](const auto& f) { return f.get() == &from; });
     if (at == forms_.end()) return TKeyResult::krIgnored;

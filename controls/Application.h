@@ -68,7 +68,7 @@ public:
     // The modal form that shows, if any.
     TForm* ModalForm() const;
     // A key that the focused control and its form leave, from a control of the given form:
-    // F6 and Ctrl+F6 turn to the next shown window in the order the forms were created, with
+    // F10 (Shift or not) gives the form's menu bar the keyboard (TMainMenu); F6 and Ctrl+F6 turn to the next shown window in the order the forms were created, with
     // Shift to the previous, round the end, as desktops turn between a program's windows. It
     // is taken whenever another window shows: a modal form then keeps the focus.
     TKeyResult KeyStroke(TForm& from, const TKeyStroke& stroke);

@@ -144,6 +144,8 @@ void TWinControl::ChangeDidNotHold() {
 }
 
 TKeyResult TWinControl::KeyStroke(const TKeyStroke& stroke, std::string_view typed) {
+    // While the window's menu bar has the keyboard, every key is the bar's.
+    if (TForm* form = ParentForm(); form && form->Menu() && form->Menu()->Active()) return form->Menu()->KeyDown(stroke);
     // A held Space presses a button or a check box once, however long it is held.
     if (stroke.Repeat && stroke.Key == TKey::vkSpace && !TakesText()) return TKeyResult::krHandled;
     const TKeyResult result = KeyDown(stroke.Key, stroke.Shift);
@@ -163,7 +165,7 @@ TKeyResult TWinControl::KeyStroke(const TKeyStroke& stroke, std::string_view typ
     if (!form) return TKeyResult::krIgnored;
     // Enter and Escape press the form's default and cancel buttons.
     if (const TKeyResult dialog = form->DialogKey(stroke); dialog != TKeyResult::krIgnored) return dialog;
-    // What the window leaves is the program's: turning to its other windows.
+    // What the window leaves is the program's: its menu bar, turning to its other windows.
     return form->Application().KeyStroke(*form, stroke);
 }
 

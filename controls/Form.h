@@ -86,6 +86,7 @@ public:
     void Show();
     void Hide() {
         modal_ = false;
+        if (menu_) menu_->Leave();
         SetVisible(false);
     }
     // Returns when the form has been closed again, on a platform that can wait for it; the page

@@ -1,10 +1,12 @@
 #pragma once
 // A window's menu bar: a tree of items whose root holds the menus of the bar.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Keys.h"
 #include "Object.h"
 
 namespace controls {
@@ -33,6 +35,17 @@ private:
     std::vector<std::unique_ptr<TMenuItem>> items_;
 };
 
+// The bar is used from the keyboard and the pointer alike, and what each key and pointer act
+// does to it is decided here, for every binding: F10 takes the keyboard to the first title;
+// Left and Right go from menu to menu round the end (an open menu stays open, at its first
+// item); Down, Up, Enter and Space open the menu under the focused title; Down and Up go round
+// its items, Home and End to its first and last; Enter or Space chooses the item; Escape
+// closes the menu, then leaves the bar; F10 and Tab leave it. A press on a title opens its
+// menu (on the open one's, closes it), moving onto another title while a menu is open opens
+// that one, onto an item highlights it, a click chooses it. Choosing leaves the bar before the
+// item's Click runs. The form's focus never leaves its control while the bar has the keyboard,
+// so leaving gives it back where it was. An item captioned "-" is a separator, never
+// highlighted.
 class TMainMenu : public TObject {
 public:
     explicit TMainMenu(std::string name) : TObject(std::move(name)), root_("", "") {}
@@ -41,8 +54,49 @@ public:
     TMenuItem& Items() { return root_; }
     const TMenuItem& Items() const { return root_; }
 
+    // The bar has the keyboard: every key goes to KeyDown until it is left.
+    bool Active() const { return active_; }
+    // The menu whose title or item has the focus while the bar is active, else -1.
+    int Current() const { return current_; }
+    // Whether the current menu is open under its title.
+    bool Open() const { return open_; }
+    // The highlighted item of the open menu (its place among the menu's items), or -1 while
+    // the focus is on the title.
+    int Highlighted() const { return highlighted_; }
+
+    // F10: the bar takes the keyboard, its first title focused, no menu open. Nothing for a
+    // bar without menus.
+    void Enter();
+    // The bar lets the keyboard go and every menu closes.
+    void Leave();
+    // A key while the bar is active; krIgnored for a key it does not use, which the window
+    // system may still act on.
+    TKeyResult KeyDown(const TKeyStroke& stroke);
+
+    // The pointer's acts, by the menus' and items' places.
+    void PressTitle(int menu);
+    void PointTitle(int menu);
+    void PointItem(int menu, int item);
+    void ClickItem(int menu, int item);
+    // An assistive technology presses a title: its menu opens at its first item.
+    void OpenTitle(int menu);
+
+    // The binding's one observer: called after every change of the state above.
+    void SetView(std::function<void()> view) { view_ = std::move(view); }
+
 private:
+    int MenuCount() const { return static_cast<int>(root_.Items().size()); }
+    // The items of menu that can be highlighted, in order.
+    std::vector<int> Selectable(int menu) const;
+    void Set(bool active, int current, bool open, int highlighted);
+    void Choose(int menu, int item);
+
     TMenuItem root_;
+    bool active_ = false;
+    int current_ = -1;
+    bool open_ = false;
+    int highlighted_ = -1;
+    std::function<void()> view_;
 };
 
 }  // namespace controls
