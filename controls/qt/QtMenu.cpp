@@ -1,8 +1,9 @@
 #include "QtMenu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
-#include <QShortcut>
+#include <QTimer>
 
 namespace controls::qt {
 
@@ -10,32 +11,75 @@ namespace {
 
 // Bar is a QMenuBar or a QMenu: both add menus, actions and separators alike.
 template <class Bar>
-void AddItems(Bar& bar, const TMenuItem& parent, TApplication& application) {
+void AddItems(Bar& bar, const TMenuItem& parent, TMainMenu& menu, TApplication& application) {
     for (const auto& item : parent.Items()) {
         const QString caption = QString::fromStdString(item->Caption());
         if (item->Caption() == "-") {
             bar.addSeparator();
         } else if (!item->Items().empty()) {
-            AddItems(*bar.addMenu(caption), *item, application);
+            AddItems(*bar.addMenu(caption), *item, menu, application);
         } else {
             TMenuItem& chosen = *item;
-            QObject::connect(bar.addAction(caption), &QAction::triggered, &bar,
-                             [&application, &chosen] { application.Dispatch([&] { chosen.Click(); }); });
+            // The bar is left before the item's click, as the model's own choice does.
+            QObject::connect(bar.addAction(caption), &QAction::triggered, &bar, [&application, &menu, &chosen] {
+                application.Dispatch([&] {
+                    menu.Leave();
+                    chosen.Click();
+                });
+            });
         }
     }
 }
+
+// Qt's own menus keep the keyboard once the model has given the bar the keyboard; the model
+// hears when they let it go: no menu of the bar open and the bar itself without the focus.
+class BarWatch : public QObject {
+public:
+    BarWatch(QMenuBar& bar, TMainMenu& menu, TApplication& application)
+        : QObject(&bar), bar_(bar), menu_(menu), application_(application) {
+        bar.installEventFilter(this);
+        for (QMenu* popup : bar.findChildren<QMenu*>()) popup->installEventFilter(this);
+    }
+
+    // Once the events in hand are done, whether the bar was let go.
+    void Later() {
+        QTimer::singleShot(0, this, [this] { Check(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) Later();
+        return false;
+    }
+
+private:
+    void Check() {
+        if (!menu_.Active() || bar_.hasFocus()) return;
+        for (const QMenu* popup : bar_.findChildren<QMenu*>())
+            if (popup->isVisible()) return;
+        application_.Dispatch([this] { menu_.Leave(); });
+    }
+
+    QMenuBar& bar_;
+    TMainMenu& menu_;
+    TApplication& application_;
+};
 
 }  // namespace
 
 QMenuBar* BuildMenuBar(TMainMenu& menu, TApplication& application, QWidget* parent) {
     auto* bar = new QMenuBar(parent);
     bar->setNativeMenuBar(false);  // the window's client area is measured below it
-    AddItems(*bar, menu.Items(), application);
-    // The captions have no accelerators, so F10 opens the first menu, as on Linux desktops; the
-    // arrow keys and Enter go on from there. The shortcut goes with the bar it opens.
-    auto* open = new QShortcut(QKeySequence(Qt::Key_F10), bar);
-    QObject::connect(open, &QShortcut::activated, bar, [bar] {
-        if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().front());
+    AddItems(*bar, menu.Items(), menu, application);
+    auto* watch = new BarWatch(*bar, menu, application);
+    // F10 is the model's (TApplication::KeyStroke): when it gives the bar the keyboard, the first
+    // menu opens, as on Linux desktops, and Qt's arrows, Enter and Escape go on from there.
+    QPointer<QMenuBar> shown(bar);
+    menu.SetView([shown, watch, &menu] {
+        if (!shown || !menu.Active() || shown->activeAction() || shown->actions().isEmpty()) return;
+        shown->setActiveAction(shown->actions().front());
+        // A menu that could not open leaves the keyboard where it was.
+        watch->Later();
     });
     return bar;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // A form's main menu as a QMenuBar: an item with items of its own becomes a menu, any other an
-// action whose choice goes to the item's Click. The menus hold no state; captions are fixed.
-// F10 opens the first menu from the keyboard.
+// action whose choice goes to the item's Click; captions are fixed.
+// F10 reaches the model, whose bar then takes the keyboard: the first menu opens, and Qt keeps
+// the navigation from there, telling the model when the bar is left.
 
 #include <QMenuBar>
+#include <QPointer>
 
 #include "controls/Application.h"
 #include "controls/Menu.h"

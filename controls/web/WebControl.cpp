@@ -120,7 +120,9 @@ TWebKeyResult WebControl::Input(TWebVerb verb, const std::string& a, const std::
         Dispatch([&] { taken = control->Wheel(turn); });
         return taken ? TWebKeyResult::Handled : TWebKeyResult::Ignored;
     }
-    if (!form || !control->TabStop() || (verb != TWebVerb::Key && verb != TWebVerb::Focus)) {
+    // A form takes the keys of its menu bar, which is no control of its own.
+    const bool formKey = verb == TWebVerb::Key && control == form;
+    if (!form || (!control->TabStop() && !formKey) || (verb != TWebVerb::Key && verb != TWebVerb::Focus)) {
         KindInput(verb, a, b);
         return TWebKeyResult::Handled;
     }

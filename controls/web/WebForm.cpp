@@ -31,7 +31,13 @@ const char* BorderName(TFormBorderStyle style) {
 
 }  // namespace
 
-WebForm::WebForm(TForm& form, TApplication& application) : WebControl(form, application, "form", 0), form_(form) {}
+WebForm::WebForm(TForm& form, TApplication& application) : WebControl(form, application, "form", 0), form_(form) {
+    if (form_.Menu()) form_.Menu()->SetView([this] { WebPage::Current().MarkChanged(*this); });
+}
+
+WebForm::~WebForm() {
+    if (form_.Menu()) form_.Menu()->SetView(nullptr);
+}
 
 void WebForm::AddState(TJson& state) const {
     state.Add("caption", form_.Caption())
@@ -46,6 +52,7 @@ void WebForm::AddState(TJson& state) const {
         .Add("title", TForm::kTitleHeight)
         .Add("menuBar", form_.Menu() ? TForm::kMenuBarHeight : 0)
         .AddJson("menu", form_.Menu() ? MenuJson(*form_.Menu()) : "[]")
+        .AddJson("menuState", form_.Menu() ? MenuStateJson(*form_.Menu()) : "null")
         .Add("clientWidth", std::max(form_.ClientWidth(), 0))
         .Add("clientHeight", std::max(form_.ClientHeight(), 0))
         .Add("active", WebPage::Current().IdOf(form_.ActiveControl()));
@@ -54,8 +61,9 @@ void WebForm::AddState(TJson& state) const {
 void WebForm::KindInput(TWebVerb verb, const std::string& a, const std::string& b) {
     if (verb == TWebVerb::Close) {
         Dispatch([this] { form_.Close(); });
-    } else if (verb == TWebVerb::Menu) {
-        if (form_.Menu()) ChooseMenuItem(*form_.Menu(), a, Application());
+    } else if (verb == TWebVerb::Menu || verb == TWebVerb::MenuPress || verb == TWebVerb::MenuPoint ||
+               verb == TWebVerb::MenuOpen || verb == TWebVerb::MenuLeave) {
+        if (form_.Menu()) MenuInput(*form_.Menu(), verb, a, Application());
     } else if (verb == TWebVerb::Size) {
         const auto width = ParseInt32(a), height = ParseInt32(b);
         if (width && height) Dispatch([&] { form_.SizeByUser(*width, *height); });

@@ -12,9 +12,11 @@ namespace controls::web {
 class WebForm : public WebControl {
 public:
     WebForm(TForm& form, TApplication& application);
+    ~WebForm() override;
 
     // "close" (the close box), "move" (a, b: the new left and top, dragged by the caption),
-    // Close, Menu (a: the place of the menu item chosen, see WebMenu.h), Move and Size (a, b:
+    // Close, the menu bar's pointer acts (Menu, MenuPress, MenuPoint, MenuOpen, MenuLeave, see
+    // WebMenu.h; its keys come as any control's, through the form), Move and Size (a, b:
     // the new place or size, dragged by the caption bar or the corner of a sizeable window, or
     // moved by the keyboard), Activate (the focus went into the window).
     void KindInput(TWebVerb verb, const std::string& a, const std::string& b) override;

@@ -1,6 +1,7 @@
 #include "WebMenu.h"
 
 #include <charconv>
+#include <optional>
 
 #include "WebJson.h"
 
@@ -17,32 +18,64 @@ std::string ItemsJson(const TMenuItem& parent) {
     return json + "]";
 }
 
-// The item at path below root, or nullptr.
-TMenuItem* ItemAt(TMenuItem& root, const std::string& path) {
-    TMenuItem* item = &root;
-    const char* p = path.data();
-    const char* end = p + path.size();
-    while (p < end) {
-        std::size_t index = 0;
-        const auto [next, error] = std::from_chars(p, end, index);
-        if (error != std::errc() || index >= item->Items().size()) return nullptr;
-        item = item->Items()[index].get();
-        p = next;
-        if (p == end) break;
-        if (*p != '.' || p + 1 == end) return nullptr;
-        ++p;
-    }
-    return item == &root ? nullptr : item;
+// A place "menu" or "menu.item", each a number; nothing for anything else.
+struct TPlace {
+    int menu = -1;
+    int item = -1;
+};
+std::optional<TPlace> PlaceOf(const std::string& text) {
+    TPlace place;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    auto [next, error] = std::from_chars(p, end, place.menu);
+    if (error != std::errc() || place.menu < 0) return std::nullopt;
+    if (next == end) return place;
+    if (*next != '.') return std::nullopt;
+    const auto [last, itemError] = std::from_chars(next + 1, end, place.item);
+    if (itemError != std::errc() || last != end || place.item < 0) return std::nullopt;
+    return place;
 }
 
 }  // namespace
 
 std::string MenuJson(const TMainMenu& menu) { return ItemsJson(menu.Items()); }
 
-void ChooseMenuItem(TMainMenu& menu, const std::string& path, TApplication& application) {
-    TMenuItem* item = ItemAt(menu.Items(), path);
-    if (!item || !item->Items().empty()) return;
-    application.Dispatch([item] { item->Click(); });
+std::string MenuStateJson(const TMainMenu& menu) {
+    return TJson()
+        .Add("active", menu.Active())
+        .Add("current", menu.Current())
+        .Add("open", menu.Open())
+        .Add("item", menu.Highlighted())
+        .Text();
+}
+
+void MenuInput(TMainMenu& menu, TWebVerb verb, const std::string& a, TApplication& application) {
+    if (verb == TWebVerb::MenuLeave) {
+        application.Dispatch([&] { menu.Leave(); });
+        return;
+    }
+    const auto place = PlaceOf(a);
+    if (!place) return;
+    const bool item = place->item >= 0;
+    application.Dispatch([&] {
+        switch (verb) {
+        case TWebVerb::Menu:
+            if (item) menu.ClickItem(place->menu, place->item);
+            break;
+        case TWebVerb::MenuPress:
+            if (!item) menu.PressTitle(place->menu);
+            break;
+        case TWebVerb::MenuOpen:
+            if (!item) menu.OpenTitle(place->menu);
+            break;
+        case TWebVerb::MenuPoint:
+            if (item) menu.PointItem(place->menu, place->item);
+            else menu.PointTitle(place->menu);
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 }  // namespace controls::web

@@ -50,7 +50,8 @@
     // The model has moved the focus within a window that has it: the page follows, after this
     // event, once the controls show their state.
     function followFocus(desktop, el, s) {
-        if (!s.active || !el.contains(document.activeElement)) return;
+        // While the menu bar has the keyboard, the focus is the bar's (menu.js).
+        if (!s.active || !el.contains(document.activeElement) || (s.menuState && s.menuState.active)) return;
         queueMicrotask(() => {
             const active = desktop.element(el.webState.active);
             const at = document.activeElement;

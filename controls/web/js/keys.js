@@ -40,6 +40,7 @@
     }
 
     WebControls.strokeNamed = strokeNamed;
+    WebControls.strokeOf = strokeOf;
 
     // A wheel event's turn as the model counts it: eighths of a degree, 120 a mouse's notch,
     // positive away from the user. A notched mouse's event says its notches in wheelDelta, 120

@@ -1,13 +1,11 @@
 "use strict";
 // A form's main menu: the bar (role menubar) in the window's menu place, with a title (role
-// menuitem) per menu, and each menu's items in a popup (role menu) under its title. Which menu
-// is open and which item is highlighted is only the page's pointer and focus: the choice of an
-// item is reported by the item's place ("1.0") and the model runs it. By mouse: a title opens
-// its menu, moving over another title while one is open opens that one, an item is chosen by
-// a click. By keyboard: F10 takes the focus to the first title; Left and Right go from menu to
-// menu, Down (Enter, Space) opens one, Up and Down move through its items, Enter (Space)
-// chooses, Escape closes the menu and then leaves the bar. Choosing gives the focus back to
-// where it was first. An item caption "-" is a separator; deeper submenus are not shown.
+// menuitem) per menu, and each menu's items in a popup (role menu) under its title. What the
+// keys and the pointer do to the bar is the model's (TMainMenu): this shows which menu is open
+// and where the focus is, and hands every key in the bar (as the form's) and every pointer act
+// to the model by the places of a menu and its item ("1.0"). The focus goes back where it was
+// when the model leaves the bar. An item caption "-" is a separator; deeper submenus are not
+// shown.
 (function () {
     const { div, attr, text } = WebControls;
 
@@ -20,7 +18,7 @@
         const popups = div("menu-popups");
         win.menuContainer.appendChild(bar);
         win.appendChild(popups);
-        const m = { win, bar, popups, shown: null, open: -1, returnFocus: null };
+        const m = { desktop, win, bar, popups, shown: null, open: -1, state: null, returnFocus: null };
         win.webMenus = m;
         wire(desktop, m);
         return m;
@@ -28,7 +26,6 @@
 
     const titles = (m) => Array.from(m.bar.children);
     const popup = (m, index) => m.popups.children[index] || null;
-    const entries = (m, index) => Array.from((popup(m, index) || m.popups).querySelectorAll(".menu-item"));
     const inside = (m, node) => !!node && (m.bar.contains(node) || m.popups.contains(node));
 
     // Builds the titles and popups from the model's menus, when they differ from what is shown.
@@ -72,9 +69,15 @@
         });
     }
 
-    // Opens menu index under its title (-1 closes them all) and focuses its title, or its
-    // first or last item.
-    function open(m, index, highlight) {
+    // Shows the model's state: the open menu under its title, the focus on the title or item
+    // the model says, and back where it was once the bar is left.
+    function apply(m, st, visible) {
+        const was = m.state;
+        m.state = st;
+        const active = !!(st && st.active);
+        if (active && !(was && was.active) && !inside(m, document.activeElement)) m.returnFocus = document.activeElement;
+        m.bar.classList.toggle("active", active);
+        const index = active && st.open ? st.current : -1;
         m.open = index;
         titles(m).forEach((title, i) => {
             const isOpen = i === index;
@@ -87,140 +90,78 @@
                 list.style.top = m.win.menuContainer.offsetTop + m.win.menuContainer.offsetHeight + "px";
             }
         });
-        const title = titles(m)[index];
-        if (!title) return;
-        const items = entries(m, index);
-        const target = highlight === "first" ? items[0] : highlight === "last" ? items[items.length - 1] : null;
-        (target || title).focus();
-    }
-
-    // Takes the focus to the bar, remembering where it was; a menu opens if highlight is given.
-    function enter(m, index, highlight) {
-        if (!inside(m, document.activeElement)) m.returnFocus = document.activeElement;
-        m.bar.classList.add("active");
-        open(m, highlight ? index : -1, highlight);
-        if (!highlight && titles(m)[index]) titles(m)[index].focus();
-    }
-
-    // Closes the menus and leaves the bar; the focus goes back to where it was if asked.
-    function leave(m, giveBack) {
-        const back = m.returnFocus;
-        m.returnFocus = null;
-        open(m, -1);
-        m.bar.classList.remove("active");
-        if (giveBack && back && back.isConnected && back !== document.body) back.focus();
-        else if (inside(m, document.activeElement)) document.activeElement.blur();
-    }
-
-    function choose(desktop, m, entry) {
-        leave(m, true);
-        desktop.input(m.win.webId, WebControls.Verb.Menu, entry.dataset.path);
-    }
-
-    function keydown(desktop, m, e) {
-        const all = titles(m);
-        const own = e.target.closest("[data-index]");
-        if (!own || !all.length) return;
-        const index = Number(own.dataset.index);
-        const entry = e.target.closest(".menu-item");
-        const isOpen = m.open === index;
-        let handled = true;
-        switch (e.key) {
-        case "ArrowLeft":
-        case "ArrowRight": {
-            const next = (index + (e.key === "ArrowLeft" ? -1 : 1) + all.length) % all.length;
-            if (isOpen) open(m, next, "first");
-            else all[next].focus();
-            break;
-        }
-        case "ArrowDown":
-        case "ArrowUp": {
-            const down = e.key === "ArrowDown";
-            const items = entries(m, index);
-            const at = items.indexOf(entry);
-            if (!isOpen || at < 0) open(m, index, down ? "first" : "last");
-            else items[(at + (down ? 1 : -1) + items.length) % items.length].focus();
-            break;
-        }
-        case "Home":
-        case "End":
-            if (isOpen) open(m, index, e.key === "Home" ? "first" : "last");
-            break;
-        case "Enter":
-        case " ":
-            if (entry) choose(desktop, m, entry);
-            else open(m, index, "first");
-            break;
-        case "Escape":
-            if (isOpen) {
-                open(m, -1);
-                all[index].focus();
-            } else {
-                leave(m, true);
-            }
-            break;
-        case "F10":
-        case "Tab":
-            leave(m, true);
-            break;
-        default:
-            handled = false;
-        }
-        if (handled) {
-            e.preventDefault();
-            e.stopPropagation();
+        // After this event, as every focus the model moves (the page may not report input
+        // while it shows the model's state).
+        if (active) {
+            const item = index >= 0 && st.item >= 0 ? popup(m, index).querySelector(`[data-path="${index}.${st.item}"]`) : null;
+            const target = item || titles(m)[st.current];
+            if (target) queueMicrotask(() => target.isConnected && target.focus());
+        } else if (was && was.active) {
+            const back = m.returnFocus;
+            m.returnFocus = null;
+            queueMicrotask(() => {
+                if (!inside(m, document.activeElement)) return;
+                if (visible && back && back.isConnected && back !== document.body) back.focus();
+                else document.activeElement.blur();
+            });
         }
     }
+
+    const act = (desktop, m, verb, place) => desktop.input(m.win.webId, verb, place === undefined ? "" : String(place));
 
     function wire(desktop, m) {
+        const { Verb, KeyResult } = WebControls;
+        const indexOf = (e, selector) => {
+            const el = e.target.closest(selector);
+            return el ? el.dataset.index : null;
+        };
         m.bar.addEventListener("mousedown", (e) => {
-            const title = e.target.closest(".menu-title");
-            if (e.button !== 0 || !title) return;
+            const title = indexOf(e, ".menu-title");
+            if (e.button !== 0 || title === null) return;
             e.preventDefault();
-            const index = Number(title.dataset.index);
-            if (m.open === index) leave(m, true);
-            else enter(m, index, "none");
+            act(desktop, m, Verb.MenuPress, title);
         });
         // A click with no button behind it (an assistive technology pressing a title) opens the
         // menu at its first item, as the keyboard does; a mouse click was handled on its way down.
         m.bar.addEventListener("click", (e) => {
-            const title = e.target.closest(".menu-title");
-            if (title && e.detail === 0 && m.open !== Number(title.dataset.index)) enter(m, Number(title.dataset.index), "first");
+            const title = indexOf(e, ".menu-title");
+            if (title !== null && e.detail === 0) act(desktop, m, Verb.MenuOpen, title);
         });
         m.bar.addEventListener("mouseover", (e) => {
-            const title = e.target.closest(".menu-title");
-            if (m.open >= 0 && title && Number(title.dataset.index) !== m.open) open(m, Number(title.dataset.index));
+            const title = indexOf(e, ".menu-title");
+            if (title !== null && m.open >= 0) act(desktop, m, Verb.MenuPoint, title);
         });
         m.popups.addEventListener("mousedown", (e) => e.preventDefault());
         m.popups.addEventListener("mouseover", (e) => {
             const entry = e.target.closest(".menu-item");
-            if (entry) entry.focus();
+            if (entry) act(desktop, m, Verb.MenuPoint, entry.dataset.path);
         });
         m.popups.addEventListener("click", (e) => {
             const entry = e.target.closest(".menu-item");
-            if (entry && e.button === 0) choose(desktop, m, entry);
+            if (entry && e.button === 0) act(desktop, m, Verb.Menu, entry.dataset.path);
         });
         for (const part of [m.bar, m.popups]) {
-            part.addEventListener("keydown", (e) => keydown(desktop, m, e));
-            // The focus going anywhere else (a click outside, another window) closes the menus.
+            part.addEventListener("keydown", (e) => {
+                if (e.isComposing || !e.target.closest("[data-index]")) return;
+                if (desktop.input(m.win.webId, Verb.Key, WebControls.strokeOf(e), "") !== KeyResult.Handled) return;
+                e.preventDefault();
+                e.stopPropagation();
+            });
+            // The focus going anywhere else (a click outside, another window) leaves the bar.
             part.addEventListener("focusout", (e) => {
-                if (inside(m, e.relatedTarget)) return;
-                m.returnFocus = null;
-                open(m, -1);
-                m.bar.classList.remove("active");
+                if (!inside(m, e.relatedTarget) && m.state && m.state.active) act(desktop, m, Verb.MenuLeave);
             });
             part.addEventListener("contextmenu", (e) => e.preventDefault());
         }
-        // F10 anywhere in the window takes the focus to its menu bar.
+        // F10 where no control has the focus, in the window or on the page itself, is the
+        // window's; a control's keys go to the model from the control (keys.js).
         m.win.addEventListener("keydown", (e) => {
-            if (e.key !== "F10" || e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
-            if (!titles(m).length || m.win.inert) return;
-            e.preventDefault();
-            enter(m, 0);
+            if (e.key !== "F10" || e.defaultPrevented || m.win.inert) return;
+            if (desktop.input(m.win.webId, Verb.Key, WebControls.strokeOf(e), "") === KeyResult.Handled) e.preventDefault();
         });
     }
 
-    // F10 while the page itself has the focus goes to the front window's menu bar.
+    // F10 while the page itself has the focus goes to the front window with a menu bar.
     document.addEventListener("keydown", (e) => {
         if (e.key !== "F10" || e.defaultPrevented) return;
         if (document.activeElement && document.activeElement !== document.body) return;
@@ -228,8 +169,8 @@
             .filter((w) => w.style.display !== "none" && w.webMenus && w.webMenus.bar.children.length && !w.inert)
             .sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex));
         if (!shown.length) return;
-        e.preventDefault();
-        enter(shown[0].webMenus, 0);
+        if (shown[0].webMenus.desktop.input(shown[0].webId, WebControls.Verb.Key, WebControls.strokeOf(e), "") === WebControls.KeyResult.Handled)
+            e.preventDefault();
     });
 
     // The form's view shows its menus: s.menu, the bar's menus with their items.
@@ -244,7 +185,7 @@
                 part.style.font = s.font;
                 part.style.color = s.fontColor;
             }
-            if (!s.visible) leave(m, false);
+            apply(m, s.menuState, s.visible);
         },
     };
 })();
