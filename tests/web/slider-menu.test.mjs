@@ -71,7 +71,7 @@ test('Enter on an item chooses it: the help window shows with the focus, the bar
     withSlider(async (s, page) => {
         await s.press('FirstOctet', 'ArrowRight', 1, 'Snform');
         for (const key of ['F10', 'ArrowRight', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
-        assert.equal(await s.visible('BriefHelp'), true);
+        assert.equal(await s.shown('BriefHelp'), true);
         assert.equal(await shown(s), '-');
         assert.equal(await s.focusedWindow(), 'BriefHelp');
         // F6 back to the main window finds the focus where it was before the bar.
@@ -109,5 +109,5 @@ test('the mouse opens a menu, moving over another title switches to it, over an 
         assert.equal(await shown(s), 'File>');
         await s.click('Subnetted');
         assert.equal(await shown(s), '-');
-        assert.equal(await s.visible('BriefHelp'), false);
+        assert.equal(await s.shown('BriefHelp'), false);
     }));

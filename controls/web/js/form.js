@@ -149,7 +149,7 @@
             el.addEventListener("focusin", (e) => {
                 raise(desktop, el);
                 el.webLastFocus = e.target;
-                if (el.webState && !el.webState.activeWindow) desktop.input(el.webId, Verb.Activate);
+                if (el.webState && !el.webState.activeWindow && !el.webHandingBack) desktop.input(el.webId, Verb.Activate);
             });
             desktop.watchReach();
             return el;

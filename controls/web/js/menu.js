@@ -90,20 +90,26 @@
                 list.style.top = m.win.menuContainer.offsetTop + m.win.menuContainer.offsetHeight + "px";
             }
         });
-        // After this event, as every focus the model moves (the page may not report input
-        // while it shows the model's state).
         if (active) {
+            // After this event, as every focus the model moves within a window.
             const item = index >= 0 && st.item >= 0 ? popup(m, index).querySelector(`[data-path="${index}.${st.item}"]`) : null;
             const target = item || titles(m)[st.current];
             if (target) queueMicrotask(() => target.isConnected && target.focus());
-        } else if (was && was.active) {
+        } else if (was && was.active && inside(m, document.activeElement)) {
+            // Back where it was; when the choice of an item showed another window, which takes
+            // the keyboard after this, the model has turned from this one already and hears
+            // nothing of it.
             const back = m.returnFocus;
             m.returnFocus = null;
-            queueMicrotask(() => {
-                if (!inside(m, document.activeElement)) return;
-                if (visible && back && back.isConnected && back !== document.body) back.focus();
-                else document.activeElement.blur();
-            });
+            if (visible && back && back.isConnected && back !== document.body) {
+                m.win.webHandingBack = true;
+                back.focus();
+                m.win.webHandingBack = false;
+            } else {
+                document.activeElement.blur();
+            }
+        } else if (!active) {
+            m.returnFocus = null;
         }
     }
 
