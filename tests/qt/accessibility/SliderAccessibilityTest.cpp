@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "subnetslider/Startup.h"
@@ -183,6 +185,33 @@ TEST_F(SliderAccessibility, HelpAndAboutOpenFromTheMenuKeysAndCloseFromTheirButt
         EXPECT_FALSE(c.window.isVisible()) << c.title;
         main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    }
+}
+
+// F10 gives the model's bar the keyboard and Qt's menu opens; however Qt's menu is left (Escape
+// twice, a click elsewhere), the model hears of it and the keys reach the control again.
+TEST_F(SliderAccessibility, TheModelsBarIsLetGoWhenQtsMenusClose) {
+    const controls::TMainMenu& bar = *Snform->Menu();
+    auto& octet = *qobject_cast<QScrollBar*>(&Widget(main(), "FirstOctet"));
+    const auto popup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    const std::vector<std::pair<const char*, std::function<void()>>> leaves = {
+        {"Escape twice", [&] {
+             QTest::keyClick(popup(), Qt::Key_Escape);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+         }},
+        {"a click elsewhere", [&] { popup()->hide(); }},
+    };
+    for (const auto& [how, leave] : leaves) {
+        QTest::keyClick(&octet, Qt::Key_F10);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup() != nullptr; })) << how;
+        EXPECT_TRUE(bar.Active()) << how;
+        leave();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.Active(); })) << how;
+        // Where Qt's own menus leave the window's focus is theirs; the control's keys are its
+        // own again.
+        const int was = octet.value();
+        QTest::keyClick(&octet, Qt::Key_Right);
+        EXPECT_EQ(octet.value(), was + 1) << how;
     }
 }
 
