@@ -71,7 +71,7 @@
 
     // Shows the model's state: the open menu under its title, the focus on the title or item
     // the model says, and back where it was once the bar is left.
-    function apply(m, st, visible) {
+    function apply(m, st, visible, keeps) {
         const was = m.state;
         m.state = st;
         const active = !!(st && st.active);
@@ -96,15 +96,21 @@
             const target = item || titles(m)[st.current];
             if (target) queueMicrotask(() => target.isConnected && target.focus());
         } else if (was && was.active && inside(m, document.activeElement)) {
-            // Back where it was; when the choice of an item showed another window, which takes
+            // Back where it was. When the choice of an item showed another window, which takes
             // the keyboard after this, the model has turned from this one already and hears
-            // nothing of it.
+            // nothing of it; a window the focus came from otherwise hears of it after this.
             const back = m.returnFocus;
             m.returnFocus = null;
-            if (visible && back && back.isConnected && back !== document.body) {
-                m.win.webHandingBack = true;
+            const home = back && back.isConnected && back !== document.body ? back.closest(".window") : null;
+            if (visible && home && keeps && home !== m.win) {
+                queueMicrotask(() => {
+                    if (document.activeElement === document.body || inside(m, document.activeElement)) back.focus();
+                });
+                document.activeElement.blur();
+            } else if (visible && home) {
+                home.webHandingBack = true;
                 back.focus();
-                m.win.webHandingBack = false;
+                home.webHandingBack = false;
             } else {
                 document.activeElement.blur();
             }
@@ -191,7 +197,7 @@
                 part.style.font = s.font;
                 part.style.color = s.fontColor;
             }
-            apply(m, s.menuState, s.visible);
+            apply(m, s.menuState, s.visible, s.activeWindow);
         },
     };
 })();
