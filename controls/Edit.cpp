@@ -98,8 +98,35 @@ void TCustomEdit::Paste(std::string_view pasted) {
     if (!kept.empty()) ReplaceSelection(kept);
 }
 
-void TCustomEdit::Cut() {
-    if (Editable() && SelLength() > 0) ReplaceSelection({});
+std::string TCustomEdit::Cut() {
+    if (!Editable() || SelLength() == 0) return {};
+    std::string cut = SelText();
+    ReplaceSelection({});
+    return cut;
+}
+
+void TCustomEdit::Delete(TDeletion deletion) {
+    if (!Editable()) return;
+    if (SelLength() == 0) {
+        const std::u32string text = DecodeUtf8(text_);
+        const int caret = selection_.caret;
+        const int end = static_cast<int>(text.size());
+        switch (deletion) {
+        case TDeletion::dlCharBackward: Select(caret, caret - 1); break;
+        case TDeletion::dlCharForward: Select(caret, caret + 1); break;
+        case TDeletion::dlWordBackward: Select(caret, WordBefore(text, caret)); break;
+        case TDeletion::dlWordForward: Select(caret, WordAfter(text, caret)); break;
+        case TDeletion::dlLineBackward: Select(caret, 0); break;
+        case TDeletion::dlLineForward: Select(caret, end); break;
+        case TDeletion::dlLine: Select(0, end); break;
+        case TDeletion::dlSelection: break;
+        }
+    }
+    if (SelLength() > 0) ReplaceSelection({});
+}
+
+void TCustomEdit::PointerPress(TShiftState shift) {
+    if (!Editable() && !shift.Shift) Select(selection_.caret, selection_.caret);
 }
 
 void TCustomEdit::DoEnter(TFocusReason reason) {
@@ -152,15 +179,8 @@ void TCustomEdit::MoveCaret(TKey key, TShiftState shift) {
 // or after the caret. Shift+Delete cuts.
 TKeyResult TCustomEdit::DeleteKey(TKey key, TShiftState shift) {
     if (key == TKey::vkDelete && shift.Shift && !shift.Ctrl) return Editable() ? TKeyResult::krCut : TKeyResult::krHandled;
-    if (!Editable()) return TKeyResult::krHandled;
-    if (SelLength() == 0) {
-        const std::u32string text = DecodeUtf8(text_);
-        const int caret = selection_.caret;
-        const int to = key == TKey::vkBack ? (shift.Ctrl ? WordBefore(text, caret) : caret - 1)
-                                           : (shift.Ctrl ? WordAfter(text, caret) : caret + 1);
-        Select(caret, to);
-    }
-    if (SelLength() > 0) ReplaceSelection({});
+    if (key == TKey::vkBack) Delete(shift.Ctrl ? TDeletion::dlWordBackward : TDeletion::dlCharBackward);
+    else Delete(shift.Ctrl ? TDeletion::dlWordForward : TDeletion::dlCharForward);
     return TKeyResult::krHandled;
 }
 

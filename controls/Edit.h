@@ -14,6 +14,11 @@ namespace controls {
 // digits and the decimal separator.
 enum class TInputKind { ikText, ikNumber, ikDecimal };
 
+// What a deletion takes when nothing is selected: the character, the word or the line before or
+// after the caret, the whole line, or nothing (only a selection). An edit holds one line.
+enum class TDeletion { dlCharBackward, dlCharForward, dlWordBackward, dlWordForward, dlLineBackward, dlLineForward,
+                       dlLine, dlSelection };
+
 class TCustomEdit : public TWinControl {
 public:
     // Edits show their text on the window colour, not their parent's.
@@ -41,11 +46,21 @@ public:
     // The user's input. Typed text goes in at the selection, each character through the kind's
     // rule (AcceptsChar): a refused one is dropped with a beep, control characters insert
     // nothing. A paste goes in as it is but for its line breaks, which a one-line edit drops.
-    // Cut removes the selection, which the binding has put on the clipboard.
     TKeyResult KeyDown(TKey key, TShiftState shift) override;
     void KeyPress(std::string_view text) override;
     virtual void Paste(std::string_view text);
-    void Cut();
+    // The selection goes, or else what the deletion names: Backspace and Delete (with Ctrl, by
+    // the word) and the deletions an on-screen keyboard, an input method or assistive
+    // technology asks for.
+    void Delete(TDeletion deletion);
+    // The selection goes, and its text is returned for the binding to put on the clipboard.
+    // With nothing selected, or in a read-only edit, nothing is returned and nothing changes.
+    std::string Cut();
+    // The pointer's main button pressed in the edit, before the binding puts the caret where
+    // it lands: a read-only edit drops its selection first, so that a press inside it places
+    // the caret rather than take hold of the selected text. With Shift the press extends the
+    // selection, which stays.
+    void PointerPress(TShiftState shift);
     // A whole new text with the caret in it, from a way of editing that the binding cannot
     // name (an input method's composition, assistive technology, a window system's own menu).
     void EditText(std::string_view text, int caret);

@@ -32,9 +32,11 @@ TApplication& ApplicationOf(TWinControl& control) { return control.ParentForm()-
 void Clipboard(TKeyResult result, TCustomEdit& edit) {
     if (result == TKeyResult::krHandled || result == TKeyResult::krIgnored) return;
     QClipboard& clipboard = *QGuiApplication::clipboard();
-    if (result == TKeyResult::krCopy || result == TKeyResult::krCut) {
+    if (result == TKeyResult::krCopy) {
         if (edit.SelLength() > 0) clipboard.setText(QString::fromStdString(edit.SelText()));
-        if (result == TKeyResult::krCut) edit.Cut();
+    } else if (result == TKeyResult::krCut) {
+        const std::string cut = edit.Cut();
+        if (!cut.empty()) clipboard.setText(QString::fromStdString(cut));
     } else if (result == TKeyResult::krPaste) {
         edit.Paste(clipboard.text().toStdString());
     }

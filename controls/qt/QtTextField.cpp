@@ -1,7 +1,10 @@
 #include "QtTextField.h"
 
 #include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 
 #include "controls/Utf8.h"
 
@@ -72,10 +75,41 @@ void QtTextField::TextEdited(const QString& text) {
     Show();
 }
 
+// The line edit's context menu, made for each opening: its cut and paste are the model's, and
+// its undo and redo, which would bring back a text the model never had, do nothing.
+void QtTextField::TakeMenu(QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+        if (disconnect(action, &QAction::triggered, &line_, &QLineEdit::cut)) {
+            connect(action, &QAction::triggered, this, [this] {
+                std::string cut;
+                application_.Dispatch([&] { cut = edit_.Cut(); });
+                if (!cut.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(cut));
+            });
+        } else if (disconnect(action, &QAction::triggered, &line_, &QLineEdit::paste)) {
+            connect(action, &QAction::triggered, this, [this] {
+                const std::string pasted = QGuiApplication::clipboard()->text().toStdString();
+                application_.Dispatch([&] { edit_.Paste(pasted); });
+            });
+        } else if (disconnect(action, &QAction::triggered, &line_, &QLineEdit::undo) ||
+                   disconnect(action, &QAction::triggered, &line_, &QLineEdit::redo)) {
+            action->setEnabled(false);
+        }
+    }
+}
+
 // The focus coming back shows the selection the model kept. The focus leaving drops Qt's as
 // the event is handled, which is done here: for that long the selection is not the user's.
+// A press tells the model before the line edit puts the caret where it lands. A context menu
+// is the line edit's child, whole (its actions in it) once it is polished to be shown.
 bool QtTextField::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) Show();
+    if (watched == &line_ && event->type() == QEvent::MouseButtonPress) {
+        const auto& press = static_cast<const QMouseEvent&>(*event);
+        const TShiftState shift{.Shift = press.modifiers().testFlag(Qt::ShiftModifier)};
+        if (press.button() == Qt::LeftButton) application_.Dispatch([&] { edit_.PointerPress(shift); });
+    }
+    if (watched == &line_ && event->type() == QEvent::ChildPolished)
+        if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) TakeMenu(*menu);
     if (event->type() != QEvent::FocusOut || leaving_) return false;
     leaving_ = true;
     watched->event(event);

@@ -1,10 +1,12 @@
 #pragma once
 // A line edit that shows an edit's text and selection as the model holds them. Keys and typed
 // text reach the model on their own road (QtInputRouter); what the line edit still does itself
-// is handed over here: a selection made with the mouse, and a text changed by a way Qt keeps to
-// itself (its context menu, a drop, assistive technology).
+// is handed over here: a press and the selection made with the mouse, the context menu's cut and
+// paste (its undo and redo are off: the model keeps no history), and a text changed by a way Qt
+// keeps to itself (the context menu's delete, a drop, assistive technology).
 
 #include <QLineEdit>
+#include <QMenu>
 
 #include "controls/Application.h"
 #include "controls/Edit.h"
@@ -24,6 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void TakeMenu(QMenu& menu);
     void SelectionMoved();
     void TextEdited(const QString& text);
 

@@ -11,6 +11,8 @@ EM_JS(void, web_dom_show, (const char* states), { Module.ui.showAll(JSON.parse(U
 
 EM_JS(void, web_dom_beep, (), { Module.ui.beep(); });
 
+EM_JS(void, web_dom_clipboard, (const char* text), { Module.ui.clipboard(UTF8ToString(text)); });
+
 EM_JS(void, web_dom_announce, (const char* text), { Module.ui.say(UTF8ToString(text)); });
 
 EM_JS(void, web_dom_error, (const char* message), { Module.ui.showError(UTF8ToString(message)); });
@@ -37,6 +39,8 @@ void Create(int id, int parentId, const char* kind, const std::string& name) {
 void Show(const std::string& states) { web_dom_show(states.c_str()); }
 
 void Beep() { web_dom_beep(); }
+
+void Clipboard(const std::string& text) { web_dom_clipboard(text.c_str()); }
 
 void Announce(const std::string& text) { web_dom_announce(text.c_str()); }
 

@@ -14,6 +14,9 @@ void Create(int id, int parentId, const char* kind, const std::string& name);
 // differ from what the element was given before (every field the first time).
 void Show(const std::string& states);
 void Beep();
+// The text a cut in a field gives, which the page puts on the clipboard in the cut event that
+// asked for it.
+void Clipboard(const std::string& text);
 // Said to a screen reader at once, through the page's polite live region.
 void Announce(const std::string& text);
 void ShowError(const std::string& message);

@@ -1,5 +1,14 @@
 #include "WebTextInput.h"
 
+#include <emscripten/console.h>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "WebDom.h"
 #include "controls/SpinEdit.h"
 #include "controls/Utf8.h"
 
@@ -19,12 +28,15 @@ const char* InputMode(TInputKind kind) {
 
 }  // namespace
 
+// The selection as the page's setSelectionRange takes it: start, end and direction.
 void AddTextState(TJson& state, const TCustomEdit& edit) {
     const std::u32string characters = DecodeUtf8(edit.Text());
-    state.Add("text", edit.Text())
-        .Add("anchor", Utf16Offset(characters, edit.Anchor()))
-        .Add("caret", Utf16Offset(characters, edit.Caret()))
-        .Add("inputMode", InputMode(edit.InputKind()));
+    const int anchor = Utf16Offset(characters, edit.Anchor());
+    const int caret = Utf16Offset(characters, edit.Caret());
+    const std::string selection = "[" + std::to_string(std::min(anchor, caret)) + "," +
+                                  std::to_string(std::max(anchor, caret)) + "," +
+                                  (caret < anchor ? "\"backward\"]" : "\"forward\"]");
+    state.Add("text", edit.Text()).AddJson("selection", selection).Add("inputMode", InputMode(edit.InputKind()));
 }
 
 namespace {
@@ -36,14 +48,52 @@ int Place(const std::string& text, const std::string& units) {
     return CodePointIndex(characters, offset);
 }
 
+void Cut(TApplication& application, TCustomEdit& edit) {
+    std::string cut;
+    application.Dispatch([&] { cut = edit.Cut(); });
+    if (!cut.empty()) dom::Clipboard(cut);
+}
+
+// What an input event asks of the edit, by its inputType. The browser's undo and formatting are
+// no edits of the model's, nor is a drop; any other kind this build does not know is said once
+// on the console, and refused.
+void InputEvent(TApplication& application, TCustomEdit& edit, std::string_view type, const std::string& text) {
+    static constexpr std::pair<std::string_view, TDeletion> kDeletions[] = {
+        {"deleteContentBackward", TDeletion::dlCharBackward},  {"deleteContentForward", TDeletion::dlCharForward},
+        {"deleteWordBackward", TDeletion::dlWordBackward},     {"deleteWordForward", TDeletion::dlWordForward},
+        {"deleteSoftLineBackward", TDeletion::dlLineBackward}, {"deleteHardLineBackward", TDeletion::dlLineBackward},
+        {"deleteSoftLineForward", TDeletion::dlLineForward},   {"deleteHardLineForward", TDeletion::dlLineForward},
+        {"deleteEntireSoftLine", TDeletion::dlLine},           {"deleteContent", TDeletion::dlSelection},
+    };
+    const auto deletion =
+        std::find_if(std::begin(kDeletions), std::end(kDeletions), [&](const auto& named) { return named.first == type; });
+    if (deletion != std::end(kDeletions)) {
+        application.Dispatch([&] { edit.Delete(deletion->second); });
+    } else if (type == "insertText" || type == "insertReplacementText") {
+        application.Dispatch([&] { edit.KeyPress(text); });
+    } else if (type.starts_with("insertFromPaste") || type == "insertFromYank") {
+        application.Dispatch([&] { edit.Paste(text); });
+    } else if (type == "insertLineBreak" || type == "insertParagraph") {
+        application.Dispatch([&] { edit.KeyStroke(TKeyStroke{TKey::vkReturn, {}}, ""); });
+    } else if (type == "deleteByCut") {
+        Cut(application, edit);
+    } else if (!type.starts_with("history") && !type.starts_with("format") && type != "insertFromDrop" &&
+               type != "deleteByDrag") {
+        static std::set<std::string, std::less<>> reported;
+        if (reported.emplace(type).second)
+            emscripten_console_warn(("An input of a kind the page does not know was refused: " + std::string(type)).c_str());
+    }
+}
+
 }  // namespace
 
 void TextInput(TApplication& application, TCustomEdit& edit, TWebVerb verb, const std::string& a,
                const std::string& b) {
     switch (verb) {
     case TWebVerb::Type: application.Dispatch([&] { edit.KeyPress(a); }); break;
-    case TWebVerb::Paste: application.Dispatch([&] { edit.Paste(a); }); break;
-    case TWebVerb::Cut: application.Dispatch([&] { edit.Cut(); }); break;
+    case TWebVerb::InputType: InputEvent(application, edit, a, b); break;
+    case TWebVerb::Cut: Cut(application, edit); break;
+    case TWebVerb::Press: application.Dispatch([&] { edit.PointerPress({.Shift = a == "shift"}); }); break;
     case TWebVerb::Edit: application.Dispatch([&] { edit.EditText(a, Place(a, b)); }); break;
     case TWebVerb::Select:
         application.Dispatch([&] { edit.Select(Place(edit.Text(), a), Place(edit.Text(), b)); });

@@ -11,11 +11,13 @@
 using controls::HeadlessPlatform;
 using controls::ParseKeyStroke;
 using controls::TApplication;
+using controls::TDeletion;
 using controls::TEdit;
 using controls::TFocusReason;
 using controls::TForm;
 using controls::TKeyResult;
 using controls::TObject;
+using controls::TShiftState;
 using controls::TSpinEdit;
 
 namespace {
@@ -152,7 +154,8 @@ TEST_F(TextEdit, AReadOnlyOutputIsSelectedAndCopiedButNotChanged) {
     EXPECT_EQ(Play(output, {"Ctrl+X"}), TKeyResult::krHandled);
     EXPECT_EQ(Play(output, {"Ctrl+V"}), TKeyResult::krHandled);
     Play(output, {"Backspace", "Delete", "type 1", "paste 2"});
-    output.Cut();
+    EXPECT_EQ(output.Cut(), "");
+    for (int d = 0; d <= static_cast<int>(TDeletion::dlSelection); ++d) output.Delete(static_cast<TDeletion>(d));
     output.EditText("changed", 7);
     EXPECT_EQ(output.Text(), text);
     EXPECT_EQ(output.SelText(), "00000000");
@@ -171,9 +174,75 @@ TEST_F(TextEdit, ClipboardKeysAreTheBindingsToCarryOut) {
     EXPECT_EQ(Play(spin, {"Tab"}), TKeyResult::krIgnored);
     EXPECT_EQ(Play(spin, {"Escape"}), TKeyResult::krIgnored);
     EXPECT_EQ(spin.Text(), "42");
-    spin.SelectAll();
-    spin.Cut();
-    EXPECT_EQ(spin.Text(), "");
+}
+
+// A cut gives the binding the selected text for the clipboard and removes it, the caret where
+// it was; with nothing selected it gives nothing and leaves the text. The handler hears of the
+// cut once.
+TEST_F(TextEdit, ACutGivesTheSelectionForTheClipboardAndRemovesIt) {
+    TSpinEdit& spin = window->spin;
+    spin.SetText("1\xC3\xA9" "23");  // é counts as one character
+    spin.Select(3, 1);                // backwards over "é2"
+    window->seen.clear();
+    EXPECT_EQ(spin.Cut(), "\xC3\xA9" "2");
+    EXPECT_EQ(spin.Text(), "13");
+    EXPECT_EQ(spin.Caret(), 1);
+    EXPECT_EQ(spin.SelLength(), 0);
+    EXPECT_EQ(window->seen, (std::vector<std::string>{"13"}));
+    EXPECT_EQ(spin.Cut(), "");
+    EXPECT_EQ(spin.Text(), "13");
+    EXPECT_EQ(window->seen.size(), 1u);
+}
+
+// Each deletion an input event can name, with nothing selected and the caret inside "ab cd ef"
+// after "ab c"; a selection is what any of them takes.
+TEST_F(TextEdit, EachDeletionTakesItsPartOrTheSelection) {
+    TEdit& edit = window->Add<TEdit>("Free");
+    struct Case {
+        TDeletion deletion;
+        std::string text;
+        int caret;
+    } cases[] = {
+        {TDeletion::dlCharBackward, "ab d ef", 3}, {TDeletion::dlCharForward, "ab c ef", 4},
+        {TDeletion::dlWordBackward, "ab d ef", 3}, {TDeletion::dlWordForward, "ab cef", 4},
+        {TDeletion::dlLineBackward, "d ef", 0},    {TDeletion::dlLineForward, "ab c", 4},
+        {TDeletion::dlLine, "", 0},                {TDeletion::dlSelection, "ab cd ef", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.deletion));
+        edit.SetText("ab cd ef");
+        edit.SetSelStart(4);
+        edit.Delete(c.deletion);
+        EXPECT_EQ(edit.Text(), c.text);
+        EXPECT_EQ(edit.Anchor(), c.caret);
+        EXPECT_EQ(edit.Caret(), c.caret);
+        edit.Select(6, 1);
+        edit.Delete(c.deletion);
+        EXPECT_EQ(edit.Text(), c.text.substr(0, 1) + c.text.substr(std::min<std::size_t>(6, c.text.size())));
+    }
+    edit.SetText("ab");
+    edit.SetSelStart(0);
+    edit.Delete(TDeletion::dlWordBackward);  // nothing before the caret
+    edit.Delete(TDeletion::dlCharBackward);
+    EXPECT_EQ(edit.Text(), "ab");
+}
+
+// A press in a read-only output drops the selection first, leaving the caret for the binding to
+// move where the press lands; with Shift the press extends the selection, which stays. A press
+// in an edit that takes typing leaves its selection to the binding.
+TEST_F(TextEdit, APressInAReadOnlyOutputDropsItsSelection) {
+    TEdit& output = window->output;
+    output.Select(2, 6);
+    output.PointerPress(TShiftState{.Shift = true});
+    EXPECT_EQ(output.SelLength(), 4);
+    output.PointerPress({});
+    EXPECT_EQ(output.Anchor(), 6);
+    EXPECT_EQ(output.Caret(), 6);
+    EXPECT_EQ(output.Text(), "11000111 00000000");
+    output.SetReadOnly(false);
+    output.Select(2, 6);
+    output.PointerPress({});
+    EXPECT_EQ(output.SelLength(), 4);
 }
 
 TEST_F(TextEdit, TheProgramsWriteMovesTheCaretAndTheFocusByTabSelectsAll) {

@@ -12,67 +12,25 @@
     const tapSlop = 10;
     const tapTime = 500;
 
-    // The selection of a state, for setSelectionRange.
-    function range(s) {
-        return s.caret < s.anchor ? [s.caret, s.anchor, "backward"] : [s.anchor, s.caret, "forward"];
+    // The field shows the model's selection ([start, end, direction]); the direction of an
+    // empty one is none of the browser's to keep.
+    function showsSelection(input, [start, end, direction]) {
+        return input.selectionStart === start && input.selectionEnd === end && (start === end || input.selectionDirection === direction);
     }
 
     // The selection is shown only while the field has the focus: the browser shows none
     // elsewhere, and a field given the focus takes it then (see guardTextInput).
-    function showSelection(input, s) {
-        const [start, end, direction] = range(s);
-        if (input.selectionStart === start && input.selectionEnd === end && (start === end || input.selectionDirection === direction))
-            return;
-        input.setSelectionRange(start, end, direction);
-    }
-
     function showField(input, s) {
         if (input.value !== s.text) input.value = s.text;
         // The on-screen keyboard the model asks for: the digits for a number, "." too for an octet.
         if (input.inputMode !== s.inputMode) input.inputMode = s.inputMode;
-        if (document.activeElement === input) showSelection(input, s);
+        if (document.activeElement === input && !showsSelection(input, s.selection)) input.setSelectionRange(...s.selection);
     }
 
-    // Where the field's own selection begins and ends, in the order the model counts them.
-    function selectionOf(input) {
-        const start = input.selectionStart ?? input.value.length;
-        const end = input.selectionEnd ?? start;
-        return input.selectionDirection === "backward" ? [end, start] : [start, end];
-    }
-
-    // What an input event asks for, as the model's verbs; null for what is no edit (undo,
-    // formatting...). Keys that the browser did not leave to an event came as keys already.
-    function stepsFor(e) {
-        const type = e.inputType;
-        const data = e.data ?? (e.dataTransfer ? e.dataTransfer.getData("text/plain") : "");
-        if (type === "insertText" || type === "insertReplacementText") return [[Verb.Type, data]];
-        if (type.startsWith("insertFromPaste") || type === "insertFromYank") return [[Verb.Paste, data]];
-        if (type === "insertLineBreak" || type === "insertParagraph") return [[Verb.Key, WebControls.strokeNamed("Enter")]];
-        const keys = {
-            deleteContentBackward: ["Backspace"],
-            deleteContentForward: ["Delete"],
-            deleteWordBackward: ["Ctrl+Backspace"],
-            deleteWordForward: ["Ctrl+Delete"],
-            deleteSoftLineBackward: ["Shift+Home", "Delete"],
-            deleteHardLineBackward: ["Shift+Home", "Delete"],
-            deleteSoftLineForward: ["Shift+End", "Delete"],
-            deleteHardLineForward: ["Shift+End", "Delete"],
-        }[type];
-        if (keys) return keys.map((key) => [Verb.Key, WebControls.strokeNamed(key)]);
-        if (type === "deleteByCut") return [[Verb.Cut]];
-        if (!noEdits.test(type)) reportOnce(type);
-        return null;
-    }
-
-    // What an input event may ask for that is no edit of ours: the browser's undo and its
-    // formatting. Any other kind is one this page does not know yet, said once on the console.
-    const noEdits = /^(history|format)/;
-    const reported = new Set();
-    function reportOnce(type) {
-        if (reported.has(type)) return;
-        reported.add(type);
-        console.warn(`An input of a kind the page does not know was refused: ${type}`);
-    }
+    // The text the model's cut gives goes on the clipboard of the cut event that asked for it.
+    WebControls.Desktop.prototype.clipboard = function (text) {
+        if (this.cutting && this.cutting.clipboardData) this.cutting.clipboardData.setData("text/plain", text);
+    };
 
     function guardTextInput(desktop, el, input) {
         const send = (verb, a, b) => desktop.input(el.webId, verb, a, b);
@@ -83,9 +41,10 @@
         // The pointer may have moved the selection since the model last heard of it.
         const reportSelection = () => {
             const s = state();
-            if (!s || document.activeElement !== input) return;
-            const [anchor, caret] = selectionOf(input);
-            if (anchor !== s.anchor || caret !== s.caret) send(Verb.Select, String(anchor), String(caret));
+            if (!s || document.activeElement !== input || showsSelection(input, s.selection)) return;
+            const { selectionStart: start, selectionEnd: end } = input;
+            if (input.selectionDirection === "backward") send(Verb.Select, String(end), String(start));
+            else send(Verb.Select, String(start), String(end));
         };
         // The focus coming shows the selection the model kept, unless a press brings it: the
         // caret goes where the press lands, and that is reported.
@@ -124,13 +83,11 @@
                 desktop.focusBy = null;
             }
         });
-        // A press inside the selection of a read-only field collapses it to its start in the
-        // browser, not where the press lands, as it does elsewhere: the selection goes first.
+        // The model says what a press does to the selection before the browser moves the caret.
         input.addEventListener("pointerdown", (e) => {
             if (e.button !== 0) return;
             pressed = true;
-            if (!input.readOnly || document.activeElement !== input) return;
-            if (input.selectionStart !== input.selectionEnd) input.setSelectionRange(input.selectionEnd, input.selectionEnd);
+            send(Verb.Press, e.shiftKey ? "shift" : "");
         });
         // The browser tells the document of a selection moved in a field (a click inside the
         // selection collapses it only after the pointer's events): one listener for them all.
@@ -145,10 +102,8 @@
         input.addEventListener("beforeinput", (e) => {
             if (e.inputType === "insertCompositionText") return; // cannot be refused; see below
             e.preventDefault();
-            const steps = stepsFor(e);
-            if (!steps) return;
             reportSelection();
-            for (const [verb, a] of steps) send(verb, a);
+            send(Verb.InputType, e.inputType, e.data ?? (e.dataTransfer ? e.dataTransfer.getData("text/plain") : ""));
         });
         // Committed text is typed; what the input method is still composing shows as it is.
         input.addEventListener("compositionend", (e) => {
@@ -159,22 +114,19 @@
         input.addEventListener("input", (e) => {
             const s = state();
             if (e.isComposing || !s || input.value === s.text) return;
-            send(Verb.Edit, input.value, String(input.selectionStart ?? input.value.length));
+            send(Verb.Edit, input.value, String(input.selectionStart));
             restore();
         });
         // A paste is left to go on to its beforeinput (insertFromPaste), refused there and handed to
         // the model with the text like every other edit: a page that refused the paste event itself
-        // would be taken for one that keeps the user from pasting.
-        // The clipboard takes the model's selection, as the field shows it.
+        // would be taken for one that keeps the user from pasting. A cut is the model's, from the
+        // selection the field shows, and so is what goes on the clipboard.
         input.addEventListener("cut", (e) => {
             e.preventDefault();
-            const s = state();
-            if (!s || s.readOnly) return;
             reportSelection();
-            const [start, end] = range(state());
-            if (start === end) return;
-            if (e.clipboardData) e.clipboardData.setData("text/plain", state().text.slice(start, end));
+            desktop.cutting = e;
             send(Verb.Cut);
+            desktop.cutting = null;
         });
         input.addEventListener("drop", (e) => e.preventDefault());
         input.addEventListener("dragover", (e) => {
