@@ -76,22 +76,25 @@ void QtTextField::TextEdited(const QString& text) {
 }
 
 // The line edit's context menu, made for each opening: its cut and paste are the model's, and
-// its undo and redo, which would bring back a text the model never had, do nothing.
+// its undo and redo, which would bring back a text the model never had, do nothing. Qt's menu
+// connects its actions to the line edit's slots by their names.
 void QtTextField::TakeMenu(QMenu& menu) {
+    const auto ran = [this](QAction* action, const char* slot) {
+        return disconnect(action, SIGNAL(triggered()), &line_, slot);
+    };
     for (QAction* action : menu.actions()) {
-        if (disconnect(action, &QAction::triggered, &line_, &QLineEdit::cut)) {
+        if (ran(action, SLOT(cut()))) {
             connect(action, &QAction::triggered, this, [this] {
                 std::string cut;
                 application_.Dispatch([&] { cut = edit_.Cut(); });
                 if (!cut.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(cut));
             });
-        } else if (disconnect(action, &QAction::triggered, &line_, &QLineEdit::paste)) {
+        } else if (ran(action, SLOT(paste()))) {
             connect(action, &QAction::triggered, this, [this] {
                 const std::string pasted = QGuiApplication::clipboard()->text().toStdString();
                 application_.Dispatch([&] { edit_.Paste(pasted); });
             });
-        } else if (disconnect(action, &QAction::triggered, &line_, &QLineEdit::undo) ||
-                   disconnect(action, &QAction::triggered, &line_, &QLineEdit::redo)) {
+        } else if (ran(action, SLOT(undo())) || ran(action, SLOT(redo()))) {
             action->setEnabled(false);
         }
     }

@@ -188,22 +188,34 @@ void Act(QAccessibleInterface& iface, const QString& action) {
 
 void Act(QObject& object, const QString& action) { Act(Accessible(object), action); }
 
-// Opens the widget's context menu at a point and chooses the item with the given text.
-void ChooseFromContextMenu(QWidget& widget, QPoint at, const QString& item) {
-    bool chosen = false;
+// Opens the widget's context menu at a point and hands it to act, which is to close it.
+void InContextMenu(QWidget& widget, QPoint at, const std::function<void(QMenu&)>& act) {
+    bool opened = false;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
-        for (QAction* action : menu->actions())
-            if (action->text().remove('&') == item) {
-                menu->setActiveAction(action);
-                chosen = true;
-            }
-        QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
+        opened = true;
+        act(*menu);
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
     QApplication::sendEvent(&widget, &event);
-    EXPECT_TRUE(chosen) << "no item " << item.toStdString();
+    EXPECT_TRUE(opened) << "no context menu";
+}
+
+QAction* MenuItem(QMenu& menu, const QString& item) {
+    for (QAction* action : menu.actions())
+        if (action->text().remove('&') == item) return action;
+    return nullptr;
+}
+
+// Opens the widget's context menu at a point and chooses the item with the given text.
+void ChooseFromContextMenu(QWidget& widget, QPoint at, const QString& item) {
+    InContextMenu(widget, at, [&](QMenu& menu) {
+        QAction* action = MenuItem(menu, item);
+        EXPECT_TRUE(action) << "no item " << item.toStdString();
+        if (action) menu.setActiveAction(action);
+        QTest::keyClick(&menu, action ? Qt::Key_Return : Qt::Key_Escape);
+    });
 }
 
 void Wheel(QWidget& widget, int notches) {
@@ -300,12 +312,40 @@ const InputPath kPaths[] = {
     {"SpinWheel", [](Paths& p) { Wheel(p.Spin(), 1); }, ElementsAre("Octet 13")},
     {"SpinContextMenuStep", [](Paths& p) { ChooseFromContextMenu(p.Spin(), p.Spin().rect().center(), "Step down"); },
      ElementsAre("Octet 11")},
+    // The menu's paste is the model's, which drops line breaks as Ctrl+V's does.
     {"SpinContextMenuPaste",
      [](Paths& p) {
-         QApplication::clipboard()->setText("3x");
+         QApplication::clipboard()->setText("3x\r\n4");
          ChooseFromContextMenu(p.Spin(), p.Spin().rect().center(), "Paste\tCtrl+V");
      },
-     ElementsAre("Octet 123x")},
+     ElementsAre("Octet 123x4")},
+    // A cut, by its key or the line edit's menu, is the model's: the selected "2" goes to the
+    // clipboard. The menu's undo would bring back a text the model never had, and is off.
+    {"SpinCutKey",
+     [](Paths& p) {
+         Keys(p.Spin(), {Qt::Key_End, Qt::ShiftModifier | Qt::Key_Left, Qt::ControlModifier | Qt::Key_X});
+         EXPECT_EQ(QApplication::clipboard()->text(), "2");
+     },
+     ElementsAre("Octet 1")},
+    {"SpinContextMenuCut",
+     [](Paths& p) {
+         QApplication::clipboard()->setText("kept");
+         Keys(p.Spin(), {Qt::Key_End, Qt::ShiftModifier | Qt::Key_Left});
+         ChooseFromContextMenu(p.Spin(), p.Spin().rect().center(), "Cut\tCtrl+X");
+         EXPECT_EQ(QApplication::clipboard()->text(), "2");
+     },
+     ElementsAre("Octet 1")},
+    {"SpinContextMenuDeleteLeavesNoUndo",
+     [](Paths& p) {
+         Keys(p.Spin(), {Qt::Key_End, Qt::ShiftModifier | Qt::Key_Left});
+         ChooseFromContextMenu(p.Spin(), p.Spin().rect().center(), "Delete");
+         InContextMenu(p.Spin(), p.Spin().rect().center(), [](QMenu& menu) {
+             QAction* undo = MenuItem(menu, "Undo\tCtrl+Z");
+             EXPECT_TRUE(undo && !undo->isEnabled());
+             QTest::keyClick(&menu, Qt::Key_Escape);
+         });
+     },
+     ElementsAre("Octet 1")},
     {"SpinAccessibleValue", [](Paths& p) { Accessible(p.Spin()).valueInterface()->setCurrentValue(300); },
      ElementsAre("Octet 300")},
     {"SpinAccessibleInsertText", [](Paths& p) { Accessible(p.Spin()).editableTextInterface()->insertText(0, "x"); },
@@ -320,6 +360,13 @@ const InputPath kPaths[] = {
      [](Paths& p) {
          QApplication::clipboard()->setText("pasted");
          Keys(p.Output(), {Qt::ControlModifier | Qt::Key_V});
+     },
+     IsEmpty()},
+    {"OutputCutKey",
+     [](Paths& p) {
+         QApplication::clipboard()->setText("kept");
+         Keys(p.Output(), {Qt::ControlModifier | Qt::Key_A, Qt::ControlModifier | Qt::Key_X, Qt::ShiftModifier | Qt::Key_Delete});
+         EXPECT_EQ(QApplication::clipboard()->text(), "kept");
      },
      IsEmpty()},
     {"OutputDrop", [](Paths& p) { Drop(p.Output(), "dropped"); }, IsEmpty()},
