@@ -21,13 +21,6 @@
         return String((Key.byPageKey.get(key) ?? 0) + modifiers(e.shiftKey, e.ctrlKey || e.metaKey, e.altKey) + held);
     }
 
-    // A key stroke the page makes itself (textinput.js), by the model's name: "Shift+Home".
-    function strokeNamed(name) {
-        const parts = name.split("+");
-        const has = (modifier) => parts.includes(modifier);
-        return String(Key.byName.get(parts.at(-1)) + modifiers(has("Shift"), has("Ctrl"), has("Alt")));
-    }
-
     // One character, typed without Ctrl, Alt or Meta.
     function typedBy(e) {
         if (e.ctrlKey || e.metaKey || e.altKey) return "";
@@ -39,7 +32,6 @@
         return el && el.webId ? el : null;
     }
 
-    WebControls.strokeNamed = strokeNamed;
     WebControls.strokeOf = strokeOf;
 
     // A wheel event's turn as the model counts it: eighths of a degree, 120 a mouse's notch,
