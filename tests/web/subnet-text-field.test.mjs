@@ -1,0 +1,115 @@
+// subnet.html's text fields and the edits the browser asks for itself, with real events through
+// the DevTools protocol: the deletions of an editing command (as an on-screen keyboard or an
+// input method sends them), the browser's own cut (as its context menu makes it), and a press
+// into a read-only output's selection. Each is the model's edit, and the field shows its result.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { servedSite } from './lib/site.mjs';
+import { SubnetPage } from './subnet-page.mjs';
+
+const served = servedSite();
+
+async function withSubnet(body) {
+    const context = await served.browser.createBrowserContext();
+    await context.overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const page = await context.newPage();
+    try {
+        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
+        s.cdp = await page.createCDPSession();
+        // The kinds of input event the field was asked for, for each edit to show its road.
+        await page.evaluate(() => {
+            window.inputTypes = [];
+            document.addEventListener('beforeinput', (e) => window.inputTypes.push(e.inputType), true);
+        });
+        await body(s, page);
+    } finally {
+        await context.close();
+    }
+}
+
+// An editing command of the browser's own, on a key the model has no name for, so that the
+// browser carries it out (and asks the field first) as it does for an on-screen keyboard's.
+async function command(s, name) {
+    await s.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Unidentified', commands: [name] });
+    await s.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Unidentified' });
+}
+
+// The field's text, the browser's selection and the model's as the page last showed it.
+const field = (s, name) =>
+    s.page.$eval(`[data-control="${name}"]`, (el) => {
+        const input = el.querySelector('input');
+        return { text: input.value, shown: [input.selectionStart, input.selectionEnd], model: el.webState.selection.slice(0, 2) };
+    });
+
+test('each deletion the browser asks for is one edit of the model, at the caret or of the selection', () =>
+    withSubnet(async (s, page) => {
+        // "12|3" in the fourth octet, or "1[23]" selected; the word and the line are the text.
+        const cases = [
+            ['deleteBackward', 'deleteContentBackward', '13', '1'],
+            ['deleteForward', 'deleteContentForward', '12', '1'],
+            ['deleteWordBackward', 'deleteWordBackward', '3', '1'],
+            ['deleteWordForward', 'deleteWordForward', '12', '1'],
+            ['deleteToBeginningOfLine', 'deleteSoftLineBackward', '3', '1'],
+            ['deleteToEndOfLine', 'deleteSoftLineForward', '12', '1'],
+            ['deleteToBeginningOfParagraph', 'deleteHardLineBackward', '3', '1'],
+            ['deleteToEndOfParagraph', 'deleteHardLineForward', '12', '1'],
+        ];
+        for (const [name, inputType, atCaret, ofSelection] of cases) {
+            await s.type('IPSpinEdit4', '123');
+            await s.press('Left');
+            await page.evaluate(() => (window.inputTypes = []));
+            await command(s, name);
+            assert.deepEqual(await page.evaluate(() => window.inputTypes), [inputType], name);
+            const at = await field(s, 'IPSpinEdit4');
+            assert.equal(at.text, atCaret, name);
+            assert.deepEqual(at.model, at.shown, `${name}: the field shows the model's caret`);
+            await s.type('IPSpinEdit4', '123');
+            await s.press('Shift+Left');
+            await s.press('Shift+Left');
+            await command(s, name);
+            assert.equal((await field(s, 'IPSpinEdit4')).text, ofSelection, `${name} of a selection`);
+        }
+        assert.equal(await s.text('NetworkIPInBinaryEdit'), '11000111 00000000 00000000 00000001 ', 'the program heard of the edits');
+    }));
+
+test("the browser's own cut takes the model's selection to the clipboard; a read-only output's gives nothing", () =>
+    withSubnet(async (s, page) => {
+        await s.type('IPSpinEdit1', '199');
+        await s.press('Left');
+        await s.press('Shift+Left');
+        await command(s, 'cut');
+        assert.equal(await s.clipboard(), '9');
+        assert.deepEqual(await field(s, 'IPSpinEdit1'), { text: '19', shown: [1, 1], model: [1, 1] });
+        assert.equal(await s.text('NetworkClassEdit'), 'A', 'the program heard of the cut');
+        await command(s, 'cut'); // nothing selected: nothing to cut
+        assert.equal(await s.clipboard(), '9');
+        assert.equal((await field(s, 'IPSpinEdit1')).text, '19');
+        await s.selectAll('SubnetMaskEdit');
+        for (const cut of [() => command(s, 'cut'), () => s.press('Ctrl+X')]) {
+            await cut();
+            assert.equal(await s.clipboard(), '9');
+            assert.deepEqual(await field(s, 'SubnetMaskEdit'), { text: '255.000.000.000', shown: [0, 15], model: [0, 15] });
+        }
+        assert.deepEqual(await page.evaluate(() => window.inputTypes), []);
+    }));
+
+test("a press into a read-only output's selection puts the caret where it lands; with Shift it extends the selection", () =>
+    withSubnet(async (s, page) => {
+        await s.selectAll('SubnetMaskInBinaryEdit');
+        const input = await (await s.element('SubnetMaskInBinaryEdit')).$('input');
+        const box = await input.boundingBox();
+        const y = box.y + box.height / 2;
+        await page.mouse.click(box.x + box.width / 2, y);
+        const pressed = await field(s, 'SubnetMaskInBinaryEdit');
+        const [caret] = pressed.model;
+        assert.ok(caret > 0 && caret < pressed.text.length, `the caret at ${caret}, where the press landed`);
+        assert.deepEqual(pressed.shown, [caret, caret]);
+        assert.deepEqual(pressed.model, [caret, caret]);
+        await page.keyboard.down('Shift');
+        await page.mouse.click(box.x + box.width - 4, y);
+        await page.keyboard.up('Shift');
+        const extended = await field(s, 'SubnetMaskInBinaryEdit');
+        assert.equal(extended.model[0], caret, 'the selection runs from the caret the press left');
+        assert.ok(extended.model[1] > caret + 4, `to where the Shift+press landed, ${extended.model[1]}`);
+        assert.deepEqual(extended.shown, extended.model);
+    }));
