@@ -2,19 +2,13 @@
 // A push button. A click reports a click (Enter and Space are the model's keys); a stock kind
 // shows its glyph, the model's picture, before the caption.
 (function () {
-    const { kinds, attr, text, svg } = WebControls;
+    const { kinds, make, attr, ownName, text, svg } = WebControls;
 
     kinds.button = {
-        create(desktop, id, name) {
-            const el = document.createElement("button");
-            el.className = "button";
-            el.type = "button";
-            el.dataset.control = name;
-            el.id = "control-" + id;
-            const glyph = document.createElement("span");
-            glyph.className = "glyph-box";
-            const caption = document.createElement("span");
-            caption.className = "button-caption";
+        create(desktop, id) {
+            const el = make("button", "button", { type: "button", id: "control-" + id });
+            const glyph = make("span", "glyph-box");
+            const caption = make("span", "button-caption");
             el.append(glyph, caption);
             el.parts = { glyph, caption };
             el.addEventListener("click", () => desktop.input(el.webId, WebControls.Verb.Click));
@@ -26,7 +20,7 @@
             el.classList.toggle("default", s.default);
             el.disabled = !s.enabled;
             // The caption names the button; a name of its own wins.
-            attr(el, "aria-label", s.label && s.label !== s.caption ? s.label : null);
+            attr(el, "aria-label", ownName(s));
             // Buttons take their face from the desktop, as on the desktop.
             el.style.backgroundColor = "";
         },

@@ -1,27 +1,22 @@
 "use strict";
-// A check box: the box and its caption (role checkbox). A click on either only reports a click
-// (Space is the model's key); the box shows the state the model then holds.
+// A check box: the box and its caption (role checkbox). A click on either only reports a click,
+// which the model refuses while the box is disabled (Space is the model's key); the box shows
+// the state the model then holds.
 (function () {
-    const { kinds, div, attr, text } = WebControls;
+    const { kinds, div, attr, ownName, text } = WebControls;
 
     kinds.checkbox = {
-        create(desktop, id, name) {
-            const el = div("checkbox");
-            el.dataset.control = name;
-            el.id = "control-" + id;
-            el.setAttribute("role", "checkbox");
-            const box = div("cb-box");
-            box.setAttribute("aria-hidden", "true");
+        create(desktop, id) {
+            const el = div("checkbox", { id: "control-" + id, role: "checkbox" });
+            const box = div("cb-box", { "aria-hidden": "true" });
             const caption = div("cb-caption");
             el.append(box, caption);
             el.parts = { box, caption };
-            const enabled = () => !!(el.webState && el.webState.enabled);
+            // A disabled box takes no focus from a press.
             el.addEventListener("mousedown", (e) => {
-                if (!enabled()) e.preventDefault();
+                if (!el.webState.enabled) e.preventDefault();
             });
-            el.addEventListener("click", () => {
-                if (enabled()) desktop.input(el.webId, WebControls.Verb.Click);
-            });
+            el.addEventListener("click", () => desktop.input(el.webId, WebControls.Verb.Click));
             el.addEventListener("contextmenu", (e) => e.preventDefault());
             return el;
         },
@@ -31,7 +26,7 @@
             el.classList.toggle("mixed", s.checked === "mixed");
             attr(el, "aria-checked", s.checked);
             attr(el, "aria-disabled", s.enabled ? null : "true");
-            attr(el, "aria-label", s.label && s.label !== s.caption ? s.label : null);
+            attr(el, "aria-label", ownName(s));
             el.tabIndex = s.enabled ? 0 : -1;
             el.style.backgroundColor = "transparent";
         },

@@ -74,6 +74,8 @@ var WebControls = (function () {
             }
             const parent = parentId ? this.element(parentId) : null;
             const el = k.create(this, id, name);
+            // A control's element is known by the control's name; a window's by its form's (form.js).
+            if (el.dataset.form === undefined) el.dataset.control = name;
             el.webKind = k;
             el.webId = id;
             el.webState = null;
@@ -144,10 +146,32 @@ var WebControls = (function () {
         }
     }
 
-    function div(className) {
-        const el = document.createElement("div");
+    // A new element of the tag, with its class and its attributes (as attr writes them).
+    function make(tag, className, attributes) {
+        const el = document.createElement(tag);
         if (className) el.className = className;
+        for (const name in attributes) attr(el, name, attributes[name]);
         return el;
+    }
+
+    function div(className, attributes) {
+        return make("div", className, attributes);
+    }
+
+    // The children of parent made count in number: the last ones removed, or new ones added,
+    // each made by make(its index).
+    function resize(parent, count, make) {
+        while (parent.children.length > count) parent.lastChild.remove();
+        while (parent.children.length < count) parent.appendChild(make(parent.children.length));
+    }
+
+    // One listener on container for the events on its parts that match selector: each goes to
+    // handler(part, event).
+    function delegate(container, type, selector, handler) {
+        container.addEventListener(type, (e) => {
+            const part = e.target.closest(selector);
+            if (part && container.contains(part)) handler(part, e);
+        });
     }
 
     // What every control shows alike: its place and size in CSS pixels, visibility, enabled
@@ -189,6 +213,17 @@ var WebControls = (function () {
         if (el.getAttribute(name) !== text) el.setAttribute(name, text);
     }
 
+    // The state's fields that changed, each written to the attribute the table names for it; an
+    // empty text is none.
+    function attrs(el, s, before, table) {
+        for (const key in table) if (changed(s, before, key)) attr(el, table[key], s[key] === "" ? null : s[key]);
+    }
+
+    // The name a control has beyond its caption, which names it already: none if the same.
+    function ownName(s) {
+        return s.label && s.label !== s.caption ? s.label : null;
+    }
+
     // A lone text node keeps its node and takes the new text: replacing it would make the page
     // build its layout anew.
     function text(el, value) {
@@ -207,5 +242,5 @@ var WebControls = (function () {
         el.innerHTML = markup;
     }
 
-    return { kinds, Desktop, div, place, changed, attr, text, svg };
+    return { kinds, Desktop, make, div, resize, delegate, place, changed, attr, attrs, ownName, text, svg };
 })();

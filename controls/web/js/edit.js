@@ -2,15 +2,12 @@
 // An edit box: a text field showing the model's text and selection (see textinput.js). A
 // read-only one can be selected and copied, never changed, as the model decides.
 (function () {
-    const { kinds, div, changed, attr, showField, guardTextInput } = WebControls;
+    const { kinds, make, div, changed, attrs, showField, guardTextInput } = WebControls;
 
     kinds.edit = {
-        create(desktop, id, name) {
+        create(desktop, id) {
             const el = div("edit");
-            el.dataset.control = name;
-            const input = document.createElement("input");
-            input.type = "text";
-            input.id = "control-" + id;
+            const input = make("input", "", { type: "text", id: "control-" + id });
             guardTextInput(desktop, el, input);
             el.append(input);
             el.parts = { input };
@@ -22,7 +19,7 @@
             if (changed(s, before, "readOnly")) input.readOnly = s.readOnly;
             if (changed(s, before, "enabled")) input.disabled = !s.enabled;
             showField(input, s);
-            if (changed(s, before, "label")) attr(input, "aria-label", s.label || null);
+            attrs(input, s, before, { label: "aria-label" });
         },
     };
 })();

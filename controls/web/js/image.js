@@ -4,10 +4,8 @@
     const { kinds, div, attr, svg } = WebControls;
 
     kinds.image = {
-        create(desktop, id, name) {
-            const el = div("image");
-            el.dataset.control = name;
-            return el;
+        create() {
+            return div("image");
         },
         show(desktop, el, s) {
             el.style.backgroundColor = "transparent";

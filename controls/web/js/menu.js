@@ -7,14 +7,13 @@
 // when the model leaves the bar. An item caption "-" is a separator; deeper submenus are not
 // shown.
 (function () {
-    const { div, attr, text } = WebControls;
+    const { div, delegate, attr, text } = WebControls;
 
     // The menus of a window: the bar in its menu place and the popups over the window, made the
     // first time its form has a menu.
     function menusOf(desktop, win) {
         if (win.webMenus) return win.webMenus;
-        const bar = div("menubar");
-        bar.setAttribute("role", "menubar");
+        const bar = div("menubar", { role: "menubar" });
         const popups = div("menu-popups");
         win.menuContainer.appendChild(bar);
         win.appendChild(popups);
@@ -36,31 +35,16 @@
         m.bar.replaceChildren();
         m.popups.replaceChildren();
         menus.forEach((menu, i) => {
-            const title = div("menu-title");
-            title.setAttribute("role", "menuitem");
-            title.setAttribute("aria-haspopup", "menu");
-            title.setAttribute("aria-expanded", "false");
-            title.tabIndex = -1;
-            title.dataset.index = String(i);
+            const id = "menu-" + m.win.webId + "-" + i;
+            const title = div("menu-title", {
+                role: "menuitem", tabindex: -1, "data-index": i,
+                "aria-haspopup": "menu", "aria-expanded": "false", "aria-controls": id,
+            });
             text(title, menu.caption);
-            const list = div("menu-popup");
-            list.setAttribute("role", "menu");
-            list.id = "menu-" + m.win.webId + "-" + i;
-            list.dataset.index = String(i);
-            attr(list, "aria-label", menu.caption);
-            attr(title, "aria-controls", list.id);
+            const list = div("menu-popup", { role: "menu", id, "data-index": i, "aria-label": menu.caption });
             menu.items.forEach((item, j) => {
-                if (item.caption === "-") {
-                    const line = div("menu-separator");
-                    line.setAttribute("role", "separator");
-                    list.appendChild(line);
-                    return;
-                }
-                const entry = div("menu-item");
-                entry.setAttribute("role", "menuitem");
-                entry.tabIndex = -1;
-                entry.dataset.index = String(i);
-                entry.dataset.path = i + "." + j;
+                if (item.caption === "-") return list.appendChild(div("menu-separator", { role: "separator" }));
+                const entry = div("menu-item", { role: "menuitem", tabindex: -1, "data-index": i, "data-path": i + "." + j });
                 text(entry, item.caption);
                 list.appendChild(entry);
             });
@@ -120,42 +104,33 @@
     }
 
     const act = (desktop, m, verb, place) => desktop.input(m.win.webId, verb, place === undefined ? "" : String(place));
+    // A key to the window's model as the form's own, for its bar: whether the model took it.
+    const formKey = (desktop, win, e) =>
+        desktop.input(win.webId, WebControls.Verb.Key, WebControls.strokeOf(e), "") === WebControls.KeyResult.Handled;
 
     function wire(desktop, m) {
-        const { Verb, KeyResult } = WebControls;
-        const indexOf = (e, selector) => {
-            const el = e.target.closest(selector);
-            return el ? el.dataset.index : null;
-        };
-        m.bar.addEventListener("mousedown", (e) => {
-            const title = indexOf(e, ".menu-title");
-            if (e.button !== 0 || title === null) return;
+        const { Verb } = WebControls;
+        delegate(m.bar, "mousedown", ".menu-title", (title, e) => {
+            if (e.button !== 0) return;
             e.preventDefault();
-            act(desktop, m, Verb.MenuPress, title);
+            act(desktop, m, Verb.MenuPress, title.dataset.index);
         });
         // A click with no button behind it (an assistive technology pressing a title) opens the
         // menu at its first item, as the keyboard does; a mouse click was handled on its way down.
-        m.bar.addEventListener("click", (e) => {
-            const title = indexOf(e, ".menu-title");
-            if (title !== null && e.detail === 0) act(desktop, m, Verb.MenuOpen, title);
+        delegate(m.bar, "click", ".menu-title", (title, e) => {
+            if (e.detail === 0) act(desktop, m, Verb.MenuOpen, title.dataset.index);
         });
-        m.bar.addEventListener("mouseover", (e) => {
-            const title = indexOf(e, ".menu-title");
-            if (title !== null && m.open >= 0) act(desktop, m, Verb.MenuPoint, title);
+        delegate(m.bar, "mouseover", ".menu-title", (title) => {
+            if (m.open >= 0) act(desktop, m, Verb.MenuPoint, title.dataset.index);
         });
         m.popups.addEventListener("mousedown", (e) => e.preventDefault());
-        m.popups.addEventListener("mouseover", (e) => {
-            const entry = e.target.closest(".menu-item");
-            if (entry) act(desktop, m, Verb.MenuPoint, entry.dataset.path);
-        });
-        m.popups.addEventListener("click", (e) => {
-            const entry = e.target.closest(".menu-item");
-            if (entry && e.button === 0) act(desktop, m, Verb.Menu, entry.dataset.path);
+        delegate(m.popups, "mouseover", ".menu-item", (entry) => act(desktop, m, Verb.MenuPoint, entry.dataset.path));
+        delegate(m.popups, "click", ".menu-item", (entry, e) => {
+            if (e.button === 0) act(desktop, m, Verb.Menu, entry.dataset.path);
         });
         for (const part of [m.bar, m.popups]) {
             part.addEventListener("keydown", (e) => {
-                if (e.isComposing || !e.target.closest("[data-index]")) return;
-                if (desktop.input(m.win.webId, Verb.Key, WebControls.strokeOf(e), "") !== KeyResult.Handled) return;
+                if (e.isComposing || !e.target.closest("[data-index]") || !formKey(desktop, m.win, e)) return;
                 e.preventDefault();
                 e.stopPropagation();
             });
@@ -168,8 +143,7 @@
         // F10 where no control has the focus, in the window or on the page itself, is the
         // window's; a control's keys go to the model from the control (keys.js).
         m.win.addEventListener("keydown", (e) => {
-            if (e.key !== "F10" || e.defaultPrevented || m.win.inert) return;
-            if (desktop.input(m.win.webId, Verb.Key, WebControls.strokeOf(e), "") === KeyResult.Handled) e.preventDefault();
+            if (e.key === "F10" && !e.defaultPrevented && !m.win.inert && formKey(desktop, m.win, e)) e.preventDefault();
         });
     }
 
@@ -177,12 +151,10 @@
     document.addEventListener("keydown", (e) => {
         if (e.key !== "F10" || e.defaultPrevented) return;
         if (document.activeElement && document.activeElement !== document.body) return;
-        const shown = Array.from(document.querySelectorAll(".window"))
-            .filter((w) => w.style.display !== "none" && w.webMenus && w.webMenus.bar.children.length && !w.inert)
-            .sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex));
-        if (!shown.length) return;
-        if (shown[0].webMenus.desktop.input(shown[0].webId, WebControls.Verb.Key, WebControls.strokeOf(e), "") === WebControls.KeyResult.Handled)
-            e.preventDefault();
+        const bar = document.querySelector(".window .menubar");
+        const desktop = bar && bar.closest(".window").webMenus.desktop;
+        const front = desktop && desktop.windows().find((w) => w.webMenus && w.webMenus.bar.children.length && !w.inert);
+        if (front && formKey(desktop, front, e)) e.preventDefault();
     });
 
     // The form's view shows its menus: s.menu, the bar's menus with their items.

@@ -2,7 +2,7 @@
 // The message box the program shows an error in: modal over the whole page, with the front
 // window's caption, and the focus back where it was once it is closed.
 (function () {
-    const { div } = WebControls;
+    const { make, div } = WebControls;
 
     Object.assign(WebControls.Desktop.prototype, {
         // One message box at a time: an error while one is open is logged, as on the desktop.
@@ -14,25 +14,20 @@
             const previous = document.activeElement;
             const top = this.topWindow();
             const overlay = div("message-overlay");
-            const box = div("message-box window");
-            box.dataset.role = "message-box";
-            box.setAttribute("role", "alertdialog");
-            box.setAttribute("aria-modal", "true");
+            const box = div("message-box window", {
+                "data-role": "message-box", role: "alertdialog", "aria-modal": "true", "aria-labelledby": "message-text",
+            });
             const caption = div("caption");
             const title = div("title");
             title.textContent = top ? top.webState.caption : document.title;
             caption.appendChild(title);
             const body = div("message-body");
-            const icon = div("message-icon");
+            const icon = div("message-icon", { "aria-hidden": "true" });
             icon.textContent = "\u2716";
-            icon.setAttribute("aria-hidden", "true");
-            const text = div("message-text");
+            const text = div("message-text", { id: "message-text" });
             text.textContent = message;
-            text.id = "message-text";
-            box.setAttribute("aria-labelledby", "message-text");
             body.append(icon, text);
-            const ok = document.createElement("button");
-            ok.className = "message-ok";
+            const ok = make("button", "message-ok");
             ok.textContent = "OK";
             const close = () => {
                 overlay.remove();

@@ -13,9 +13,8 @@
     }
 
     kinds.panel = {
-        create(desktop, id, name) {
+        create() {
             const el = div("panel");
-            el.dataset.control = name;
             const outer = div("bevel");
             const inner = div("bevel");
             const caption = div("panel-caption");

@@ -3,11 +3,14 @@
 // model's text and selection (see textinput.js), its keys are the model's (keys.js), the wheel
 // over the field steps as on the desktop, and a step button held down repeats.
 (function () {
-    const { kinds, div, changed, attr, showField, guardTextInput, Verb } = WebControls;
+    const { kinds, make, div, changed, attr, attrs, showField, guardTextInput, Verb } = WebControls;
+
+    // What a screen reader is told of the field: its name, value and range, and what the model
+    // says of the range.
+    const aria = { label: "aria-label", value: "aria-valuenow", min: "aria-valuemin", max: "aria-valuemax", description: "aria-description" };
 
     function stepButton(desktop, el, input, direction, label) {
-        const button = div("spin-button " + (direction > 0 ? "up" : "down"));
-        button.setAttribute("aria-hidden", "true");
+        const button = div("spin-button " + (direction > 0 ? "up" : "down"), { "aria-hidden": "true", title: label });
         let timer = 0;
         const stop = () => {
             clearTimeout(timer);
@@ -33,18 +36,13 @@
         button.addEventListener("pointerup", stop);
         button.addEventListener("pointercancel", stop);
         button.addEventListener("lostpointercapture", stop);
-        button.title = label;
         return button;
     }
 
     kinds.spinedit = {
-        create(desktop, id, name) {
+        create(desktop, id) {
             const el = div("spinedit");
-            el.dataset.control = name;
-            const input = document.createElement("input");
-            input.type = "text";
-            input.setAttribute("role", "spinbutton");
-            input.id = "control-" + id;
+            const input = make("input", "", { type: "text", role: "spinbutton", id: "control-" + id });
             guardTextInput(desktop, el, input);
             desktop.routeWheel(el, input);
             const buttons = div("spin-buttons");
@@ -58,12 +56,9 @@
             if (changed(s, before, "color")) input.style.backgroundColor = s.color;
             if (changed(s, before, "enabled")) input.disabled = !s.enabled;
             showField(input, s);
-            if (changed(s, before, "label")) attr(input, "aria-label", s.label || null);
-            if (changed(s, before, "value")) attr(input, "aria-valuenow", s.value);
-            if (changed(s, before, "min")) attr(input, "aria-valuemin", s.min);
-            if (changed(s, before, "max")) attr(input, "aria-valuemax", s.max);
+            attrs(input, s, before, aria);
+            // The text is read as it stands, also when empty.
             if (changed(s, before, "text")) attr(input, "aria-valuetext", s.text);
-            if (changed(s, before, "description")) attr(input, "aria-description", s.description || null);
         },
     };
 })();

@@ -4,10 +4,8 @@
     const { kinds, div } = WebControls;
 
     kinds.splitter = {
-        create(desktop, id, name) {
-            const el = div("splitter");
-            el.dataset.control = name;
-            return el;
+        create() {
+            return div("splitter");
         },
         show(desktop, el, s) {
             el.style.cursor = s.cursor;

@@ -55,12 +55,10 @@ WebControls.start = function (root, factory, code) {
     }
 
     function showEnded(desktop) {
-        endedPanel = WebControls.div("ended");
-        endedPanel.dataset.role = "ended";
-        endedPanel.setAttribute("role", "status");
+        endedPanel = WebControls.div("ended", { "data-role": "ended", role: "status" });
         const message = WebControls.div("ended-text");
         message.textContent = "The program has ended.";
-        const again = document.createElement("button");
+        const again = WebControls.make("button");
         again.textContent = "Start it again";
         again.addEventListener("click", () => {
             desktop.destroy();
