@@ -38,6 +38,16 @@ void TStringGrid::SetFixedCols(int n) { Assign(fixedCols_, n); }
 
 void TStringGrid::SetFixedRows(int n) { Assign(fixedRows_, n); }
 
+int TStringGrid::HeadingRows() const { return std::clamp(fixedRows_, 0, rowCount_); }
+
+int TStringGrid::ShownColWidth(int col) const { return std::max(ColWidths(col), 0); }
+
+int TStringGrid::ShownWidth() const {
+    int width = 0;
+    for (int c = 0; c < colCount_; ++c) width += ShownColWidth(c);
+    return width;
+}
+
 int TStringGrid::ColWidths(int col) const {
     if (col < 0 || col >= colCount_) throw std::out_of_range("grid column out of range");
     return colWidths_[static_cast<std::size_t>(col)];

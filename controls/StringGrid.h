@@ -26,6 +26,9 @@ public:
     int FixedRows() const { return fixedRows_; }
     void SetFixedCols(int n);
     void SetFixedRows(int n);
+    // The fixed rows that stand over the others as their headings: none below zero, and no
+    // more than there are rows.
+    int HeadingRows() const;
 
     int DefaultColWidth() const { return defaultColWidth_; }
     // The height of every row.
@@ -33,6 +36,9 @@ public:
     int ColWidths(int col) const;
     // A column index not below ColCount is an error (std::out_of_range).
     void SetColWidths(int col, int width);
+    // How wide a column shows, and all of them side by side: a negative width shows as none.
+    int ShownColWidth(int col) const;
+    int ShownWidth() const;
 
     // Cells outside the counts are an error (std::out_of_range). A cell keeps its storage, so
     // emptying a grid and filling it again allocates nothing.

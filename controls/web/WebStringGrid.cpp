@@ -12,7 +12,7 @@ const char* PageKind(const TStringGrid&) { return "grid"; }
 void AddState(const TStringGrid& grid, TJson& state) {
     const int cols = std::max(grid.ColCount(), 0), rows = std::max(grid.RowCount(), 0);
     std::vector<int> widths;
-    for (int c = 0; c < cols; ++c) widths.push_back(grid.ColWidths(c));
+    for (int c = 0; c < cols; ++c) widths.push_back(grid.ShownColWidth(c));
     // Row by row, as one array of arrays.
     std::string cells = "[";
     for (int r = 0; r < rows; ++r) {
@@ -26,8 +26,9 @@ void AddState(const TStringGrid& grid, TJson& state) {
     }
     cells += ']';
     state.Add("widths", widths)
+        .Add("tableWidth", grid.ShownWidth())
         .Add("rowHeight", grid.DefaultRowHeight())
-        .Add("fixedRows", grid.FixedRows())
+        .Add("headingRows", grid.HeadingRows())
         .Add("fixedCols", grid.FixedCols())
         .AddJson("cells", cells);
 }

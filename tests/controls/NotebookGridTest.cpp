@@ -91,6 +91,30 @@ TEST(StringGrid, CountsWidthsAndCells) {
     EXPECT_EQ(grid.Cells(3, 2), "") << "a dropped column comes back empty";
 }
 
+// The page lays the grid out from these: headings beyond the rows, or a column of negative
+// width, would leave the table with rows that are not there or narrower than its columns.
+TEST(StringGrid, HeadingsAreTheFixedRowsThatExistAndNegativeWidthsShowAsNone) {
+    const struct {
+        int fixedRows, rowCount, headings;
+    } cases[] = {{1, 5, 1}, {2, 5, 2}, {0, 5, 0}, {-1, 5, 0}, {3, 2, 2}, {1, 0, 0}};
+    for (const auto& c : cases) {
+        TStringGrid grid{"Grid"};
+        grid.SetRowCount(c.rowCount);
+        grid.SetFixedRows(c.fixedRows);
+        EXPECT_EQ(grid.HeadingRows(), c.headings) << c.fixedRows << " fixed of " << c.rowCount;
+    }
+    TStringGrid grid{"Grid"};
+    grid.SetColCount(3);
+    grid.SetColWidths(0, 40);
+    grid.SetColWidths(1, -7);
+    grid.SetColWidths(2, 110);
+    EXPECT_EQ(grid.ShownColWidth(1), 0);
+    EXPECT_EQ(grid.ShownColWidth(2), 110);
+    EXPECT_EQ(grid.ShownWidth(), 150);
+    grid.SetColCount(0);
+    EXPECT_EQ(grid.ShownWidth(), 0);
+}
+
 TEST(StringGrid, OutOfRangeIsAnError) {
     TStringGrid grid{"Grid"};
     grid.SetColCount(4);
