@@ -25,4 +25,13 @@ struct TSpokenRange {
 };
 TSpokenRange SpokenRange(const TSpinEdit& spin);
 
+// A main result as it is read out: its value, the text it shows (a field's text, else its
+// caption), and its line, the value after the result's name ("Network Class: B"), or the value
+// alone for a result with no name; both without the blanks round them, which are layout.
+struct TSpokenResult {
+    std::string value, line;
+    bool operator==(const TSpokenResult&) const = default;
+};
+TSpokenResult SpokenResult(const TControl& result);
+
 }  // namespace controls

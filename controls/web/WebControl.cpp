@@ -13,6 +13,7 @@
 #include "WebFont.h"
 #include "WebPage.h"
 #include "controls/Form.h"
+#include "controls/Spoken.h"
 
 namespace controls::web {
 
@@ -74,6 +75,11 @@ TJson WebControl::State() const {
         .Add("color", CssColor(control_.Color()))
         .Add("font", CssFont(control_.Font()))
         .Add("fontColor", CssColor(control_.Font().Color));
+    // A main result as the page reads it out.
+    if (control_.MainResult()) {
+        const TSpokenResult spoken = SpokenResult(control_);
+        state.Add("resultValue", spoken.value).Add("resultLine", spoken.line);
+    }
     if (stack_ >= 0) state.Add("stack", stack_);
     AddState(state);
     return state;

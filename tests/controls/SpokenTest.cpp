@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/Application.h"
+#include "controls/Edit.h"
 #include "controls/HeadlessPlatform.h"
 #include "controls/Label.h"
 #include "controls/SpinEdit.h"
@@ -130,6 +131,39 @@ TEST(SpokenRange, AnEmptyRangeIsTheValueAloneAndSaysThereIsNothingToChoose) {
         spin.SetText(c.text);
         EXPECT_EQ(controls::SpokenRange(spin), c.spoken) << c.min << ".." << c.max << " " << c.text;
     }
+}
+
+// A result read with a caption as its value, or the name of the figure, would be heard wrongly;
+// the blanks the design pads captions and names with are not read.
+TEST(SpokenResult, IsTheFieldsTextOrElseTheCaptionAfterTheNameIfAny) {
+    const struct {
+        const char* name;
+        const char* shown;
+        controls::TSpokenResult spoken;
+    } cases[] = {
+        {"Network Class", "B", {"B", "Network Class: B"}},
+        {"Subnet Mask ", " 255.255.0.0 ", {"255.255.0.0", "Subnet Mask: 255.255.0.0"}},
+        {"", "14", {"14", "14"}},
+        {"  ", "", {"", ""}},
+        {"Hosts", "", {"", "Hosts: "}},
+    };
+    for (const auto& c : cases) {
+        controls::TLabel label("Label");
+        label.SetAccessibleName(c.name);
+        label.SetCaption(c.shown);
+        EXPECT_EQ(controls::SpokenResult(label), c.spoken) << "label " << c.name;
+        // A field reads its text, not the caption every control has.
+        controls::TEdit edit("Edit");
+        edit.SetAccessibleName(c.name);
+        edit.SetCaption("not read");
+        edit.SetText(c.shown);
+        EXPECT_EQ(controls::SpokenResult(edit), c.spoken) << "edit " << c.name;
+    }
+    TSpinEdit spin("Spin");
+    spin.SetAccessibleName("Subnet");
+    spin.SetMaxValue(9);
+    spin.SetText("3");
+    EXPECT_EQ(controls::SpokenResult(spin).line, "Subnet: 3");
 }
 
 }  // namespace

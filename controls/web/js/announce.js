@@ -3,9 +3,9 @@
 // the user's change has settled: not at every key of a number being typed, only after a quiet
 // pause, and only what changed since it last spoke. The model says which controls are main
 // results (mainResult in their state) and which are read together (resultGroup); each is read
-// by its name and its text, a named group as one line. The results the program shows once it
-// is ready are taken as heard, so start-up says nothing. The model may also say something at
-// once (say): why a key changed nothing.
+// by the line the model gives it (resultLine: its name and its text), a named group as one
+// line. The results the program shows once it is ready are taken as heard, so start-up says
+// nothing. The model may also say something at once (say): why a key changed nothing.
 (function () {
     const { Desktop, div } = WebControls;
     const quietMs = 700;
@@ -20,10 +20,8 @@
         for (const el of desktop.elements.values()) {
             const s = el.webState;
             if (!s || !s.mainResult || !el.checkVisibility()) continue;
-            const value = String(s.text ?? s.caption ?? "").trim();
-            const name = (s.label || "").trim();
             const box = el.getBoundingClientRect();
-            shown.push({ el, s, value, line: name ? name + ": " + value : value, top: Math.round(box.top), left: box.left });
+            shown.push({ el, s, value: s.resultValue, line: s.resultLine, top: Math.round(box.top), left: box.left });
         }
         shown.sort((a, b) => a.top - b.top || a.left - b.left);
         const lines = new Map();
@@ -43,20 +41,6 @@
     }
 
     const linesOf = (lines) => new Map([...lines].map(([key, r]) => [key, r.line]));
-
-    // Out of sight, but in the accessibility tree.
-    function liveRegion() {
-        const region = div("announcer");
-        region.dataset.role = "announcer";
-        region.setAttribute("role", "status");
-        region.setAttribute("aria-live", "polite");
-        region.setAttribute("aria-atomic", "true");
-        Object.assign(region.style, {
-            position: "absolute", width: "1px", height: "1px", overflow: "hidden",
-            clipPath: "inset(50%)", whiteSpace: "nowrap", left: "0", top: "0",
-        });
-        return region;
-    }
 
     Object.assign(Desktop.prototype, {
         // Every flush of the model's changes starts the quiet pause again. A drag flushes at
@@ -80,8 +64,9 @@
         },
 
         liveRegion() {
+            // Out of sight (desktop.css), but in the accessibility tree.
             if (!this.announcer) {
-                this.announcer = liveRegion();
+                this.announcer = div("announcer", { "data-role": "announcer", role: "status", "aria-live": "polite", "aria-atomic": "true" });
                 this.root.append(this.announcer);
             }
             return this.announcer;
