@@ -17,7 +17,6 @@
                 if (!el.webState.enabled) e.preventDefault();
             });
             el.addEventListener("click", () => desktop.input(el.webId, WebControls.Verb.Click));
-            el.addEventListener("contextmenu", (e) => e.preventDefault());
             return el;
         },
         show(desktop, el, s) {

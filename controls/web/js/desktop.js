@@ -40,12 +40,11 @@ var WebControls = (function () {
             // The desktop is the page's main content, headed, for a screen reader, by the page's
             // title; the heading is not drawn.
             root.setAttribute("role", "main");
-            const heading = document.createElement("h1");
-            heading.className = "page-heading";
+            const heading = make("h1", "page-heading");
             heading.textContent = document.title;
             root.prepend(heading);
             // No context menu but the text fields' own (copy, and edits that go through
-            // beforeinput like every other); the desktop's controls have none either.
+            // beforeinput like every other): none for the controls, the windows or their menus.
             root.addEventListener("contextmenu", (e) => {
                 if (!e.target.closest("input")) e.preventDefault();
             }, options);
@@ -178,10 +177,7 @@ var WebControls = (function () {
     // state, hint, colour and font. Only what differs from the state shown before is written.
     function place(el, s, before) {
         const style = el.style;
-        if (changed(s, before, "left")) style.left = s.left + "px";
-        if (changed(s, before, "top")) style.top = s.top + "px";
-        if (changed(s, before, "width")) style.width = s.width + "px";
-        if (changed(s, before, "height")) style.height = s.height + "px";
+        for (const key of ["left", "top", "width", "height"]) if (changed(s, before, key)) style[key] = s[key] + "px";
         if (changed(s, before, "visible")) style.display = s.visible ? "" : "none";
         if (changed(s, before, "color")) style.backgroundColor = s.color;
         if (changed(s, before, "font")) style.font = s.font;

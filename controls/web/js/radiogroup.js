@@ -27,7 +27,6 @@
                 if (e.button === 0 && el.webState.enabled) item.focus();
             });
             delegate(items, "click", "[role='radio']", (item) => desktop.input(el.webId, Verb.Click, item.dataset.index));
-            el.addEventListener("contextmenu", (e) => e.preventDefault());
             return el;
         },
         show(desktop, el, s) {
