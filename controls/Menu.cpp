@@ -37,6 +37,11 @@ void TMainMenu::Choose(int menu, int item) {
     if (chosen.Caption() != "-" && chosen.Items().empty()) chosen.Click();
 }
 
+TMainMenu::TPlace TMainMenu::Focused() const {
+    if (!active_) return {};
+    return {current_, OpenMenu() >= 0 ? highlighted_ : -1};
+}
+
 TKeyResult TMainMenu::KeyDown(const TKeyStroke& stroke) {
     if (!active_) return TKeyResult::krIgnored;
     const int count = MenuCount();

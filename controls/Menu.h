@@ -63,6 +63,15 @@ public:
     // The highlighted item of the open menu (its place among the menu's items), or -1 while
     // the focus is on the title.
     int Highlighted() const { return highlighted_; }
+    // The menu open under its title while the bar is active, else -1.
+    int OpenMenu() const { return active_ && open_ ? current_ : -1; }
+    // What has the focus while the bar is active: the current menu's title (item -1), or the
+    // highlighted item of the open menu; nothing (menu -1) while it is not.
+    struct TPlace {
+        int menu = -1, item = -1;
+        bool operator==(const TPlace&) const = default;
+    };
+    TPlace Focused() const;
 
     // F10: the bar takes the keyboard, its first title focused, no menu open. Nothing for a
     // bar without menus.

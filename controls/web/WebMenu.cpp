@@ -1,6 +1,7 @@
 #include "WebMenu.h"
 
 #include <charconv>
+#include <string>
 #include <optional>
 
 #include "WebJson.h"
@@ -41,12 +42,11 @@ std::optional<TPlace> PlaceOf(const std::string& text) {
 std::string MenuJson(const TMainMenu& menu) { return ItemsJson(menu.Items()); }
 
 std::string MenuStateJson(const TMainMenu& menu) {
-    return TJson()
-        .Add("active", menu.Active())
-        .Add("current", menu.Current())
-        .Add("open", menu.Open())
-        .Add("item", menu.Highlighted())
-        .Text();
+    const TMainMenu::TPlace focused = menu.Focused();
+    std::string focus;
+    if (focused.menu >= 0) focus = std::to_string(focused.menu);
+    if (focused.item >= 0) focus += "." + std::to_string(focused.item);
+    return TJson().Add("active", menu.Active()).Add("open", menu.OpenMenu()).Add("focus", focus).Text();
 }
 
 void MenuInput(TMainMenu& menu, TWebVerb verb, const std::string& a, TApplication& application) {

@@ -13,7 +13,8 @@ namespace controls::web {
 
 // The menus of the bar as a JSON array: [{"caption": "File", "items": [...]}, ...].
 std::string MenuJson(const TMainMenu& menu);
-// The bar's state: {"active": ..., "current": menu, "open": ..., "item": item}.
+// The bar's state: {"active": ..., "open": the menu open or -1, "focus": the place of the title
+// or item with the focus, as the page's input names it ("1", "1.0"), "" for none}.
 std::string MenuStateJson(const TMainMenu& menu);
 // A pointer's act on the bar, the verb's place given as a: through Dispatch; a place that
 // names nothing does nothing.

@@ -195,6 +195,36 @@ TEST_F(Menus, ThePointerOpensSwitchesHighlightsAndChooses) {
     EXPECT_EQ(window->ActiveControl(), &window->spin);
 }
 
+// A binding shows the open menu and moves the focus to the title or item these name: a menu
+// shown open or an item focused while the bar is left, or a title focused while its item is
+// highlighted, would take the keyboard where the bar's keys do not go.
+TEST_F(Menus, TheOpenMenuAndTheFocusAreTheBarsTitleOrItemWhileItIsActive) {
+    using P = TMainMenu::TPlace;
+    const struct {
+        const char* keys;
+        int open;
+        P focused;
+    } cases[] = {
+        {"", -1, {-1, -1}},
+        {"F10", -1, {0, -1}},
+        {"F10 Right", -1, {1, -1}},
+        {"F10 Right Down", 1, {1, 0}},
+        {"F10 Right Down Down", 1, {1, 2}},
+        {"F10 Right Down Escape", -1, {1, -1}},
+        {"F10 Right Down Escape Escape", -1, {-1, -1}},
+        {"F10 Down F10", -1, {-1, -1}},
+    };
+    for (const auto& c : cases) {
+        menu().Leave();
+        Press(c.keys);
+        EXPECT_EQ(menu().OpenMenu(), c.open) << c.keys;
+        EXPECT_EQ(menu().Focused(), c.focused) << c.keys;
+    }
+    menu().PressTitle(0);  // open on the title, nothing highlighted
+    EXPECT_EQ(menu().OpenMenu(), 0);
+    EXPECT_EQ(menu().Focused(), (P{0, -1}));
+}
+
 // The bar is left before the item's click, so what the click shows takes the keyboard with
 // nothing of the bar left over; a hidden window's bar is left too.
 TEST_F(Menus, ChoosingLeavesTheBarBeforeTheClickAndAHiddenWindowLeavesIt) {

@@ -26,6 +26,8 @@
     const titles = (m) => Array.from(m.bar.children);
     const popup = (m, index) => m.popups.children[index] || null;
     const inside = (m, node) => !!node && (m.bar.contains(node) || m.popups.contains(node));
+    // The title or item at a place ("1", "1.0"), as the model names them.
+    const at = (m, path) => m.bar.querySelector(`[data-path="${path}"]`) || m.popups.querySelector(`[data-path="${path}"]`);
 
     // Builds the titles and popups from the model's menus, when they differ from what is shown.
     function build(m, menus) {
@@ -37,14 +39,14 @@
         menus.forEach((menu, i) => {
             const id = "menu-" + m.win.webId + "-" + i;
             const title = div("menu-title", {
-                role: "menuitem", tabindex: -1, "data-index": i,
+                role: "menuitem", tabindex: -1, "data-path": i,
                 "aria-haspopup": "menu", "aria-expanded": "false", "aria-controls": id,
             });
             text(title, menu.caption);
-            const list = div("menu-popup", { role: "menu", id, "data-index": i, "aria-label": menu.caption });
+            const list = div("menu-popup", { role: "menu", id, "aria-label": menu.caption });
             menu.items.forEach((item, j) => {
                 if (item.caption === "-") return list.appendChild(div("menu-separator", { role: "separator" }));
-                const entry = div("menu-item", { role: "menuitem", tabindex: -1, "data-index": i, "data-path": i + "." + j });
+                const entry = div("menu-item", { role: "menuitem", tabindex: -1, "data-path": i + "." + j });
                 text(entry, item.caption);
                 list.appendChild(entry);
             });
@@ -61,7 +63,7 @@
         const active = !!(st && st.active);
         if (active && !(was && was.active) && !inside(m, document.activeElement)) m.returnFocus = document.activeElement;
         m.bar.classList.toggle("active", active);
-        const index = active && st.open ? st.current : -1;
+        const index = st ? st.open : -1;
         m.open = index;
         titles(m).forEach((title, i) => {
             const isOpen = i === index;
@@ -76,8 +78,7 @@
         });
         if (active) {
             // After this event, as every focus the model moves within a window.
-            const item = index >= 0 && st.item >= 0 ? popup(m, index).querySelector(`[data-path="${index}.${st.item}"]`) : null;
-            const target = item || titles(m)[st.current];
+            const target = at(m, st.focus);
             if (target) queueMicrotask(() => target.isConnected && target.focus());
         } else if (was && was.active && inside(m, document.activeElement)) {
             // Back where it was. When the choice of an item showed another window, which takes
@@ -113,15 +114,15 @@
         delegate(m.bar, "mousedown", ".menu-title", (title, e) => {
             if (e.button !== 0) return;
             e.preventDefault();
-            act(desktop, m, Verb.MenuPress, title.dataset.index);
+            act(desktop, m, Verb.MenuPress, title.dataset.path);
         });
         // A click with no button behind it (an assistive technology pressing a title) opens the
         // menu at its first item, as the keyboard does; a mouse click was handled on its way down.
         delegate(m.bar, "click", ".menu-title", (title, e) => {
-            if (e.detail === 0) act(desktop, m, Verb.MenuOpen, title.dataset.index);
+            if (e.detail === 0) act(desktop, m, Verb.MenuOpen, title.dataset.path);
         });
         delegate(m.bar, "mouseover", ".menu-title", (title) => {
-            if (m.open >= 0) act(desktop, m, Verb.MenuPoint, title.dataset.index);
+            if (m.open >= 0) act(desktop, m, Verb.MenuPoint, title.dataset.path);
         });
         m.popups.addEventListener("mousedown", (e) => e.preventDefault());
         delegate(m.popups, "mouseover", ".menu-item", (entry) => act(desktop, m, Verb.MenuPoint, entry.dataset.path));
@@ -130,7 +131,7 @@
         });
         for (const part of [m.bar, m.popups]) {
             part.addEventListener("keydown", (e) => {
-                if (e.isComposing || !e.target.closest("[data-index]") || !formKey(desktop, m.win, e)) return;
+                if (e.isComposing || !e.target.closest("[data-path]") || !formKey(desktop, m.win, e)) return;
                 e.preventDefault();
                 e.stopPropagation();
             });
@@ -138,7 +139,6 @@
             part.addEventListener("focusout", (e) => {
                 if (!inside(m, e.relatedTarget) && m.state && m.state.active) act(desktop, m, Verb.MenuLeave);
             });
-            part.addEventListener("contextmenu", (e) => e.preventDefault());
         }
         // F10 where no control has the focus, in the window or on the page itself, is the
         // window's; a control's keys go to the model from the control (keys.js).
