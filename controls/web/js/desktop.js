@@ -158,10 +158,10 @@ var WebControls = (function () {
     }
 
     // The children of parent made count in number: the last ones removed, or new ones added,
-    // each made by make(its index).
-    function resize(parent, count, make) {
+    // each made by newChild(its index).
+    function resize(parent, count, newChild) {
         while (parent.children.length > count) parent.lastChild.remove();
-        while (parent.children.length < count) parent.appendChild(make(parent.children.length));
+        while (parent.children.length < count) parent.appendChild(newChild(parent.children.length));
     }
 
     // One listener on container for the events on its parts that match selector: each goes to
@@ -177,7 +177,8 @@ var WebControls = (function () {
     // state, hint, colour and font. Only what differs from the state shown before is written.
     function place(el, s, before) {
         const style = el.style;
-        for (const key of ["left", "top", "width", "height"]) if (changed(s, before, key)) style[key] = s[key] + "px";
+        for (const key of ["left", "top", "width", "height"])
+            if (changed(s, before, key)) style[key] = s[key] + "px";
         if (changed(s, before, "visible")) style.display = s.visible ? "" : "none";
         if (changed(s, before, "color")) style.backgroundColor = s.color;
         if (changed(s, before, "font")) style.font = s.font;
@@ -212,7 +213,8 @@ var WebControls = (function () {
     // The state's fields that changed, each written to the attribute the table names for it; an
     // empty text is none.
     function attrs(el, s, before, table) {
-        for (const key in table) if (changed(s, before, key)) attr(el, table[key], s[key] === "" ? null : s[key]);
+        for (const key in table)
+            if (changed(s, before, key)) attr(el, table[key], s[key] === "" ? null : s[key]);
     }
 
     // The name a control has beyond its caption, which names it already: none if the same.
