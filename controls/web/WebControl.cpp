@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "WebDom.h"
 #include "WebFont.h"
 #include "WebPage.h"
+#include "WebWheel.h"
 #include "controls/Form.h"
 #include "controls/Spoken.h"
 
@@ -104,6 +104,13 @@ std::optional<TKeyStroke> KeyStrokeOfNumber(std::string_view text) {
                       (number & kWebRepeat) != 0};
 }
 
+// "delta mode": a wheel's delta and its unit, as the page gives them.
+std::pair<std::string, std::string> SplitAtSpace(const std::string& text) {
+    const auto space = text.find(' ');
+    if (space == std::string::npos) return {text, {}};
+    return {text.substr(0, space), text.substr(space + 1)};
+}
+
 TWebKeyResult ToWebKeyResult(TKeyResult result) {
     switch (result) {
     case TKeyResult::krIgnored: return TWebKeyResult::Ignored;
@@ -122,7 +129,9 @@ TWebKeyResult WebControl::Input(TWebVerb verb, const std::string& a, const std::
     TForm* form = control ? control->ParentForm() : nullptr;
     if (verb == TWebVerb::Wheel && control) {
         bool taken = false;
-        const int turn = std::atoi(a.c_str());
+        const auto [delta, deltaMode] = SplitAtSpace(b);
+        const int turn = WheelTurn(a, delta, deltaMode);
+        if (turn == 0) return TWebKeyResult::Ignored;
         Dispatch([&] { taken = control->Wheel(turn); });
         return taken ? TWebKeyResult::Handled : TWebKeyResult::Ignored;
     }

@@ -34,24 +34,14 @@
 
     WebControls.strokeOf = strokeOf;
 
-    // A wheel event's turn as the model counts it: eighths of a degree, 120 a mouse's notch,
-    // positive away from the user. A notched mouse's event says its notches in wheelDelta, 120
-    // each; a touchpad's says only its delta, a pixel of which is 1.2 (100 pixels a notch, as
-    // browsers scroll), a line 40 and a page 120.
-    function wheelTurn(e) {
-        const notches = e.wheelDeltaY || e.wheelDeltaX;
-        if (notches && notches % 120 === 0) return notches;
-        const delta = e.deltaY || e.deltaX;
-        return Math.round(-delta * ([1.2, 40, 120][e.deltaMode] ?? 1.2));
-    }
-
     Object.assign(Desktop.prototype, {
-        // The wheel over an element of the control goes to the model; a turn it takes is not
-        // the page's to scroll by.
+        // The wheel over an element of the control goes to the model, which counts its turn from
+        // what the event says (WebWheel.h); a turn it takes is not the page's to scroll by.
         routeWheel(el, target) {
             target.addEventListener("wheel", (e) => {
-                const turn = wheelTurn(e);
-                if (turn && this.input(el.webId, Verb.Wheel, String(turn)) === KeyResult.Handled) e.preventDefault();
+                const notches = String(e.wheelDeltaY || e.wheelDeltaX || 0);
+                const delta = (e.deltaY || e.deltaX) + " " + e.deltaMode;
+                if (this.input(el.webId, Verb.Wheel, notches, delta) === KeyResult.Handled) e.preventDefault();
             }, { passive: false });
         },
         // Before the elements' own listeners, which see a key the model took as handled.

@@ -104,7 +104,7 @@
         }
     }
 
-    const act = (desktop, m, verb, place) => desktop.input(m.win.webId, verb, place === undefined ? "" : String(place));
+    const act = (desktop, m, verb, place) => desktop.input(m.win.webId, verb, place);
     // A key to the window's model as the form's own, for its bar: whether the model took it.
     const formKey = (desktop, win, e) =>
         desktop.input(win.webId, WebControls.Verb.Key, WebControls.strokeOf(e), "") === WebControls.KeyResult.Handled;
