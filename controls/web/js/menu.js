@@ -157,14 +157,13 @@
         if (front && formKey(desktop, front, e)) e.preventDefault();
     });
 
-    // The form's view shows its menus: s.menu, the bar's menus with their items.
+    // The form's view shows its menus: s.menu, the bar's menus with their items (none for a
+    // form without a menu), in the window's place for them (form.js).
     WebControls.menuBar = {
         show(desktop, win, s) {
-            if (!win.menuContainer) return;
-            const menus = Array.isArray(s.menu) ? s.menu : [];
-            if (!menus.length && !win.webMenus) return;
+            if (!s.menu.length && !win.webMenus) return;
             const m = menusOf(desktop, win);
-            build(m, menus);
+            build(m, s.menu);
             for (const part of [m.bar, m.popups]) {
                 part.style.font = s.font;
                 part.style.color = s.fontColor;
