@@ -1,8 +1,8 @@
 #include "WebMenu.h"
 
 #include <charconv>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "WebJson.h"
 

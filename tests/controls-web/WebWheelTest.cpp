@@ -15,17 +15,17 @@ TEST(WebWheel, NotchesCountAsTheyAreAndADeltaByItsUnitTowardsTheUser) {
         std::string notches, delta, mode;
         int turn;
     } cases[] = {
-        {"120", "-100", "0", 120},     // a mouse's notch away from the user
-        {"-240", "200", "0", -240},    // two towards
-        {"0", "-100", "0", 120},       // a touchpad's 100 pixels: a notch
-        {"0", "50", "0", -60},         // half of one towards the user
+        {"120", "-100", "0", 120},   // a mouse's notch away from the user
+        {"-240", "200", "0", -240},  // two towards
+        {"0", "-100", "0", 120},     // a touchpad's 100 pixels: a notch
+        {"0", "50", "0", -60},       // half of one towards the user
         {"0", "-53.333333333333336", "0", 64},
-        {"0", "-0.4", "0", 0},         // rounded as the page rounds: half up
+        {"0", "-0.4", "0", 0},  // rounded as the page rounds: half up
         {"0", "0.41666", "0", 0},
-        {"30", "-25", "0", 30},        // wheelDelta not a whole notch: the delta counts
-        {"0", "-3", "1", 120},         // three lines
-        {"0", "1", "2", -120},         // a page
-        {"0", "-100", "7", 120},       // a unit the page does not know: pixels
+        {"30", "-25", "0", 30},   // wheelDelta not a whole notch: the delta counts
+        {"0", "-3", "1", 120},    // three lines
+        {"0", "1", "2", -120},    // a page
+        {"0", "-100", "7", 120},  // a unit the page does not know: pixels
         {"0", "-100", "", 120},
     };
     for (const auto& c : cases)
