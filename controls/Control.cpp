@@ -20,7 +20,17 @@ void TControl::SetAlign(TAlign a) {
     if (parent_) parent_->Realign();
 }
 
-void TControl::SetVisible(bool v) { Assign(visible_, v); }
+void TControl::SetVisible(bool v) {
+    if (Assign(visible_, v) && !v) FocusCannotStay();
+}
+
+void TControl::FocusCannotStay() {
+    TForm* form = parent_ ? parent_->ParentForm() : nullptr;
+    if (!form || !form->Showing()) return;
+    TWinControl* focus = form->ActiveControl();
+    for (const TControl* c = focus; c; c = c->parent_)
+        if (c == this) return form->FocusAfter(*focus);
+}
 
 std::string TControl::AccessibleName() const {
     if (!describedBy_) return accessibleName_;
@@ -39,7 +49,9 @@ bool TControl::Showing() const {
     return true;
 }
 
-void TControl::SetEnabled(bool v) { Assign(enabled_, v); }
+void TControl::SetEnabled(bool v) {
+    if (Assign(enabled_, v) && !v) FocusCannotStay();
+}
 
 TColor TControl::Color() const {
     if (color_) return *color_;

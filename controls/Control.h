@@ -62,6 +62,9 @@ public:
     void SetAlign(TAlign a);
 
     bool Visible() const { return visible_; }
+    // Hiding or disabling a control that has the focus of its shown form, or holds the control
+    // that has it, moves that focus on (TForm::FocusAfter), as no window system leaves the
+    // keyboard with a control the user can no longer reach.
     void SetVisible(bool v);
     // Shown on screen: visible itself and all its parents visible.
     bool Showing() const;
@@ -132,6 +135,8 @@ protected:
     virtual void CaptionChanged() {}
 
 private:
+    void FocusCannotStay();
+
     friend class TWinControl;
     friend class TLabel;  // links itself to the controls it describes and tells them of its caption
     TWinControl* parent_ = nullptr;

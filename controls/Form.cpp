@@ -66,6 +66,15 @@ void CollectTabStops(TWinControl& container, std::vector<TWinControl*>& stops) {
     }
 }
 
+void CollectControls(TWinControl& container, std::vector<TWinControl*>& all) {
+    for (const auto& child : container.Controls()) {
+        if (auto* control = dynamic_cast<TWinControl*>(child.get())) {
+            all.push_back(control);
+            CollectControls(*control, all);
+        }
+    }
+}
+
 // The form's first button, depth first, that has the role and can be pressed now.
 TButton* FindButton(TWinControl& container, bool (TButton::*role)() const) {
     for (const auto& child : container.Controls()) {
@@ -108,6 +117,20 @@ void TForm::SelectNext(bool forward) {
     const std::ptrdiff_t at = std::find(stops.begin(), stops.end(), activeControl_) - stops.begin();
     const std::ptrdiff_t next = at == count ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
     FocusControl(*stops[static_cast<std::size_t>(next)], forward ? TFocusReason::frTab : TFocusReason::frBacktab);
+}
+
+void TForm::FocusAfter(TWinControl& gone) {
+    std::vector<TWinControl*> all;
+    CollectControls(*this, all);
+    const std::vector<TWinControl*> stops = TabStops();
+    const std::size_t at = static_cast<std::size_t>(std::find(all.begin(), all.end(), &gone) - all.begin());
+    for (std::size_t k = 1; k <= all.size(); ++k) {
+        TWinControl* next = all[(at + k) % all.size()];
+        if (std::find(stops.begin(), stops.end(), next) != stops.end()) return FocusControl(*next, TFocusReason::frOther);
+    }
+    activeControl_ = nullptr;
+    gone.DoExit();
+    Changed();
 }
 
 }  // namespace controls

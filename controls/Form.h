@@ -79,6 +79,9 @@ public:
     std::vector<TWinControl*> TabStops();
     // Tab and Shift+Tab: the next or previous stop after the active control, round the end.
     void SelectNext(bool forward);
+    // The control that has the focus can no longer take it: the focus goes to the first stop
+    // after it in the order of the controls, round the end, or to none when no stop is left.
+    void FocusAfter(TWinControl& gone);
 
     // Showing runs OnShow, then makes the form visible; a form shown already is left as it is,
     // also behind another window, as the designs want it. Hiding runs nothing and ends a modal

@@ -166,3 +166,35 @@ TEST_F(Focus, AKeyStrokeGoesToTheControlThenToTheFormOrAsTyping) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control that can no longer take the focus gives it up, repaired as when left, to the next
+// stop after it; the stops before it, and a form without any, are not where it goes.
+TEST_F(Focus, AControlDisabledOrHiddenWithTheFocusGivesItToTheNextStop) {
+    window->FocusControl(window->spin, TFocusReason::frMouse);
+    window->spin.SelectAll();
+    window->spin.KeyPress("0");
+    window->spin.SetEnabled(false);
+    EXPECT_EQ(Active(), "Box");
+    EXPECT_EQ(window->spin.Text(), "1") << "left as by Tab: its value is repaired";
+
+    window->box.SetVisible(false);
+    EXPECT_EQ(Active(), "Exit") << "round the end";
+    window->panel.SetVisible(false);
+    EXPECT_EQ(Active(), "Notebook") << "a hidden panel takes the focus of its control with it";
+    window->box.SetVisible(true);
+    window->spin.SetEnabled(true);
+    window->notebook.SetEnabled(false);
+    EXPECT_EQ(Active(), "Spin");
+
+    window->notebook.SetVisible(false);
+    EXPECT_EQ(Active(), "none") << "no stop is left";
+    window->notebook.SetVisible(true);
+    window->FocusControl(window->box, TFocusReason::frMouse);
+    window->Hide();
+    window->box.SetEnabled(false);
+    EXPECT_EQ(Active(), "Box") << "a hidden form chooses its focus when it is shown again";
+}
+
+}  // namespace

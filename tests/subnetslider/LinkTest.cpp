@@ -164,3 +164,22 @@ TEST(SliderLink, AMalformedLinkLeavesASoundWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The borrowed bits' bar has the keyboard when a link turns subnetting off, which disables it:
+// the focus goes on to the next control, so that the next key moves no bar the user cannot use.
+TEST(SliderLink, TurningSubnettingOffTakesTheFocusFromTheBorrowedBits) {
+    Started s("class=24&subnetted=1&bits=3");
+    TSnform& f = s.f();
+    f.FocusControl(*f.BorrowedBits, controls::TFocusReason::frMouse);
+    ApplyLink(f, "subnetted=0");
+    ASSERT_FALSE(f.BorrowedBits->Enabled());
+    ASSERT_NE(f.ActiveControl(), nullptr);
+    EXPECT_NE(f.ActiveControl(), f.BorrowedBits);
+    EXPECT_TRUE(f.ActiveControl()->CanFocus());
+    f.ActiveControl()->KeyStroke({controls::TKey::vkRight}, "");
+    EXPECT_EQ(f.BorrowedBits->Position(), 3);
+}
+
+}  // namespace
