@@ -3,9 +3,12 @@
 // on purpose (the seed corpus). Each read has a matching write, so a seed says what it does.
 // Once the bytes run out every read gives its lowest choice.
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fuzz {
@@ -27,6 +30,14 @@ public:
         for (int i = 0; i < 4; ++i) raw |= std::uint32_t{Byte()} << (8 * i);
         const auto range = static_cast<std::uint64_t>(std::int64_t{hi} - lo) + 1;
         return static_cast<int>(std::int64_t{lo} + static_cast<std::int64_t>(raw % range));
+    }
+
+    // A number from two bytes: any 16-bit value, its two extremes standing for int's.
+    int Number() {
+        const auto raw = static_cast<std::int16_t>(Byte() | Byte() << 8);
+        if (raw == INT16_MIN) return INT_MIN;
+        if (raw == INT16_MAX) return INT_MAX;
+        return raw;
     }
 
     // A byte string of up to 255 bytes, its length first.
@@ -57,7 +68,12 @@ public:
         for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(raw >> (8 * i)));
         return *this;
     }
-    FuzzScript& Bytes(const std::string& text) {
+    // value as Number reads it, cut to 16 bits.
+    FuzzScript& Number(int value) {
+        const auto raw = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(value, INT16_MIN + 1, INT16_MAX - 1)));
+        return Byte(static_cast<std::uint8_t>(raw)).Byte(static_cast<std::uint8_t>(raw >> 8));
+    }
+    FuzzScript& Bytes(std::string_view text) {
         Byte(static_cast<std::uint8_t>(text.size()));
         for (char c : text) Byte(static_cast<std::uint8_t>(c));
         return *this;

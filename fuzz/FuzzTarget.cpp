@@ -1,15 +1,34 @@
 // The one body of both libFuzzer targets: start the program, then do the input's actions one by
-// one and check the window after each (FuzzTarget.h).
+// one and check the program after each (FuzzTarget.h).
 
 #include "FuzzTarget.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
 #include "HandlerNesting.h"
+#include "ModelActions.h"
+#include "ModelInvariants.h"
 #include "PlayInput.h"
 #include "Verdict.h"
 #include "controls/HeadlessPlatform.h"
+
+namespace {
+
+// FUZZ_TRACE=1 names each action as it starts, to follow a finding's input.
+const bool kTrace = std::getenv("FUZZ_TRACE") != nullptr;
+
+void Trace(int action, fuzz::FuzzInput input) {
+    static const char* const kNames[] = {"Key",   "Text", "Paste",     "Drop", "EditText", "Select", "Focus", "Wheel",
+                                         "Step",  "Bar",  "Click", "ClickItem", "Tab",  "Menu",     "Window", "Link"};
+    static_assert(std::size(kNames) == static_cast<std::size_t>(fuzz::ModelAction::Count));
+    std::fprintf(stderr, "action %d: %s\n", action, kNames[input.Below(static_cast<int>(fuzz::ModelAction::Count))]);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::FuzzedProgram& program = fuzz::kFuzzedProgram;
@@ -18,12 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     program.startUp(application);
     application.Run();
     fuzz::HandlerNesting nesting(application);
+    fuzz::ModelSession session(application, program.applyLink);
+    fuzz::Checker check;
     fuzz::FuzzInput input(data, size);
+    int actions = 0;
     fuzz::PlayInput(platform, input,
-                    {.act = program.applyAction,
+                    {.act =
+                         [&](fuzz::FuzzInput& in) {
+                             if (kTrace) Trace(++actions, in);
+                             fuzz::ApplyModelAction(in, session);
+                         },
                      .checked =
                          [&](int action) {
-                             fuzz::Require(program.violations(), platform.errors, nesting.TakeDeepest(),
+                             check.violations.clear();
+                             fuzz::CheckModel(session.targets, check);
+                             program.check(check);
+                             fuzz::Require(check.violations, platform.errors, nesting.TakeDeepest(),
                                            program.mostNesting, action);
                          },
                      .close = program.closeModal});

@@ -1,12 +1,12 @@
 #pragma once
-// What a libFuzzer target knows of the program it fuzzes. The input is a sequence of user
-// actions on the started program without a window; after each action the window must keep its
-// invariants, no handler may have failed, and the cascade must have stayed within its depth.
+// What a libFuzzer target knows of the program it fuzzes. The input is a sequence of the events
+// a binding hands the model (ModelActions.h) on the started program without a window; after each
+// the controls must keep the model's invariants (ModelInvariants.h) and the window its program's,
+// no handler may have failed, and the cascade must have stayed within its depth.
 
-#include <string>
-#include <vector>
+#include <string_view>
 
-#include "FuzzInput.h"
+#include "Checker.h"
 #include "controls/Application.h"
 
 namespace fuzz {
@@ -16,8 +16,10 @@ struct FuzzedProgram {
     // Closes a modal form that is still up when the input runs out, as the user would; none for
     // a program without one.
     void (*closeModal)(controls::TForm& form);
-    void (*applyAction)(FuzzInput& input);
-    std::vector<std::string> (*violations)();
+    // The program's own way of applying a link given while it runs.
+    void (*applyLink)(std::string_view link);
+    // The rules of the program's windows.
+    void (*check)(Checker& check);
     int mostNesting;
 };
 

@@ -1,16 +1,15 @@
-// The libFuzzer target of the slider calculator: its actions and invariants; it opens no modal
-// form.
+// The libFuzzer target of the slider calculator; it opens no modal form.
 
 #include "FuzzTarget.h"
-#include "SliderActions.h"
 #include "SliderInvariants.h"
+#include "subnetslider/Link.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
 
 const fuzz::FuzzedProgram fuzz::kFuzzedProgram{
     .startUp = StartUp,
     .closeModal = nullptr,
-    .applyAction = fuzz::ApplySliderAction,
-    .violations = [] { return fuzz::SliderViolations(*Snform); },
+    .applyLink = [](std::string_view link) { ApplyLink(*Snform, link); },
+    .check = [](fuzz::Checker& check) { fuzz::CheckSlider(*Snform, check); },
     .mostNesting = fuzz::kSliderMostNesting,
 };

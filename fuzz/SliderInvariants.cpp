@@ -127,6 +127,11 @@ void CheckPortions(const TSnform& f, const ClassRule& rule, Checker& check) {
 
 std::vector<std::string> SliderViolations(const TSnform& form) {
     Checker check;
+    CheckSlider(form, check);
+    return check.violations;
+}
+
+void CheckSlider(const TSnform& form, Checker& check) {
     CheckOctets(form, check);
     const int index = form.ClassSelect->ItemIndex();
     check.Expect(index >= 0 && index <= 2, "a class is selected");
@@ -137,7 +142,6 @@ std::vector<std::string> SliderViolations(const TSnform& form) {
         CheckPortions(form, rule, check);
     }
     check.Expect(form.Width() >= 500 && form.Height() >= 350, "the window is at least 500 x 350");
-    return check.violations;
 }
 
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Checker.h"
 #include "subnetslider/Unit1.h"
 
 namespace fuzz {
@@ -15,5 +16,7 @@ inline constexpr int kSliderMostNesting = 4;
 
 // One line for every rule the window breaks; none for a sound window.
 std::vector<std::string> SliderViolations(const TSnform& form);
+// The same rules, added to a checker.
+void CheckSlider(const TSnform& form, Checker& check);
 
 }  // namespace fuzz

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 
@@ -103,6 +104,15 @@ void CheckHost(const TSubnetForm& f, Checker& check) {
     // A negative octet being typed has a longer binary text, whose digits and spaces land in
     // the portions until it is repaired; the mask's spaces and the split still hold then.
     const bool octets = std::all_of(std::begin(o), std::end(o), IsOctet);
+    const int n[] = {f.IPSpinEdit1->Value(), f.IPSpinEdit2->Value(), f.IPSpinEdit3->Value(), f.IPSpinEdit4->Value()};
+    if (octets && std::all_of(std::begin(n), std::end(n), IsOctet)) {
+        const auto address = [](const int (&octet)[4]) {
+            return std::uint32_t(octet[0]) << 24 | std::uint32_t(octet[1]) << 16 | std::uint32_t(octet[2]) << 8 |
+                   std::uint32_t(octet[3]);
+        };
+        const std::uint32_t mask = ~std::uint32_t{0} << (32 - NetworkBits(ClassOf(n[0])));
+        check.Expect(address(o) >= (address(n) & mask), "the host address is not below the network under the class's mask");
+    }
     if (octets)
         check.Expect(f.HostIPinBinaryEdit->Text() == Binary(o[0], o[1], o[2], o[3]),
                      "HostIPinBinaryEdit shows the host octets");
@@ -138,12 +148,16 @@ void CheckAboutBox(Checker& check) {
 
 std::vector<std::string> SubnetViolations(const TSubnetForm& form) {
     Checker check;
+    CheckSubnet(form, check);
+    return check.violations;
+}
+
+void CheckSubnet(const TSubnetForm& form, Checker& check) {
     CheckNetwork(form, check);
     CheckCountsAndMask(form, check);
     CheckHost(form, check);
     CheckSubnetDetails(form, check);
     CheckAboutBox(check);
-    return check.violations;
 }
 
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Checker.h"
 #include "subnet/Main.h"
 
 namespace fuzz {
@@ -15,5 +16,7 @@ inline constexpr int kSubnetMostNesting = 8;
 
 // One line for every rule the window breaks; none for a sound window.
 std::vector<std::string> SubnetViolations(const TSubnetForm& form);
+// The same rules, added to a checker.
+void CheckSubnet(const TSubnetForm& form, Checker& check);
 
 }  // namespace fuzz

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "FuzzInput.h"
+#include "ModelActions.h"
+#include "ModelInvariants.h"
 #include "PlayInput.h"
 #include "Seeds.h"
-#include "SliderActions.h"
 #include "SliderInvariants.h"
 #include "controls/HeadlessPlatform.h"
+#include "subnetslider/Link.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
 
@@ -20,11 +24,19 @@ public:
     explicit Played(const fuzz::Seed& seed) {
         StartUp(application);
         application.Run();
+        fuzz::ModelSession session(application, [](std::string_view link) { ApplyLink(*Snform, link); });
         fuzz::FuzzInput input(seed.data(), seed.size());
         fuzz::PlayInput(platform, input,
-                        {.act = fuzz::ApplySliderAction,
-                         .checked = [this](int) {
-                             for (const auto& v : fuzz::SliderViolations(*Snform)) broken.push_back(v);
+                        {.act = [&](fuzz::FuzzInput& in) {
+                             fuzz::FuzzInput peek = in;
+                             kinds.insert(peek.Below(static_cast<int>(fuzz::ModelAction::Count)));
+                             fuzz::ApplyModelAction(in, session);
+                         },
+                         .checked = [&](int) {
+                             fuzz::Checker check;
+                             fuzz::CheckModel(session.targets, check);
+                             fuzz::CheckSlider(*Snform, check);
+                             for (const auto& v : check.violations) broken.push_back(v);
                          }});
     }
     TSnform& f() const { return *Snform; }
@@ -32,6 +44,7 @@ public:
     controls::HeadlessPlatform platform;
     controls::TApplication application{platform};
     std::vector<std::string> broken;
+    std::set<int> kinds;  // of the actions done
 };
 
 TEST(SliderSeeds, EverySeedKeepsTheWindowSound) {
@@ -40,6 +53,20 @@ TEST(SliderSeeds, EverySeedKeepsTheWindowSound) {
         const Played played(seeds[i]);
         EXPECT_EQ(played.broken, std::vector<std::string>{}) << "seed " << i;
         EXPECT_EQ(played.platform.errors, std::vector<std::string>{}) << "seed " << i;
+    }
+}
+
+TEST(SliderSeeds, TheSeedsDoEveryKindOfActionTheWindowsTake) {
+    std::set<int> kinds;
+    for (const auto& seed : fuzz::SliderSeeds()) kinds.merge(Played(seed).kinds);
+    for (int kind = 0; kind < static_cast<int>(fuzz::ModelAction::Count); ++kind) {
+        // The slider calculator has no edit, spin edit nor notebook.
+        const auto action = static_cast<fuzz::ModelAction>(kind);
+        const bool has = action != fuzz::ModelAction::Text && action != fuzz::ModelAction::Paste &&
+                         action != fuzz::ModelAction::Drop && action != fuzz::ModelAction::EditText &&
+                         action != fuzz::ModelAction::Select && action != fuzz::ModelAction::Step &&
+                         action != fuzz::ModelAction::Tab;
+        EXPECT_EQ(kinds.contains(kind), has) << "action " << kind;
     }
 }
 
@@ -60,7 +87,7 @@ TEST(SliderSeeds, TheWorkedExamplesEndWhereTheyShould) {
     EXPECT_EQ(classB.f().hostportion->Caption(), "101011001000");
     EXPECT_EQ(classB.f().thishost->Caption(), "Host number 2760");
 
-    const Played menus(seeds.back());  // help and about shown and closed again, then Exit
+    const Played menus(seeds[15]);  // help and about shown and closed again, then Exit
     EXPECT_TRUE(menus.platform.terminated);
     EXPECT_GE(menus.f().Width(), 500);
 }

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "FuzzInput.h"
+#include "ModelActions.h"
+#include "ModelInvariants.h"
 #include "PlayInput.h"
 #include "Seeds.h"
-#include "SubnetActions.h"
 #include "SubnetInvariants.h"
 #include "controls/HeadlessPlatform.h"
 #include "subnet/About.h"
+#include "subnet/Link.h"
 #include "subnet/Main.h"
 #include "subnet/Startup.h"
 
@@ -21,20 +25,29 @@ public:
     explicit Played(const fuzz::Seed& seed) {
         StartUp(application);
         application.Run();
+        fuzz::ModelSession session(application, [](std::string_view link) { ApplyLink(*SubnetForm, link); });
         fuzz::FuzzInput input(seed.data(), seed.size());
         fuzz::PlayInput(platform, input,
-                        {.act = [](fuzz::FuzzInput& in) { fuzz::ApplySubnetAction(in, *SubnetForm); },
+                        {.act = [&](fuzz::FuzzInput& in) {
+                             fuzz::FuzzInput peek = in;
+                             kinds.insert(peek.Below(static_cast<int>(fuzz::ModelAction::Count)));
+                             fuzz::ApplyModelAction(in, session);
+                         },
                          .checked =
-                             [this](int) {
-                                 for (const auto& v : fuzz::SubnetViolations(*SubnetForm)) broken.push_back(v);
+                             [&](int) {
+                                 fuzz::Checker check;
+                                 fuzz::CheckModel(session.targets, check);
+                                 fuzz::CheckSubnet(*SubnetForm, check);
+                                 for (const auto& v : check.violations) broken.push_back(v);
                              },
-                         .close = [](controls::TForm&) { fuzz::CloseAboutBox(); }});
+                         .close = [](controls::TForm&) { AboutBox->OKButton->Click(); }});
     }
     TSubnetForm& form() const { return *SubnetForm; }
 
     controls::HeadlessPlatform platform;
     controls::TApplication application{platform};
     std::vector<std::string> broken;
+    std::set<int> kinds;  // of the actions done
 };
 
 TEST(SubnetSeeds, EverySeedKeepsTheWindowSound) {
@@ -43,6 +56,18 @@ TEST(SubnetSeeds, EverySeedKeepsTheWindowSound) {
         const Played played(seeds[i]);
         EXPECT_EQ(played.broken, std::vector<std::string>{}) << "seed " << i;
         EXPECT_EQ(played.platform.errors, std::vector<std::string>{}) << "seed " << i;
+    }
+}
+
+TEST(SubnetSeeds, TheSeedsDoEveryKindOfActionButTheBarsAndTheMenus) {
+    std::set<int> kinds;
+    for (const auto& seed : fuzz::SubnetSeeds()) kinds.merge(Played(seed).kinds);
+    for (int kind = 0; kind < static_cast<int>(fuzz::ModelAction::Count); ++kind) {
+        // The tabbed calculator has no scroll bar, radio group nor menu bar.
+        const auto action = static_cast<fuzz::ModelAction>(kind);
+        const bool has = action != fuzz::ModelAction::Bar && action != fuzz::ModelAction::ClickItem &&
+                         action != fuzz::ModelAction::Menu;
+        EXPECT_EQ(kinds.contains(kind), has) << "action " << kind;
     }
 }
 
@@ -72,7 +97,7 @@ TEST(SubnetSeeds, TheWorkedExamplesEndWhereTheyShould) {
 }
 
 TEST(SubnetSeeds, TheMainWindowTakesNoInputWhileTheAboutBoxIsUp) {
-    const Played about(fuzz::SubnetSeeds().back());
+    const Played about(fuzz::SubnetSeeds()[15]);
     EXPECT_EQ(about.platform.modalRuns, 3);
     EXPECT_FALSE(AboutBox->Visible()) << "closed by the user once the input ran out";
     EXPECT_EQ(about.form().IPSpinEdit1->Text(), "199");

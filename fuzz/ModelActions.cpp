@@ -1,0 +1,345 @@
+#include "ModelActions.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/Edit.h"
+#include "controls/RadioGroup.h"
+#include "controls/ScrollBar.h"
+#include "controls/SpinEdit.h"
+#include "controls/TabbedNotebook.h"
+
+namespace fuzz {
+
+using namespace controls;
+
+namespace {
+
+void Collect(ModelTargets& t, const TWinControl& parent) {
+    for (const auto& child : parent.Controls()) {
+        auto* c = dynamic_cast<TWinControl*>(child.get());
+        if (!c) continue;
+        t.controls.push_back(c);
+        if (auto* edit = dynamic_cast<TCustomEdit*>(c)) t.edits.push_back(edit);
+        if (auto* spin = dynamic_cast<TSpinEdit*>(c)) t.spins.push_back(spin);
+        if (auto* bar = dynamic_cast<TScrollBar*>(c)) t.bars.push_back(bar);
+        if (auto* group = dynamic_cast<TRadioGroup*>(c)) t.radios.push_back(group);
+        if (auto* notebook = dynamic_cast<TTabbedNotebook*>(c)) t.notebooks.push_back(notebook);
+        if (dynamic_cast<TButton*>(c) || dynamic_cast<TCheckBox*>(c)) t.clickables.push_back(c);
+        Collect(t, *c);
+    }
+}
+
+// One of the list, or none for an empty one.
+template <class T>
+T* Pick(FuzzInput& in, const std::vector<T*>& list) {
+    const int at = in.Below(256);
+    return list.empty() ? nullptr : list[static_cast<std::size_t>(at) % list.size()];
+}
+
+// A window the window system lets the user work: shown, and no modal form of another covers it.
+bool Workable(const TForm& form) {
+    if (!form.Showing()) return false;
+    const TForm* modal = form.Application().ModalForm();
+    return !modal || modal == &form;
+}
+
+// What the user can get at: a control that shows and is enabled, itself and all it is in, on a
+// workable window.
+bool Reachable(const TWinControl& control) {
+    for (const TControl* c = &control; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    const TForm* form = control.ParentForm();
+    return form && Workable(*form);
+}
+
+// The control that has the keyboard: the active window's focused control, or the window itself
+// (whose menu bar takes keys) when none has the focus.
+TWinControl* KeyboardFocus(TApplication& app) {
+    TForm* form = app.ActiveForm();
+    if (!form || !Workable(*form)) return nullptr;
+    TWinControl* focus = form->ActiveControl();
+    return focus && Reachable(*focus) ? focus : form;
+}
+
+TCustomEdit* FocusedEdit(TApplication& app) { return dynamic_cast<TCustomEdit*>(KeyboardFocus(app)); }
+
+// The clipboard's part of the keys that the model leaves to the window system.
+void Clipboard(TKeyResult result, TWinControl& control, std::string& clipboard) {
+    auto* edit = dynamic_cast<TCustomEdit*>(&control);
+    if (!edit) return;
+    if (result == TKeyResult::krCopy || result == TKeyResult::krCut) {
+        if (edit->SelLength() > 0) clipboard = edit->SelText();
+        if (result == TKeyResult::krCut) edit->Cut();
+    } else if (result == TKeyResult::krPaste) {
+        edit->Paste(clipboard);
+    }
+}
+
+void KeyAction(FuzzInput& in, ModelSession& s) {
+    const auto key = static_cast<TKey>(in.Below(kKeyCount));
+    const unsigned modifiers = in.Byte();
+    const std::string typed = in.Bytes();
+    const TKeyStroke stroke{key,
+                            {.Shift = (modifiers & kShift) != 0, .Ctrl = (modifiers & kCtrl) != 0,
+                             .Alt = (modifiers & kAlt) != 0},
+                            (modifiers & kRepeat) != 0};
+    TWinControl* focus = KeyboardFocus(s.targets.application);
+    if (!focus) return;
+    s.targets.application.Dispatch([&] { Clipboard(focus->KeyStroke(stroke, typed), *focus, s.clipboard); });
+}
+
+// Every position the thumb passes is an event of its own; a drag spans at most a long bar.
+void Drag(TApplication& app, TScrollBar& bar, int to) {
+    constexpr int kLongestDrag = 1024;
+    const int from = bar.Position();
+    to = std::clamp(to, from - kLongestDrag, from + kLongestDrag);
+    const int step = from <= to ? 1 : -1;
+    for (int p = from;; p += step) {
+        app.Dispatch([&] { bar.Track(p); });
+        if (p == to) break;
+    }
+}
+
+void MenuAction(FuzzInput& in, ModelSession& s) {
+    TForm* form = Pick(in, s.targets.menuForms);
+    const auto act = static_cast<MenuAct>(in.Below(static_cast<int>(MenuAct::Count)));
+    const int menu = in.Below(256) - 1, item = in.Below(256) - 1;
+    if (!form || !Workable(*form)) return;
+    TMainMenu& bar = *form->Menu();
+    s.targets.application.Dispatch([&] {
+        switch (act) {
+        case MenuAct::PressTitle: bar.PressTitle(menu); break;
+        case MenuAct::PointTitle: bar.PointTitle(menu); break;
+        case MenuAct::PointItem: bar.PointItem(menu, item); break;
+        case MenuAct::ClickItem: bar.ClickItem(menu, item); break;
+        case MenuAct::OpenTitle: bar.OpenTitle(menu); break;
+        case MenuAct::Leave: bar.Leave(); break;
+        case MenuAct::Count: break;
+        }
+    });
+}
+
+void WindowAction(FuzzInput& in, ModelSession& s) {
+    TForm* form = Pick(in, s.targets.forms);
+    TApplication& app = s.targets.application;
+    switch (static_cast<WindowAct>(in.Below(static_cast<int>(WindowAct::Count)))) {
+    case WindowAct::SetBounds: {
+        const int left = in.Number(), top = in.Number(), width = in.Number(), height = in.Number();
+        if (Workable(*form)) app.Dispatch([&] { form->SetBounds(left, top, width, height); });
+        break;
+    }
+    case WindowAct::SizeByUser: {
+        const int width = in.Number(), height = in.Number();
+        if (Workable(*form)) app.Dispatch([&] { form->SizeByUser(width, height); });
+        break;
+    }
+    case WindowAct::Close:
+        if (Workable(*form)) app.Dispatch([&] { form->Close(); });
+        break;
+    // The window system reports any window the user turns to; the model decides whether it may be.
+    case WindowAct::Activate: app.Dispatch([&] { app.Activate(form); }); break;
+    case WindowAct::Deactivate: app.Dispatch([&] { app.Activate(nullptr); }); break;
+    // The window system paints a window whatever covers it.
+    case WindowAct::Paint: app.Dispatch([&] { form->Repaint(); }); break;
+    case WindowAct::Count: break;
+    }
+}
+
+}  // namespace
+
+ModelTargets::ModelTargets(TApplication& app) : application(app) {
+    for (const auto& form : app.Forms()) {
+        forms.push_back(form.get());
+        if (form->Menu()) menuForms.push_back(form.get());
+        Collect(*this, *form);
+    }
+}
+
+ModelSession::ModelSession(TApplication& application, void (*applyLink)(std::string_view))
+    : targets(application), follower(application, applyLink) {}
+
+void ApplyModelAction(FuzzInput& in, ModelSession& s) {
+    TApplication& app = s.targets.application;
+    const auto dispatch = [&app](TWinControl* target, auto&& input) {
+        if (target && Reachable(*target)) app.Dispatch(input);
+    };
+    switch (static_cast<ModelAction>(in.Below(static_cast<int>(ModelAction::Count)))) {
+    case ModelAction::Key: KeyAction(in, s); break;
+    case ModelAction::Text: {
+        const std::string text = in.Bytes();
+        if (TWinControl* focus = KeyboardFocus(app)) app.Dispatch([&] { focus->KeyPress(text); });
+        break;
+    }
+    case ModelAction::Paste: {
+        s.clipboard = in.Bytes();
+        if (TCustomEdit* edit = FocusedEdit(app)) app.Dispatch([&] { edit->Paste(s.clipboard); });
+        break;
+    }
+    case ModelAction::Drop: {
+        TCustomEdit* edit = Pick(in, s.targets.edits);
+        const std::string text = in.Bytes();
+        dispatch(edit, [&] { edit->Paste(text); });
+        break;
+    }
+    case ModelAction::EditText: {
+        const std::string text = in.Bytes();
+        const int caret = in.Number();
+        if (TCustomEdit* edit = FocusedEdit(app)) app.Dispatch([&] { edit->EditText(text, caret); });
+        break;
+    }
+    case ModelAction::Select: {
+        TCustomEdit* edit = Pick(in, s.targets.edits);
+        const int anchor = in.Number(), caret = in.Number();
+        if (!edit || !Reachable(*edit)) break;
+        if (TForm* form = edit->ParentForm(); form->ActiveControl() != edit)
+            app.Dispatch([&] { form->FocusControl(*edit, TFocusReason::frMouse); });
+        dispatch(edit, [&] { edit->Select(anchor, caret); });
+        break;
+    }
+    case ModelAction::Focus: {
+        TWinControl* control = Pick(in, s.targets.controls);
+        const auto reason = static_cast<TFocusReason>(in.Below(static_cast<int>(TFocusReason::frTouch) + 1));
+        if (control && control->CanFocus())
+            dispatch(control, [&] { control->ParentForm()->FocusControl(*control, reason); });
+        break;
+    }
+    case ModelAction::Wheel: {
+        TWinControl* control = Pick(in, s.targets.controls);
+        const int turn = in.Number();
+        dispatch(control, [&] { control->Wheel(turn); });
+        break;
+    }
+    case ModelAction::Step: {
+        TSpinEdit* spin = Pick(in, s.targets.spins);
+        const int direction = in.Below(2) ? 1 : -1;
+        dispatch(spin, [&] { spin->Step(direction); });
+        break;
+    }
+    case ModelAction::Bar: {
+        TScrollBar* bar = Pick(in, s.targets.bars);
+        const auto act = static_cast<BarAct>(in.Below(static_cast<int>(BarAct::Count)));
+        const int position = in.Number();
+        if (!bar || !Reachable(*bar)) break;
+        switch (act) {
+        case BarAct::LineBack: app.Dispatch([&] { bar->LineStep(-1); }); break;
+        case BarAct::LineOn: app.Dispatch([&] { bar->LineStep(1); }); break;
+        case BarAct::PageBack: app.Dispatch([&] { bar->PageStep(-1); }); break;
+        case BarAct::PageOn: app.Dispatch([&] { bar->PageStep(1); }); break;
+        case BarAct::Track: app.Dispatch([&] { bar->Track(position); }); break;
+        case BarAct::Drag: Drag(app, *bar, position); break;
+        case BarAct::Count: break;
+        }
+        break;
+    }
+    case ModelAction::Click: {
+        TWinControl* control = Pick(in, s.targets.clickables);
+        dispatch(control, [&] {
+            if (auto* button = dynamic_cast<TButton*>(control)) button->Click();
+            else static_cast<TCheckBox*>(control)->Click();
+        });
+        break;
+    }
+    case ModelAction::ClickItem: {
+        TRadioGroup* group = Pick(in, s.targets.radios);
+        const int item = in.Below(256) - 1;
+        dispatch(group, [&] { group->ClickItem(item); });
+        break;
+    }
+    case ModelAction::Tab: {
+        TTabbedNotebook* notebook = Pick(in, s.targets.notebooks);
+        const int page = in.Below(256) - 1;
+        dispatch(notebook, [&] { notebook->SetPageIndex(page); });
+        break;
+    }
+    case ModelAction::Menu: MenuAction(in, s); break;
+    case ModelAction::Window: WindowAction(in, s); break;
+    case ModelAction::Link: s.follower.Follow(in.Bytes()); break;
+    case ModelAction::Count: break;
+    }
+    // As the page does after every input: a link kept while a modal form showed applies now.
+    s.follower.Settle();
+}
+
+// ---- The writer ----
+
+template <class T>
+ModelScript& ModelScript::Index(const std::vector<T*>& list, const void* item) {
+    const auto at = std::find(list.begin(), list.end(), item);
+    if (at == list.end()) throw std::invalid_argument("a seed names a control the program does not have");
+    Below(static_cast<int>(at - list.begin()));
+    return *this;
+}
+
+ModelScript& ModelScript::Key(TKey key, unsigned modifiers, std::string_view typed) {
+    Op(ModelAction::Key).Below(static_cast<int>(key)).Byte(static_cast<std::uint8_t>(modifiers));
+    return Text_(typed);
+}
+
+ModelScript& ModelScript::Drop(const TCustomEdit& edit, std::string_view text) {
+    return Op(ModelAction::Drop).Index(targets_->edits, &edit).Text_(text);
+}
+
+ModelScript& ModelScript::EditText(std::string_view text, int caret) {
+    Op(ModelAction::EditText).Text_(text).Number(caret);
+    return *this;
+}
+
+ModelScript& ModelScript::Select(const TCustomEdit& edit, int anchor, int caret) {
+    Op(ModelAction::Select).Index(targets_->edits, &edit).Number(anchor).Number(caret);
+    return *this;
+}
+
+ModelScript& ModelScript::Focus(const TWinControl& control, TFocusReason reason) {
+    Op(ModelAction::Focus).Index(targets_->controls, &control).Below(static_cast<int>(reason));
+    return *this;
+}
+
+ModelScript& ModelScript::Wheel(const TWinControl& control, int turn) {
+    Op(ModelAction::Wheel).Index(targets_->controls, &control).Number(turn);
+    return *this;
+}
+
+ModelScript& ModelScript::Step(const TSpinEdit& spin, bool up) {
+    Op(ModelAction::Step).Index(targets_->spins, &spin).Below(up ? 1 : 0);
+    return *this;
+}
+
+ModelScript& ModelScript::Bar(const TScrollBar& bar, BarAct act, int position) {
+    Op(ModelAction::Bar).Index(targets_->bars, &bar).Below(static_cast<int>(act)).Number(position);
+    return *this;
+}
+
+ModelScript& ModelScript::Click(const TWinControl& control) {
+    return Op(ModelAction::Click).Index(targets_->clickables, &control);
+}
+
+ModelScript& ModelScript::ClickItem(const TRadioGroup& group, int item) {
+    Op(ModelAction::ClickItem).Index(targets_->radios, &group).Below(item + 1);
+    return *this;
+}
+
+ModelScript& ModelScript::Tab(const TTabbedNotebook& notebook, int page) {
+    Op(ModelAction::Tab).Index(targets_->notebooks, &notebook).Below(page + 1);
+    return *this;
+}
+
+ModelScript& ModelScript::Menu(const TForm& form, MenuAct act, int menu, int item) {
+    Op(ModelAction::Menu).Index(targets_->menuForms, &form).Below(static_cast<int>(act)).Below(menu + 1).Below(item + 1);
+    return *this;
+}
+
+ModelScript& ModelScript::Window(const TForm& form, WindowAct act, std::vector<int> numbers) {
+    Op(ModelAction::Window).Index(targets_->forms, &form).Below(static_cast<int>(act));
+    for (int n : numbers) Number(n);
+    return *this;
+}
+
+ModelScript& ModelScript::Enter(const TCustomEdit& edit, std::string_view text) {
+    Focus(edit, TFocusReason::frTouch).Key(TKey::vkA, kCtrl);
+    return text.empty() ? Key(TKey::vkBack) : Text(text);
+}
+
+}  // namespace fuzz

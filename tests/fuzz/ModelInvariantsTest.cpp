@@ -1,0 +1,88 @@
+// The model's invariants see what is wrong: text that breaks the rules of UTF-8 or of one line,
+// a focus that no user could have put there, a field left showing what the program does not read.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ModelInvariants.h"
+#include "controls/HeadlessPlatform.h"
+#include "subnet/About.h"
+#include "subnet/Main.h"
+#include "subnet/Startup.h"
+
+namespace {
+
+TEST(ModelInvariants, ReadTextByTheRulesOfUtf8) {
+    const struct {
+        std::string text;
+        bool valid, lineBreak, control;
+        int codePoints;
+    } cases[] = {
+        {"", true, false, false, 0},
+        {"199", true, false, false, 3},
+        {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", true, false, false, 3},  // é € and an emoji
+        {"\xE2\x80\x8F", true, false, false, 1},                          // a right-to-left mark
+        {"\xC0\xAF", false, false, false, 1},                             // "/" overlong
+        {"\xE0\x80\x8A", false, true, true, 1},                           // a line feed overlong
+        {"\xED\xA0\x80", false, false, false, 1},                         // a surrogate
+        {"\xF4\x90\x80\x80", false, false, false, 1},                     // past U+10FFFF
+        {"1\xF0\x9F", false, false, false, 3},                            // cut short: one a byte
+        {"\x80", false, false, false, 1},                                 // a stray continuation
+        {"1\r\n", true, true, true, 3},
+        {"\xE2\x80\xA8", true, true, false, 1},  // the line separator
+        {"\xC2\x85", true, true, true, 1},       // NEL
+        {"\t\x7F", true, false, true, 2},
+        {"\xC2\x9B", true, false, true, 1},  // a C1 control
+    };
+    for (const auto& c : cases) {
+        const fuzz::TextScan scan = fuzz::ScanText(c.text);
+        EXPECT_EQ(scan.valid, c.valid) << testing::PrintToString(c.text);
+        EXPECT_EQ(scan.lineBreak, c.lineBreak) << testing::PrintToString(c.text);
+        EXPECT_EQ(scan.control, c.control) << testing::PrintToString(c.text);
+        EXPECT_EQ(scan.codePoints, c.codePoints) << testing::PrintToString(c.text);
+    }
+}
+
+struct Started {
+    Started() {
+        StartUp(app);
+        app.Run();
+    }
+    std::vector<std::string> Violations() {
+        fuzz::Checker check;
+        fuzz::CheckModel(fuzz::ModelTargets(app), check);
+        return check.violations;
+    }
+    controls::HeadlessPlatform platform;
+    controls::TApplication app{platform};
+};
+
+TEST(ModelInvariants, SeeEveryFaultPutIntoASoundProgram) {
+    ASSERT_EQ(Started().Violations(), std::vector<std::string>{});
+    const struct {
+        const char* fault;
+        std::function<void(TSubnetForm&)> put;
+    } faults[] = {
+        {"a line break in a field", [](TSubnetForm& f) { f.SubnetMaskEdit->SetText("255.\n"); }},
+        {"a broken sequence in a field", [](TSubnetForm& f) { f.NetworkClassEdit->SetText("\xC3"); }},
+        {"the focus on a disabled control",
+         [](TSubnetForm& f) {
+             f.FocusControl(*f.IPSpinEdit2, controls::TFocusReason::frMouse);
+             f.IPSpinEdit2->SetEnabled(false);
+         }},
+        {"the focus on a control of the page not shown",
+         [](TSubnetForm& f) { f.FocusControl(*f.SelectASubnetSpinEdit, controls::TFocusReason::frMouse); }},
+        {"the focus on another window's control",
+         [](TSubnetForm& f) { f.SetActiveControl(AboutBox->OKButton); }},
+        {"a field without the focus showing no number", [](TSubnetForm& f) { f.HostSpinEdit4->EditText("1x", 2); }},
+    };
+    for (const auto& fault : faults) {
+        Started started;
+        fault.put(*SubnetForm);
+        EXPECT_NE(started.Violations(), std::vector<std::string>{}) << fault.fault;
+    }
+}
+
+}  // namespace
