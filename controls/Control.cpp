@@ -1,6 +1,8 @@
 #include "Control.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "Application.h"
 #include "Form.h"
@@ -183,12 +185,11 @@ TKeyResult TWinControl::KeyStroke(const TKeyStroke& stroke, std::string_view typ
 
 bool TWinControl::Wheel(int delta) {
     if (!TakesWheel()) return false;
-    wheelRest_ += delta;
-    while (wheelRest_ >= kWheelNotch || wheelRest_ <= -kWheelNotch) {
-        const int direction = wheelRest_ > 0 ? 1 : -1;
-        wheelRest_ -= direction * kWheelNotch;
-        WheelNotch(direction);
-    }
+    const std::int64_t turn = std::int64_t{wheelRest_} + delta;
+    wheelRest_ = static_cast<int>(turn % kWheelNotch);
+    const auto notches = std::clamp<std::int64_t>(turn / kWheelNotch, -kMostWheelNotches, kMostWheelNotches);
+    const int direction = notches > 0 ? 1 : -1;
+    for (std::int64_t i = 0; i < std::abs(notches); ++i) WheelNotch(direction);
     return true;
 }
 

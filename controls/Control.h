@@ -205,8 +205,11 @@ public:
     // once for each whole notch (WheelNotch) and keeps the rest for the next turn, so that a
     // touchpad's many small turns step as far as a mouse's notches. False for a control the
     // wheel does nothing to, which the window system may then scroll.
+    // A turn counts at most kMostWheelNotches notches, more than any wheel turns between two
+    // events, so that a device's wild report cannot keep the program stepping for minutes.
     virtual bool Wheel(int delta);
     static constexpr int kWheelNotch = 120;
+    static constexpr int kMostWheelNotches = 64;
     // Whether Tab stops at the control, while it is shown and enabled.
     virtual bool TabStop() const { return false; }
     bool CanFocus() const { return TabStop() && Showing() && Enabled(); }

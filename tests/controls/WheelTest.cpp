@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -59,6 +61,10 @@ TEST_F(Wheel, EveryWholeNotchStepsOnceAndTheRestWaitsForTheNextTurn) {
         {{40, 40, 40}, "11", 49},
         {{100, -100, 100, 40}, "11", 49},     // the rest goes both ways
         {{kNotch + 60, 60}, "12", 48},
+        // A turn far past any wheel's goes as far as the most notches of one turn, no further.
+        {{INT_MAX}, "74", 0},
+        {{INT_MAX, kNotch}, "75", 0},
+        {{INT_MIN}, "0", 100},
     };
     for (const Case& c : cases) {
         Started fresh;
