@@ -30,6 +30,10 @@ void Trace(int action, fuzz::FuzzInput input) {
 
 }  // namespace
 
+// Each input allocates much and briefly: recording where every block came from and filling it
+// cost a third of the time. A finding's input, replayed with ASAN_OPTIONS of its own, names them.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=0:max_malloc_fill_size=0"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::FuzzedProgram& program = fuzz::kFuzzedProgram;
     controls::HeadlessPlatform platform;

@@ -122,17 +122,21 @@ void MenuAction(FuzzInput& in, ModelSession& s) {
     });
 }
 
+int Coordinate(FuzzInput& in) { return std::clamp(in.Number(), -32767, 32767); }
+int Side(FuzzInput& in) { return std::clamp(in.Number(), 0, 32767); }
+
 void WindowAction(FuzzInput& in, ModelSession& s) {
     TForm* form = Pick(in, s.targets.forms);
     TApplication& app = s.targets.application;
     switch (static_cast<WindowAct>(in.Below(static_cast<int>(WindowAct::Count)))) {
+    // A window system reports places within its own 16-bit reach and no size below nothing.
     case WindowAct::SetBounds: {
-        const int left = in.Number(), top = in.Number(), width = in.Number(), height = in.Number();
+        const int left = Coordinate(in), top = Coordinate(in), width = Side(in), height = Side(in);
         if (Workable(*form)) app.Dispatch([&] { form->SetBounds(left, top, width, height); });
         break;
     }
     case WindowAct::SizeByUser: {
-        const int width = in.Number(), height = in.Number();
+        const int width = Side(in), height = Side(in);
         if (Workable(*form)) app.Dispatch([&] { form->SizeByUser(width, height); });
         break;
     }
@@ -178,9 +182,14 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
         if (TCustomEdit* edit = FocusedEdit(app)) app.Dispatch([&] { edit->Paste(s.clipboard); });
         break;
     }
+    // Both bindings refuse drops today; one that took them would give the field the focus, as
+    // the pointer's press does, and paste there.
     case ModelAction::Drop: {
         TCustomEdit* edit = Pick(in, s.targets.edits);
         const std::string text = in.Bytes();
+        if (!edit || !Reachable(*edit)) break;
+        if (TForm* form = edit->ParentForm(); form->ActiveControl() != edit)
+            app.Dispatch([&] { form->FocusControl(*edit, TFocusReason::frMouse); });
         dispatch(edit, [&] { edit->Paste(text); });
         break;
     }

@@ -30,7 +30,7 @@ enum class ModelAction : std::uint8_t {
     Key,        // key, modifiers (1 Shift, 2 Ctrl, 4 Alt, 8 a held key's repeat), typed bytes: to the focus
     Text,       // bytes: an input method's text, to the focus
     Paste,      // bytes: put on the clipboard and pasted into the focused edit
-    Drop,       // edit, bytes
+    Drop,       // edit, bytes: focused by the pointer, then pasted into
     EditText,   // bytes, caret: assistive technology's edit of the focused edit
     Select,     // edit, anchor, caret: the pointer's selection, the press focusing the field first
     Focus,      // control, reason: a click or tap on it

@@ -69,8 +69,8 @@ TEST(ModelInvariants, SeeEveryFaultPutIntoASoundProgram) {
         {"a broken sequence in a field", [](TSubnetForm& f) { f.NetworkClassEdit->SetText("\xC3"); }},
         {"the focus on a disabled control",
          [](TSubnetForm& f) {
-             f.FocusControl(*f.IPSpinEdit2, controls::TFocusReason::frMouse);
              f.IPSpinEdit2->SetEnabled(false);
+             f.SetActiveControl(f.IPSpinEdit2);
          }},
         {"the focus on a control of the page not shown",
          [](TSubnetForm& f) { f.FocusControl(*f.SelectASubnetSpinEdit, controls::TFocusReason::frMouse); }},
