@@ -70,9 +70,10 @@ TCustomEdit* FocusedEdit(TApplication& app) { return dynamic_cast<TCustomEdit*>(
 void Clipboard(TKeyResult result, TWinControl& control, std::string& clipboard) {
     auto* edit = dynamic_cast<TCustomEdit*>(&control);
     if (!edit) return;
-    if (result == TKeyResult::krCopy || result == TKeyResult::krCut) {
+    if (result == TKeyResult::krCopy) {
         if (edit->SelLength() > 0) clipboard = edit->SelText();
-        if (result == TKeyResult::krCut) edit->Cut();
+    } else if (result == TKeyResult::krCut) {
+        if (std::string cut = edit->Cut(); !cut.empty()) clipboard = std::move(cut);
     } else if (result == TKeyResult::krPaste) {
         edit->Paste(clipboard);
     }
