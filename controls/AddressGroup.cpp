@@ -79,7 +79,7 @@ bool TAddressGroup::Typed(TSpinEdit& octet, std::string_view text) {
         if (const auto piece = text.substr(0, dot); !piece.empty()) current->TCustomEdit::KeyPress(piece);
         if (dot == std::string_view::npos) break;
         const auto next = static_cast<std::size_t>(IndexOf(*current) + 1);
-        if (next < octets_.size() && ParseInt32(current->Text())) {
+        if (next < octets_.size() && current->Number()) {
             current = octets_[next];
             Enter(*current);
         } else {

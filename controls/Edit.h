@@ -3,6 +3,8 @@
 // keys, typing, pasting and cutting do to the text and the selection is decided here, for every
 // binding alike; a binding only hands them over and shows the text and the selection.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -42,10 +44,18 @@ public:
     void SetSelStart(int start) { Select(start, start); }
     void SetSelLength(int length) { Select(SelStart(), SelStart() + length); }
     void SelectAll();
+    // The text's length and places in UTF-16 units, as the window systems count them: a place
+    // given in units inside a surrogate pair is the pair's start. Each costs the distance from
+    // the nearest place the edit knows (its ends, the anchor, the caret), not the text's length.
+    int Length() const { return length_; }
+    int Utf16Length() const { return units_; }
+    int Utf16Place(int index) const { return PlaceAt(index).unit; }
+    int PlaceOfUtf16(int units) const { return PlaceAtUtf16(units).index; }
 
-    // The user's input. Typed text goes in at the selection, each character through the kind's
-    // rule (AcceptsChar): a refused one is dropped with a beep, control characters insert
-    // nothing. A paste goes in as it is but for its line breaks, which a one-line edit drops.
+    // The user's input, each text through the field's rule (FieldText.h). Typed text goes in at
+    // the selection, each character through the kind's rule (AcceptsChar): a refused one is
+    // dropped with a beep, one the field does not take inserts nothing. A paste goes in as it
+    // is but for what the field does not take, its line breaks among them.
     TKeyResult KeyDown(TKey key, TShiftState shift) override;
     void KeyPress(std::string_view text) override;
     virtual void Paste(std::string_view text);
@@ -90,21 +100,52 @@ protected:
     virtual int CaretAfterWrite(int length) const { return length; }
     // Up and Down: in a one-line edit they move the caret as Left and Right do.
     virtual TKeyResult VerticalKey(TKey key, TShiftState shift);
+    // Runs a change the program makes for the user (a step); a change that leaves the text as
+    // it was, at once or by the change handler, is explained (ChangeDidNotHold).
+    void ExplainIfUnchanged(const std::function<void()>& change);
+    // Around every change of the text: bytes [at, at + count) are about to be replaced, and
+    // then bytes [at, at + count) are what replaced them. For what a kind of edit keeps of
+    // its text, kept up to date in time proportional to the change.
+    virtual void TextReplacing(std::size_t, std::size_t) {}
+    virtual void TextReplaced(std::size_t, std::size_t) {}
 
 private:
     struct Selection {
         int anchor = 0, caret = 0;
         bool operator==(const Selection&) const = default;
     };
-    void ReplaceSelection(std::u32string_view inserted);
-    void Edited(std::u32string edited, int caret);
+    // A place in the text, counted in characters, in bytes and in UTF-16 units.
+    struct Place {
+        int index = 0;
+        std::size_t byte = 0;
+        int unit = 0;
+    };
+    // The text as it was before a change, for telling whether the change held; taken only
+    // when a write replaces the changed text, from that text and what the change replaced.
+    struct Before {
+        bool watching = false, taken = false;
+        std::size_t at = 0, inserted = 0;
+        std::string removed, text;
+    };
+    Place PlaceAt(int index) const;
+    Place PlaceAtUtf16(int units) const;
+    Place Nearest(int Place::*by, int value) const;
+    Place Step(Place place, bool forward) const;
+    int WordBefore(int index) const;
+    int WordAfter(int index) const;
+    void Store(Place from, Place to, std::string_view with);
+    void TakeBefore();
+    void ReplaceSelection(std::string_view inserted);
+    void Edited(int caret);
     void MoveCaret(TKey key, TShiftState shift);
     TKeyResult DeleteKey(TKey key, TShiftState shift);
     TKeyResult ShortcutKey(TKey key, TShiftState shift);
-    int Length() const;
 
     std::string text_;
+    int length_ = 0, units_ = 0;
     Selection selection_;
+    Place anchorAt_, caretAt_;
+    Before before_;
     std::optional<TInputKind> inputKind_;
 };
 

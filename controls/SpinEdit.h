@@ -18,6 +18,9 @@ public:
     // The text as a signed 32-bit decimal number (leading blanks and one sign allowed);
     // MinValue for an empty text, a text that is not a whole number or does not fit 32 bits.
     int Value() const;
+    // The same reading, if the text is a number; what Value reads, in time that does not grow
+    // with the text.
+    std::optional<int> Number() const;
     // Clamps (see Clamp), then writes the number in plain decimal as the text.
     void SetValue(int v);
 
@@ -61,8 +64,19 @@ protected:
     bool TakesWheel() const override { return true; }
     void WheelNotch(int direction) override { Step(direction); }
     TKeyResult VerticalKey(TKey key, TShiftState shift) override;
+    void TextReplacing(std::size_t at, std::size_t count) override { Tally(at, count, -1); }
+    void TextReplaced(std::size_t at, std::size_t count) override { Tally(at, count, +1); }
 
 private:
+    // What the text holds, for reading it as a number without reading it through: the bytes
+    // of each kind, and the neighbours out of a number's order (a blank after a sign or a
+    // digit, a sign after a sign or a digit). Bytes [at, at + count) and the pairs they are
+    // part of are counted in (+1) or out (-1).
+    void Tally(std::size_t at, std::size_t count, int sign);
+    struct Counts {
+        long long blanks = 0, signs = 0, zeros = 0, digits = 0, others = 0, misplaced = 0;
+    } counts_;
+
     int min_ = 0;
     int max_ = 0;
     int increment_ = 1;
