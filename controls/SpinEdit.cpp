@@ -7,6 +7,7 @@
 
 #include "AddressGroup.h"
 #include "Application.h"
+#include "FieldText.h"
 #include "Form.h"
 
 namespace controls {
@@ -150,8 +151,11 @@ void TSpinEdit::KeyPress(std::string_view text) {
     if (!group_ || !group_->Typed(*this, text)) TCustomEdit::KeyPress(text);
 }
 
+// The group reads the text as the field would take it: a mark or a byte that is no character
+// does not keep an address from being one.
 void TSpinEdit::Paste(std::string_view text) {
-    if (!group_ || !group_->Pasted(*this, text)) TCustomEdit::Paste(text);
+    const std::string kept = FieldText(text);
+    if (!group_ || !group_->Pasted(*this, kept)) TCustomEdit::Paste(kept);
 }
 
 }  // namespace controls

@@ -93,7 +93,7 @@ TEST_F(TextEdit, KeysTypingAndPastingEditTheTextAtTheSelection) {
         {"1 23", {"Home", "Ctrl+Right", "Shift+Ctrl+Right"}, "1 23", 2, 4},
         {"12", {"Up", "Down"}, "12", 2, 2},  // a spin edit steps; the handler sees 13, then 12
         {"12", {"PageUp", "PageDown"}, "12", 2, 2},
-        {"12", {"Ctrl+A", "paste 3\r\n4"}, "34", 2, 2},  // line breaks go, nothing is filtered
+        {"12", {"Ctrl+A", "paste 3\r\n4"}, "34", 2, 2},  // line breaks go, and no digit rule applies
         {"12", {"Ctrl+A", "paste a-"}, "a-", 2, 2},
         {"12", {"type a"}, "12", 2, 2},           // refused with a beep
         {"12", {"type \x01"}, "12", 2, 2},        // a control character inserts nothing
