@@ -12,6 +12,7 @@
 
 #include "QtControl.h"
 #include "QtKeys.h"
+#include "QtTextField.h"
 #include "controls/Application.h"
 #include "controls/Edit.h"
 #include "controls/Form.h"
@@ -38,7 +39,7 @@ void Clipboard(TKeyResult result, TCustomEdit& edit) {
         const std::string cut = edit.Cut();
         if (!cut.empty()) clipboard.setText(QString::fromStdString(cut));
     } else if (result == TKeyResult::krPaste) {
-        edit.Paste(clipboard.text().toStdString());
+        edit.Paste(ModelText(clipboard.text()));
     }
 }
 
@@ -50,7 +51,7 @@ bool Key(QObject* watched, QKeyEvent& event) {
     const QWidget* focus = QApplication::focusWidget();
     if (focus && widget->isAncestorOf(focus) && ControlOf(focus) != control) return false;
     const TKeyStroke stroke = ToKeyStroke(event);
-    const std::string typed = TypedText(event).toStdString();
+    const std::string typed = ModelText(TypedText(event));
     // Taken unless the model says otherwise: a handler that fails leaves the key taken, not
     // to Qt's own edit.
     TKeyResult result = TKeyResult::krHandled;
@@ -66,7 +67,7 @@ bool Key(QObject* watched, QKeyEvent& event) {
 bool InputMethod(QObject* watched, QInputMethodEvent& event) {
     auto* edit = dynamic_cast<TCustomEdit*>(FocusableControlOf(watched));
     if (!edit || event.commitString().isEmpty()) return false;
-    const std::string committed = event.commitString().toStdString();
+    const std::string committed = ModelText(event.commitString());
     ApplicationOf(*edit).Dispatch([&] { edit->KeyPress(committed); });
     QInputMethodEvent composing(event.preeditString(), event.attributes());
     QCoreApplication::sendEvent(watched, &composing);

@@ -29,7 +29,19 @@ Qt::InputMethodHints HintsFor(TInputKind kind) {
     return Qt::ImhNone;
 }
 
+// Where a place of the line edit, in UTF-16 units, is in the text that ModelText makes of it.
+int ModelPlace(const QString& text, int units) {
+    return CodePointIndex(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                              static_cast<std::size_t>(text.size())),
+                          units);
+}
+
 }  // namespace
+
+std::string ModelText(const QString& text) {
+    return Utf8FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                             static_cast<std::size_t>(text.size())));
+}
 
 QtTextField::QtTextField(QLineEdit& line, TCustomEdit& edit, TApplication& application)
     : QObject(&line), line_(line), edit_(edit), application_(application) {
@@ -49,9 +61,8 @@ void QtTextField::Show() {
     if (asked.inputMethodHints() != hints) asked.setInputMethodHints(hints);
     const QString text = QString::fromStdString(edit_.Text());
     if (line_.text() != text) line_.setText(text);
-    const std::u32string characters = DecodeUtf8(edit_.Text());
-    const int anchor = Utf16Offset(characters, edit_.Anchor());
-    const int caret = Utf16Offset(characters, edit_.Caret());
+    const int anchor = edit_.Utf16Place(edit_.Anchor());
+    const int caret = edit_.Utf16Place(edit_.Caret());
     if (AnchorOf(line_) == anchor && line_.cursorPosition() == caret) return;
     if (anchor == caret)
         line_.setCursorPosition(caret);
@@ -62,15 +73,15 @@ void QtTextField::Show() {
 // Qt drops the selection of a line edit that loses the focus, which the model keeps.
 void QtTextField::SelectionMoved() {
     if (leaving_) return;
-    const std::u32string characters = DecodeUtf8(line_.text().toStdString());
-    const int anchor = CodePointIndex(characters, AnchorOf(line_));
-    const int caret = CodePointIndex(characters, line_.cursorPosition());
+    const QString text = line_.text();
+    const int anchor = ModelPlace(text, AnchorOf(line_));
+    const int caret = ModelPlace(text, line_.cursorPosition());
     application_.Dispatch([&] { edit_.Select(anchor, caret); });
 }
 
 void QtTextField::TextEdited(const QString& text) {
-    const std::string edited = text.toStdString();
-    const int caret = CodePointIndex(DecodeUtf8(edited), line_.cursorPosition());
+    const std::string edited = ModelText(text);
+    const int caret = ModelPlace(text, line_.cursorPosition());
     application_.Dispatch([&] { edit_.EditText(edited, caret); });
     Show();
 }

@@ -13,6 +13,10 @@
 
 namespace controls::qt {
 
+// Text from Qt for the model, as UTF-8: a surrogate without its partner, which no UTF-8 can
+// hold, is left out rather than made into a character.
+std::string ModelText(const QString& text);
+
 class QtTextField : public QObject {
     Q_OBJECT
 

@@ -30,9 +30,8 @@ const char* InputMode(TInputKind kind) {
 
 // The selection as the page's setSelectionRange takes it: start, end and direction.
 void AddTextState(TJson& state, const TCustomEdit& edit) {
-    const std::u32string characters = DecodeUtf8(edit.Text());
-    const int anchor = Utf16Offset(characters, edit.Anchor());
-    const int caret = Utf16Offset(characters, edit.Caret());
+    const int anchor = edit.Utf16Place(edit.Anchor());
+    const int caret = edit.Utf16Place(edit.Caret());
     const std::string selection = "[" + std::to_string(std::min(anchor, caret)) + "," +
                                   std::to_string(std::max(anchor, caret)) + "," +
                                   (caret < anchor ? "\"backward\"]" : "\"forward\"]");
@@ -42,6 +41,11 @@ void AddTextState(TJson& state, const TCustomEdit& edit) {
 namespace {
 
 // A place the page gives in UTF-16 units, as a character of the text; no number is the end.
+int Place(const TCustomEdit& edit, const std::string& units) {
+    return edit.PlaceOfUtf16(ParseInt32(units).value_or(edit.Utf16Length()));
+}
+
+// The same in a new text from the page.
 int Place(const std::string& text, const std::string& units) {
     const std::u32string characters = DecodeUtf8(text);
     const int offset = ParseInt32(units).value_or(static_cast<int>(characters.size()) * 2);
@@ -96,7 +100,7 @@ void TextInput(TApplication& application, TCustomEdit& edit, TWebVerb verb, cons
     case TWebVerb::Press: application.Dispatch([&] { edit.PointerPress({.Shift = a == "shift"}); }); break;
     case TWebVerb::Edit: application.Dispatch([&] { edit.EditText(a, Place(a, b)); }); break;
     case TWebVerb::Select:
-        application.Dispatch([&] { edit.Select(Place(edit.Text(), a), Place(edit.Text(), b)); });
+        application.Dispatch([&] { edit.Select(Place(edit, a), Place(edit, b)); });
         break;
     default: break;
     }

@@ -32,8 +32,16 @@
         if (this.cutting && this.cutting.clipboardData) this.cutting.clipboardData.setData("text/plain", text);
     };
 
+    // A surrogate without its partner is no character, and the module's conversion would pair
+    // it with what follows it: it is left out here, and a place after it moves back with it.
+    const loneSurrogate = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+    const wellFormed = (text) => (typeof text === "string" ? text.replace(loneSurrogate, "") : text);
+
     function guardTextInput(desktop, el, input) {
-        const send = (verb, a, b) => desktop.input(el.webId, verb, a, b);
+        const send = (verb, a, b) => {
+            b = verb === Verb.Edit ? String(wellFormed(a.slice(0, Number(b))).length) : wellFormed(b);
+            return desktop.input(el.webId, verb, wellFormed(a), b);
+        };
         const state = () => el.webState;
         const restore = () => {
             if (state()) showField(input, state());
