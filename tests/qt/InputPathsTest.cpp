@@ -346,6 +346,24 @@ const InputPath kPaths[] = {
          });
      },
      ElementsAre("Octet 1")},
+    // A surrogate without its partner and a line break are no text of a field, however they come.
+    {"SpinPasteLoneSurrogateAndLineBreak",
+     [](Paths& p) {
+         QApplication::clipboard()->setText(QString(u'3') + QChar(0xD800) + QStringLiteral("4\r\n"));
+         Keys(p.Spin(), {Qt::ControlModifier | Qt::Key_V});
+     },
+     ElementsAre("Octet 1234")},
+    {"SpinContextMenuPasteLoneSurrogateAndLineBreak",
+     [](Paths& p) {
+         QApplication::clipboard()->setText(QString(u'3') + QChar(0xDC00) + QStringLiteral("4\n"));
+         ChooseFromContextMenu(p.Spin(), p.Spin().rect().center(), "Paste\tCtrl+V");
+     },
+     ElementsAre("Octet 1234")},
+    {"SpinInputMethodLoneSurrogate", [](Paths& p) { Commit(p.Spin(), QString(u'3') + QChar(0xD800) + u'4'); },
+     ElementsAre("Octet 1234")},
+    {"SpinAccessibleInsertLoneSurrogate",
+     [](Paths& p) { Accessible(p.Spin()).editableTextInterface()->insertText(0, QString(QChar(0xDBFF)) + QStringLiteral("\x1B" "9")); },
+     ElementsAre("Octet 912")},
     {"SpinAccessibleValue", [](Paths& p) { Accessible(p.Spin()).valueInterface()->setCurrentValue(300); },
      ElementsAre("Octet 300")},
     {"SpinAccessibleInsertText", [](Paths& p) { Accessible(p.Spin()).editableTextInterface()->insertText(0, "x"); },

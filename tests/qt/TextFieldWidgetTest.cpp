@@ -4,6 +4,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,26 @@ TEST_F(TextFieldWidget, TheMousesSelectionReachesTheModelAndTheModelsIsShown) {
     application.Dispatch([&] { form->Octet.Select(3, 1); });
     EXPECT_EQ(line.selectedText(), "23");
     EXPECT_EQ(line.cursorPosition(), 1);
+}
+
+// A paste of a character outside the BMP, a surrogate without its partner and a line break:
+// the field holds the characters, its caret after them in the model's count and in the line
+// edit's, and a place the line edit reports after the pair is a character in the model.
+TEST_F(TextFieldWidget, APasteLosesALoneSurrogateAndALineBreakAndKeepsThePlaces) {
+    auto& spin = Widget<QAbstractSpinBox>("Octet");
+    QLineEdit& line = Line(spin);
+    form->Octet.SetText("");
+    spin.setFocus(Qt::OtherFocusReason);
+    QApplication::clipboard()->setText(QString::fromUtf8("\xF0\x9F\x98\x80") + QChar(0xD800) + QStringLiteral("5\r\n"));
+    QTest::keyClick(&line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->Octet.Text(), "\xF0\x9F\x98\x80" "5");
+    EXPECT_EQ(form->Octet.Caret(), 2);
+    EXPECT_EQ(line.text(), QString::fromUtf8("\xF0\x9F\x98\x80" "5"));
+    EXPECT_EQ(line.cursorPosition(), 3);
+    line.setCursorPosition(2);
+    EXPECT_EQ(form->Octet.Caret(), 1);
+    line.setSelection(3, -3);
+    EXPECT_EQ(form->Octet.SelText(), "\xF0\x9F\x98\x80" "5");
 }
 
 TEST_F(TextFieldWidget, SelectAllFromTheContextMenuSelectsInTheModel) {
