@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 export BENCH_BUILD="${BENCH_BUILD:-build-bench}"
 export WEB_BUILD="${WEB_BUILD:-build-web}"
 cmake -S . -B "$BENCH_BUILD" -DBENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BENCH_BUILD" -j "${JOBS:-$(nproc)}" --target subnet_bench subnetslider_bench startup_bench
-for program in subnet_bench subnetslider_bench startup_bench; do
+cmake --build "$BENCH_BUILD" -j "${JOBS:-$(nproc)}" --target subnet_bench subnetslider_bench startup_bench edit_bench
+for program in subnet_bench subnetslider_bench startup_bench edit_bench; do
     echo "== $program"
     "$BENCH_BUILD/bench/$program"
 done
