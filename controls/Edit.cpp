@@ -118,6 +118,7 @@ void TCustomEdit::Store(Place from, Place to, std::string_view with) {
     TextReplacing(from.byte, to.byte - from.byte);
     const auto [characters, units] = Counted(with);
     text_.replace(from.byte, to.byte - from.byte, with);
+    ++textVersion_;
     length_ += characters - (to.index - from.index);
     units_ += units - (to.unit - from.unit);
     // The selection's places after the change are gone; the change's start is still one.

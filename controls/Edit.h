@@ -27,6 +27,9 @@ public:
     explicit TCustomEdit(std::string name) : TWinControl(std::move(name)) { SetColor(clWindow); }
 
     const std::string& Text() const { return text_; }
+    // Counts the changes of the text, so that a view told of a change can tell a moved
+    // selection from a new text without comparing the text.
+    unsigned long long TextVersion() const { return textVersion_; }
     // Writing the text it already has does nothing at all; any other text is stored, the caret
     // goes to where a written text leaves it (CaretAfterWrite), and the change handler runs at
     // once, nested inside this call.
@@ -143,6 +146,7 @@ private:
 
     std::string text_;
     int length_ = 0, units_ = 0;
+    unsigned long long textVersion_ = 0;
     Selection selection_;
     Place anchorAt_, caretAt_;
     Before before_;

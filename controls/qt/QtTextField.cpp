@@ -59,8 +59,11 @@ void QtTextField::Show() {
     const Qt::InputMethodHints hints = HintsFor(edit_.InputKind());
     QWidget& asked = qobject_cast<QAbstractSpinBox*>(line_.parentWidget()) ? *line_.parentWidget() : line_;
     if (asked.inputMethodHints() != hints) asked.setInputMethodHints(hints);
-    const QString text = QString::fromStdString(edit_.Text());
-    if (line_.text() != text) line_.setText(text);
+    if (shownVersion_ != edit_.TextVersion()) {
+        const QString text = QString::fromStdString(edit_.Text());
+        if (line_.text() != text) line_.setText(text);
+        shownVersion_ = edit_.TextVersion();
+    }
     const int anchor = edit_.Utf16Place(edit_.Anchor());
     const int caret = edit_.Utf16Place(edit_.Caret());
     if (AnchorOf(line_) == anchor && line_.cursorPosition() == caret) return;
@@ -83,6 +86,7 @@ void QtTextField::TextEdited(const QString& text) {
     const std::string edited = ModelText(text);
     const int caret = ModelPlace(text, line_.cursorPosition());
     application_.Dispatch([&] { edit_.EditText(edited, caret); });
+    shownVersion_.reset();
     Show();
 }
 

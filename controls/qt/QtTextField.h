@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <optional>
+#include <string>
 
 #include "controls/Application.h"
 #include "controls/Edit.h"
@@ -38,6 +40,9 @@ private:
     TCustomEdit& edit_;
     TApplication& application_;
     bool leaving_ = false;  // the focus is leaving: Qt drops the selection
+    // The model's text the line edit was last given, so that a moved caret does not give it
+    // the whole text again; none when the line edit changed its text itself.
+    std::optional<unsigned long long> shownVersion_;
 };
 
 }  // namespace controls::qt
