@@ -106,7 +106,7 @@ void QtTextField::TakeMenu(QMenu& menu) {
             });
         } else if (ran(action, SLOT(paste()))) {
             connect(action, &QAction::triggered, this, [this] {
-                const std::string pasted = QGuiApplication::clipboard()->text().toStdString();
+                const std::string pasted = ModelText(QGuiApplication::clipboard()->text());
                 application_.Dispatch([&] { edit_.Paste(pasted); });
             });
         } else if (ran(action, SLOT(undo())) || ran(action, SLOT(redo()))) {
