@@ -129,6 +129,26 @@ void KeystrokeQt(benchmark::State& state, bool painted) {
 BENCHMARK_CAPTURE(KeystrokeQt, updated, false);
 BENCHMARK_CAPTURE(KeystrokeQt, painted, true);
 
+// Left and Right in turn through the window, in IPSpinEdit1 holding a pasted text of range(0)
+// bytes that is no number: the key event, the binding and the line edit shown the moved caret.
+void CaretKeyQt(benchmark::State& state) {
+    Window window;
+    if (!window.ready) state.SkipWithError("the window did not become active");
+    const std::string pasted(static_cast<std::size_t>(state.range(0)), 'x');
+    window.application.Dispatch([&] {
+        SubnetForm->IPSpinEdit1->SelectAll();
+        SubnetForm->IPSpinEdit1->Paste(pasted);
+    });
+    QCoreApplication::processEvents();
+    bool left = true;
+    for (auto _ : state) {
+        QTest::keyClick(&window.spin(), left ? Qt::Key_Left : Qt::Key_Right);
+        left = !left;
+    }
+    if (SubnetForm->IPSpinEdit1->Text().size() != pasted.size()) state.SkipWithError("not the text pasted");
+}
+BENCHMARK(CaretKeyQt)->Arg(16)->Arg(1 << 20);
+
 // The texts of the window's line edits (a spin edit's among them) and labels.
 std::vector<QString> Texts(const std::vector<QLineEdit*>& edits, const std::vector<QLabel*>& labels) {
     std::vector<QString> texts;
@@ -193,6 +213,8 @@ int main(int argc, char** argv) {
                            {"the same through Qt, widgets updated", "KeystrokeQt/updated", 1e-3},
                            {"the same through Qt, widgets updated and painted", "KeystrokeQt/painted", 0},
                            {"bare loop writing its final texts into the same widgets, painted", "BareTextsQt", 0},
+                           {"caret key through Qt, 16 B text", "CaretKeyQt/16", 0},
+                           {"caret key through Qt, after a 1 MiB paste", "CaretKeyQt/1048576", 1e-3},
                        },
                        {
                            {"refresh: last subnet / first subnet", "DetailsRefresh22Bits/4194304", "DetailsRefresh22Bits/1", 1.1},
