@@ -59,14 +59,15 @@ struct Started {
     controls::TApplication app{platform};
 };
 
+// A line break or a broken sequence can no longer be put into a field at all: the model's door
+// drops them on every path (WholeCharactersTest), and ScanText's table above shows the check
+// would see them.
 TEST(ModelInvariants, SeeEveryFaultPutIntoASoundProgram) {
     ASSERT_EQ(Started().Violations(), std::vector<std::string>{});
     const struct {
         const char* fault;
         std::function<void(TSubnetForm&)> put;
     } faults[] = {
-        {"a line break in a field", [](TSubnetForm& f) { f.SubnetMaskEdit->SetText("255.\n"); }},
-        {"a broken sequence in a field", [](TSubnetForm& f) { f.NetworkClassEdit->SetText("\xC3"); }},
         {"the focus on a disabled control",
          [](TSubnetForm& f) {
              f.IPSpinEdit2->SetEnabled(false);
