@@ -34,7 +34,17 @@ void TApplication::Activate(TForm* form) {
     if (form) form->ActiveChanged();
 }
 
+void TApplication::SetDesktop(std::optional<TRect> desktop) {
+    desktop_ = desktop;
+    for (const auto& form : forms_) {
+        if (!desktop_) form->EndMove();
+        if (form->Showing()) form->KeepInReach();
+    }
+}
+
 TKeyResult TApplication::KeyStroke(TForm& from, const TKeyStroke& stroke) {
+    if (stroke.Key == TKey::vkF7 && stroke.Shift.Alt && !stroke.Shift.Ctrl)
+        return from.BeginMove() ? TKeyResult::krHandled : TKeyResult::krIgnored;
     if (stroke.Key == TKey::vkF10) {
         const TForm* modal = ModalForm();
         TMainMenu* menu = from.Menu();

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,19 @@ public:
     void Activate(TForm* form);
     // The modal form that shows, if any.
     TForm* ModalForm() const;
+    // The desktop the windows stand on (a screen's work area, the page's desktop), as the
+    // binding reports it whenever it changes; none where the window system places the windows
+    // itself (the page's phone layout), and then no window is moved from the keyboard or kept
+    // in reach. Every shown window the model has a place for is kept in reach of a new one.
+    const std::optional<TRect>& Desktop() const { return desktop_; }
+    void SetDesktop(std::optional<TRect> desktop);
+
     // A key that the focused control and its form leave, from a control of the given form:
-    // F10 (Shift or not) gives the form's menu bar the keyboard (TMainMenu); F6 and Ctrl+F6 turn to the next shown window in the order the forms were created, with
-    // Shift to the previous, round the end, as desktops turn between a program's windows. It
-    // is taken whenever another window shows: a modal form then keeps the focus.
+    // F10 (Shift or not) gives the form's menu bar the keyboard (TMainMenu); Alt+F7 moves the
+    // form from the keyboard (TForm::BeginMove); F6 and Ctrl+F6 turn to the next shown window
+    // in the order the forms were created, with Shift to the previous, round the end, as
+    // desktops turn between a program's windows. It is taken whenever another window shows: a
+    // modal form then keeps the focus.
     TKeyResult KeyStroke(TForm& from, const TKeyStroke& stroke);
 
     // Shows the main window, then handles events until the program ends.
@@ -100,6 +110,7 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* activeForm_ = nullptr;
+    std::optional<TRect> desktop_;
     bool terminated_ = false;
 };
 

@@ -158,7 +158,9 @@ void TWinControl::ChangeDidNotHold() {
 }
 
 TKeyResult TWinControl::KeyStroke(const TKeyStroke& stroke, std::string_view typed) {
-    // While the window's menu bar has the keyboard, every key is the bar's.
+    // While the window is moved from the keyboard, every key is the move's; while its menu bar
+    // has the keyboard, every key is the bar's.
+    if (TForm* form = ParentForm(); form && form->Moving()) return form->MoveKey(stroke);
     if (TForm* form = ParentForm(); form && form->Menu() && form->Menu()->Active()) return form->Menu()->KeyDown(stroke);
     // A held Space presses a button or a check box once, however long it is held.
     if (stroke.Repeat && stroke.Key == TKey::vkSpace && !TakesText()) return TKeyResult::krHandled;

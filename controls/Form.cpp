@@ -21,8 +21,72 @@ void TForm::Show() {
     const std::vector<TWinControl*> stops = TabStops();
     if (std::find(stops.begin(), stops.end(), activeControl_) == stops.end())
         activeControl_ = stops.empty() ? nullptr : stops.front();
+    // Shown again where it was left, on a desktop that may have shrunk since.
+    KeepInReach();
     SetVisible(true);
     application_.Activate(this);
+}
+
+TRect TForm::InReach(const TRect& bounds, const TRect& desktop) {
+    TRect at = bounds;
+    at.Left = std::min(std::max(at.Left, desktop.Left + kReach - at.Width), desktop.Left + desktop.Width - kReach);
+    at.Top = std::max(desktop.Top, std::min(at.Top, desktop.Top + desktop.Height - kTitleHeight - kFrameWidth));
+    return at;
+}
+
+void TForm::MoveByUser(int left, int top) {
+    TRect at{left, top, Width(), Height()};
+    if (const auto& desktop = application_.Desktop()) at = InReach(at, *desktop);
+    placed_ = true;
+    SetBounds(at.Left, at.Top, at.Width, at.Height);
+}
+
+void TForm::PlacedAt(int left, int top) {
+    // A centred window's move starts where it stood, which the model may learn only now.
+    if (Moving() && !Placed()) moveFrom_ = TRect{left, top, Width(), Height()};
+    placed_ = true;
+    SetBounds(left, top, Width(), Height());
+}
+
+void TForm::KeepInReach() {
+    const auto& desktop = application_.Desktop();
+    if (!desktop || !Placed()) return;
+    const TRect at = InReach(BoundsRect(), *desktop);
+    SetBounds(at.Left, at.Top, at.Width, at.Height);
+}
+
+bool TForm::BeginMove() {
+    if (Moving() || !Showing() || !application_.Desktop()) return false;
+    moveFrom_ = BoundsRect();
+    Changed();
+    return true;
+}
+
+TKeyResult TForm::MoveKey(const TKeyStroke& stroke) {
+    if (!moveFrom_) return TKeyResult::krIgnored;
+    int dx = 0, dy = 0;
+    switch (stroke.Key) {
+    case TKey::vkLeft: dx = -1; break;
+    case TKey::vkRight: dx = 1; break;
+    case TKey::vkUp: dy = -1; break;
+    case TKey::vkDown: dy = 1; break;
+    case TKey::vkEscape: {
+        const TRect from = *moveFrom_;
+        EndMove();
+        MoveByUser(from.Left, from.Top);
+        return TKeyResult::krHandled;
+    }
+    case TKey::vkReturn: EndMove(); return TKeyResult::krHandled;
+    default: return TKeyResult::krHandled;
+    }
+    MoveByUser(Left() + dx * kMoveStep, Top() + dy * kMoveStep);
+    return TKeyResult::krHandled;
+}
+
+void TForm::EndMove() {
+    if (!moveFrom_) return;
+    moveFrom_.reset();
+    Changed();
 }
 
 bool TForm::Active() const { return application_.ActiveForm() == this; }

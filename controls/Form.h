@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "Control.h"
 #include "Menu.h"
@@ -48,6 +49,34 @@ public:
         SetBounds(Left(), Top(), std::max(width, MinWidth()), std::max(height, MinHeight()));
     }
 
+    // Where a window of these bounds stands nearest to them with its caption bar in reach on
+    // the desktop, to be taken and dragged back: all of the bar's height, and at least kReach
+    // pixels of its width. On a desktop too small even for that, the bar's top stays on it.
+    static constexpr int kReach = 40;
+    static TRect InReach(const TRect& bounds, const TRect& desktop);
+    // The user moves the window by its caption bar or from the keyboard: it goes as near to
+    // the place as keeps it in reach on the application's desktop, if one is known, and shows
+    // there again after being hidden.
+    void MoveByUser(int left, int top);
+    // The window system stood the window there by its own rules (a centred window, a window
+    // manager's move): taken as it is.
+    void PlacedAt(int left, int top);
+    // Whether the model knows where the window stands: a designed one always, a centred one
+    // once it has been moved or its place reported, until it hides (shown again, it is centred
+    // again).
+    bool Placed() const { return placed_ || position_ == TPosition::poDesigned; }
+
+    // The move from the keyboard (Alt+F7, TApplication::KeyStroke), on a desktop the user
+    // places windows on: while it lasts every key is the move's, none a control's. The arrows
+    // move the window kMoveStep pixels, kept in reach, Enter leaves it there and Escape puts it
+    // back where it was; a press of the pointer anywhere, or the keyboard going to another
+    // window or program, leaves it where it stands (EndMove).
+    static constexpr int kMoveStep = 10;
+    bool Moving() const { return moveFrom_.has_value(); }
+    bool BeginMove();
+    TKeyResult MoveKey(const TKeyStroke& stroke);
+    void EndMove();
+
     // The border is read once, when the window is made, and the position each time it is
     // shown; until then they show nothing, so setting them tells the view nothing.
     TPosition Position() const { return position_; }
@@ -89,6 +118,8 @@ public:
     void Show();
     void Hide() {
         modal_ = false;
+        EndMove();
+        placed_ = false;
         if (menu_) menu_->Leave();
         SetVisible(false);
     }
@@ -132,7 +163,12 @@ protected:
 private:
     friend class TApplication;
     // The application turned to or from this form: its view shows it.
-    void ActiveChanged() { Changed(); }
+    void ActiveChanged() {
+        EndMove();
+        Changed();
+    }
+    // The application's desktop is new, or the window shows again on it.
+    void KeepInReach();
 
     int NonClientHeight() const { return kTitleHeight + kFrameWidth + (menu_ ? kMenuBarHeight : 0); }
 
@@ -144,6 +180,8 @@ private:
     std::unique_ptr<TMainMenu> menu_;
     TWinControl* activeControl_ = nullptr;
     bool modal_ = false;
+    bool placed_ = false;  // a centred window's place known
+    std::optional<TRect> moveFrom_;  // where the keyboard's move started
 };
 
 }  // namespace controls
