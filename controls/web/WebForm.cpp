@@ -46,6 +46,8 @@ void WebForm::AddState(TJson& state) const {
         .Add("border", BorderName(form_.BorderStyle()))
         .Add("closeBox", form_.BorderIcons().SystemMenu)
         .Add("modal", form_.Modal())
+        .Add("placed", form_.Placed())
+        .Add("moving", form_.Moving())
         .Add("activeWindow", form_.Active())
         .Add("main", Application().MainForm() == &form_)
         .Add("frame", TForm::kFrameWidth)
@@ -69,10 +71,15 @@ void WebForm::KindInput(TWebVerb verb, const std::string& a, const std::string& 
         if (width && height) Dispatch([&] { form_.SizeByUser(*width, *height); });
     } else if (verb == TWebVerb::Activate) {
         Dispatch([this] { Application().Activate(&form_); });
-    } else if (verb == TWebVerb::Move) {
-        // Where the user put the window is where it shows again after being hidden.
+    } else if (verb == TWebVerb::Move || verb == TWebVerb::Place) {
         const auto left = ParseInt32(a), top = ParseInt32(b);
-        if (left && top) Dispatch([&] { form_.SetBounds(*left, *top, form_.Width(), form_.Height()); });
+        if (!left || !top) return;
+        if (verb == TWebVerb::Move)
+            Dispatch([&] { form_.MoveByUser(*left, *top); });
+        else
+            Dispatch([&] { form_.PlacedAt(*left, *top); });
+    } else if (verb == TWebVerb::MoveEnd) {
+        Dispatch([this] { form_.EndMove(); });
     }
 }
 

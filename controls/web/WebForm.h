@@ -14,11 +14,11 @@ public:
     WebForm(TForm& form, TApplication& application);
     ~WebForm() override;
 
-    // "close" (the close box), "move" (a, b: the new left and top, dragged by the caption),
     // Close, the menu bar's pointer acts (Menu, MenuPress, MenuPoint, MenuOpen, MenuLeave, see
     // WebMenu.h; its keys come as any control's, through the form), Move and Size (a, b:
-    // the new place or size, dragged by the caption bar or the corner of a sizeable window, or
-    // moved by the keyboard), Activate (the focus went into the window).
+    // the new place or size, dragged by the caption bar or the corner of a sizeable window),
+    // Place (a, b: where the page centred the window), MoveEnd (the keyboard's move left by a
+    // press or the page's focus going), Activate (the focus went into the window).
     void KindInput(TWebVerb verb, const std::string& a, const std::string& b) override;
 
 protected:

@@ -10,6 +10,7 @@
 #include "WebControl.h"
 #include "WebDom.h"
 #include "WebLink.h"
+#include "controls/SpinEdit.h"
 #include "controls/Form.h"
 
 namespace controls::web {
@@ -125,7 +126,12 @@ TWebKeyResult WebPage::Input(int id, const std::string& verb, const std::string&
     if (!known) emscripten_console_error(("No input verb " + verb).c_str());
     if (!known || !application_ || application_->Terminated()) return TWebKeyResult::Handled;
     TWebKeyResult result = TWebKeyResult::Handled;
-    if (*known == TWebVerb::Link) {
+    if (*known == TWebVerb::Desktop) {
+        const auto width = ParseInt32(a), height = ParseInt32(b);
+        std::optional<TRect> desktop;
+        if (width && height) desktop = TRect{0, 0, *width, *height};
+        application_->Dispatch([&] { application_->SetDesktop(desktop); });
+    } else if (*known == TWebVerb::Link) {
         // Whether it applies now or waits for a modal form is the model's to say.
         if (!link_) return result;
         link_->Follow(a);

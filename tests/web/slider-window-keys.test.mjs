@@ -6,6 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servedSite } from './lib/site.mjs';
 import { SliderPage } from './slider-page.mjs';
+import { SubnetPage } from './subnet-page.mjs';
 
 const served = servedSite();
 
@@ -139,6 +140,34 @@ test('Alt+F7 moves the window by the arrow keys, and no control takes them meanw
         await page.keyboard.press('ArrowRight');
         assert.equal(await s.position('FirstOctet', 'Snform'), bar + 1);
     }));
+
+// The subnet page's main window is centred by the page: its keyboard move starts from there,
+// shows as a move while it lasts, and a click anywhere ends it where the window stands.
+test('Alt+F7 on a centred window starts where the page put it, and a click ends the move', async () => {
+    const page = await served.browser.newPage();
+    try {
+        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
+        const place = () => page.$eval('[data-form="SubnetForm"]', (el) => [el.offsetLeft, el.offsetTop, el.classList.contains('moving')]);
+        await s.click('IPSpinEdit1');
+        const [left, top] = await place();
+        assert.ok(left > 0 && top > 0, `centred at ${left}, ${top}`);
+        await chord(page, 'F7', ['Alt']);
+        assert.deepEqual(await place(), [left, top, true], 'the move shows');
+        for (const key of ['ArrowRight', 'ArrowDown', 'Escape']) await page.keyboard.press(key);
+        assert.deepEqual(await place(), [left, top, false], 'Escape went back to the centred place');
+        await chord(page, 'F7', ['Alt']);
+        await page.keyboard.press('ArrowLeft');
+        await page.mouse.click(2, 2);
+        assert.deepEqual(await place(), [left - 10, top, false], 'the click left the window where it stood');
+        await s.click('IPSpinEdit1');
+        const text = await s.text('IPSpinEdit1');
+        await page.keyboard.press('ArrowUp');
+        assert.deepEqual(await place(), [left - 10, top, false], 'the keys are no longer the move\'s');
+        assert.equal(await s.text('IPSpinEdit1'), String(Number(text) + 1));
+    } finally {
+        await page.close();
+    }
+});
 
 async function desktopSize(page) {
     return page.evaluate(() => {

@@ -7,7 +7,7 @@
 // to the front too when it is clicked anywhere, its caption bar included, and when the focus
 // goes into it by any way, as the desktop's windows do; the model hears which window that is.
 // The window the model turns to (F6 and Ctrl+F6) comes to the front with the focus. A window is
-// moved by its caption bar or from the keyboard (Alt+F7), and its caption bar stays in reach.
+// moved by its caption bar, or from the keyboard as the model says (Alt+F7, keys.js).
 (function () {
     const { kinds, div, attr, text, svg, Verb } = WebControls;
 
@@ -130,12 +130,15 @@
             dragByCaption(desktop, el, caption);
             el.parts.grip = sizeByCorner(desktop, el);
             el.setAttribute("aria-labelledby", title.id);
-            // A control's keys are the model's (keys.js), Enter and Escape included; this is Tab
-            // from the window itself, and the window's own move.
+            // A control's keys are the model's (keys.js), Enter and Escape included, and so are
+            // the keys of a move; this is Tab from the window itself.
             el.addEventListener("keydown", (e) => {
-                if (e.key === "Tab" && !e.defaultPrevented && !e.altKey && !e.ctrlKey && !e.metaKey) return moveFocus(el, e);
-                if (e.key === "F7" && e.altKey && !e.defaultPrevented && !e.ctrlKey && !e.metaKey) return moveByKeys(desktop, el, e);
+                if (e.key === "Tab" && !e.defaultPrevented && !e.altKey && !e.ctrlKey && !e.metaKey) moveFocus(el, e);
             });
+            // A press anywhere, or the page losing the focus, leaves the keyboard's move.
+            const endMove = () => el.webState && el.webState.moving && desktop.input(el.webId, Verb.MoveEnd);
+            window.addEventListener("pointerdown", endMove, { capture: true, signal: desktop.listening.signal });
+            window.addEventListener("blur", endMove, { signal: desktop.listening.signal });
             // The pointer, not the mouse: dragging the caption bar refuses the mouse events. A
             // press where no control takes the focus leaves it where it is, as a desktop's
             // labels and window backgrounds do, or brings it into this window from another.
@@ -184,9 +187,9 @@
             // The page's title is the page's own (its <title>), which tells the two programs
             // apart; the main window gives the page its icon.
             if (s.main) setIcon(s.icon);
+            el.classList.toggle("moving", s.moving);
             if (!s.visible) {
                 el.style.display = "none";
-                el.webMoved = false;
                 if (wasShown) {
                     desktop.updateModality();
                     if (el.webReturnFocus && el.webReturnFocus.isConnected) el.webReturnFocus.focus();
@@ -195,12 +198,14 @@
                 return;
             }
             if (s.main && WebControls.fitDesktop) WebControls.fitDesktop(desktop.root, s);
-            if (s.position === "designed" || el.webMoved) {
+            if (s.placed) {
                 el.style.left = s.left + "px";
                 el.style.top = s.top + "px";
             } else if (!wasShown) {
                 centre(el, s);
             }
+            // A move from the keyboard starts where the page centred the window.
+            if (s.moving && !(before && before.moving)) queueMicrotask(() => placeToMove(desktop, el));
             if (wasShown) {
                 showActive(desktop, el, s, before);
                 return followFocus(desktop, el, s);
@@ -210,8 +215,6 @@
             el.style.display = "";
             raise(desktop, el);
             desktop.updateModality();
-            // Shown again where the user left it, on a page that may have shrunk since.
-            queueMicrotask(() => desktop.keepInReach(el));
             // After this event, when the controls of the window show their state too: focusing
             // lays out the page, which would lay it out half built.
             queueMicrotask(() => {
@@ -221,8 +224,8 @@
     };
 
     // Dragging the caption moves the window: each new place goes to the model, and the window
-    // shows the place the model then holds. A centred window stays where it was put until it
-    // hides; shown again, it is centred again, as on the desktop.
+    // shows the place the model then holds, in reach. A centred window stays where it was put
+    // until it hides; shown again, it is centred again, as on the desktop.
     function dragByCaption(desktop, el, caption) {
         let start = null;
         caption.addEventListener("pointerdown", (e) => {
@@ -235,67 +238,20 @@
         });
         caption.addEventListener("pointermove", (e) => {
             if (!start) return;
-            const at = desktop.placeInReach(el, start.left + Math.round((e.clientX - start.x) / start.scale),
-                start.top + Math.round((e.clientY - start.y) / start.scale));
-            desktop.input(el.webId, Verb.Move, String(at.left), String(at.top));
+            const left = start.left + Math.round((e.clientX - start.x) / start.scale);
+            desktop.input(el.webId, Verb.Move, String(left), String(start.top + Math.round((e.clientY - start.y) / start.scale)));
         });
         const end = () => (start = null);
         caption.addEventListener("pointerup", end);
         caption.addEventListener("pointercancel", end);
     }
 
-    // Where a move starts: the window's place, which the model is told first if the window is
-    // centred, as it does not know that place yet.
+    // Where a move starts: the window's place, which the model is told first if the page
+    // centred the window, as the model does not know that place.
     function placeToMove(desktop, el) {
         const place = { left: el.offsetLeft, top: el.offsetTop };
-        const s = el.webState;
-        if (s && s.position !== "designed" && !el.webMoved) {
-            el.webMoved = true;
-            desktop.input(el.webId, Verb.Move, String(place.left), String(place.top));
-        }
+        if (el.webState && !el.webState.placed) desktop.input(el.webId, Verb.Place, String(place.left), String(place.top));
         return place;
-    }
-
-    // Alt+F7 moves the window from the keyboard, as a desktop's window menu does: each arrow
-    // key moves it 10 px, Enter leaves it there and Escape puts it back where it was; a click
-    // anywhere, or the page losing the focus, leaves it too. While the move lasts every key is
-    // the move's, none a control's. The phone layout places the windows itself.
-    const moveStep = 10;
-    const moveKeys = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
-
-    function moveByKeys(desktop, el, e) {
-        e.preventDefault();
-        if (document.documentElement.dataset.layout === "phone" || el.classList.contains("moving")) return;
-        const from = placeToMove(desktop, el);
-        let at = from;
-        const go = (place) => {
-            at = place;
-            desktop.input(el.webId, Verb.Move, String(at.left), String(at.top));
-        };
-        const onKey = (k) => {
-            k.preventDefault();
-            k.stopPropagation();
-            const step = moveKeys[k.key];
-            if (step) go(desktop.placeInReach(el, at.left + step[0] * moveStep, at.top + step[1] * moveStep));
-            else if (k.key === "Escape") {
-                go(from);
-                end();
-            }
-            else if (k.key === "Enter") end();
-        };
-        const end = () => {
-            window.removeEventListener("keydown", onKey, true);
-            window.removeEventListener("pointerdown", end, true);
-            window.removeEventListener("blur", end);
-            el.classList.remove("moving");
-            el.style.outline = "";
-        };
-        // Before the keyboard's road into the model (keys.js), which would step a control.
-        window.addEventListener("keydown", onKey, true);
-        window.addEventListener("pointerdown", end, true);
-        window.addEventListener("blur", end);
-        el.classList.add("moving");
-        el.style.outline = "2px dotted currentColor";
     }
 
     // A sizeable window is sized by its bottom right corner: each new size goes to the model,
