@@ -49,6 +49,7 @@ void QtForm::ShowModel() {
     ShowSize();
     ShowVisibility();
     if (!isVisible()) return;
+    ShowPlace();
     FocusActiveControl();
     ShowActive();
 }
@@ -111,11 +112,33 @@ void QtForm::ShowActive() {
 void QtForm::PlaceOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (form_.Position() == TPosition::poDesigned || !screen) {
-        move(form_.Left(), form_.Top());
+        shownPlace_ = QPoint(form_.Left(), form_.Top());
+        move(shownPlace_);
         return;
     }
     const QPoint centre = screen->availableGeometry().center();
     move(centre.x() - form_.Width() / 2, centre.y() - form_.Height() / 2);
+}
+
+// The model moved the window (a move from the keyboard, the screen's work area shrinking): the
+// window follows. Only a new place of the model's is shown, so what the window manager did
+// with the window (moveEvent) is never undone.
+void QtForm::ShowPlace() {
+    // A move from the keyboard starts where the window was centred, which Qt tells no move of
+    // (the window was not yet shown when it was put there).
+    if (form_.Moving() && !form_.Placed()) {
+        shownPlace_ = pos();
+        form_.Application().Dispatch([this] { form_.PlacedAt(x(), y()); });
+        return;
+    }
+    const QPoint place(form_.Left(), form_.Top());
+    if (!form_.Placed() || place == shownPlace_) return;
+    shownPlace_ = place;
+    move(place);
+}
+
+void QtForm::Pressed() {
+    if (form_.Moving()) form_.Application().Dispatch([this] { form_.EndMove(); });
 }
 
 void QtForm::FocusActiveControl() {
@@ -152,11 +175,14 @@ void QtForm::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-// Where the user put the window is where it shows again after being hidden.
+// Where the window manager put the window, centred or moved by the user, is where it shows
+// again after being hidden; the manager's own moves are its to keep in reach.
 void QtForm::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (!isVisible() || isMinimized() || pos() == QPoint(form_.Left(), form_.Top())) return;
-    form_.Application().Dispatch([this] { form_.SetBounds(x(), y(), form_.Width(), form_.Height()); });
+    if (!isVisible() || isMinimized()) return;
+    shownPlace_ = pos();
+    if (pos() == QPoint(form_.Left(), form_.Top()) && form_.Placed()) return;
+    form_.Application().Dispatch([this] { form_.PlacedAt(x(), y()); });
 }
 
 void QtForm::resizeEvent(QResizeEvent* event) {

@@ -24,6 +24,8 @@ public:
     QWidget& Client() const { return *client_; }
     // Shows the model's state; the form's view.
     void ShowModel();
+    // The pointer was pressed in the window: a move from the keyboard ends there.
+    void Pressed();
 
 signals:
     // The model has the form hidden: a modal loop on it is over.
@@ -49,6 +51,7 @@ private:
     void PlaceClient();
     void ShowVisibility();
     void PlaceOnScreen();
+    void ShowPlace();
     void FocusActiveControl();
     void ShowActive();
 
@@ -56,6 +59,7 @@ private:
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     const TMainMenu* shownMenu_ = nullptr;  // the menu menuBar_ was built from
+    QPoint shownPlace_;                      // the place last shown, or heard from the window system
     ViewLink link_;
 };
 

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "QtControl.h"
+#include "QtForm.h"
 #include "QtKeys.h"
 #include "QtTextField.h"
 #include "controls/Application.h"
@@ -122,8 +123,12 @@ bool Mouse(QObject* watched, const QEvent& event) {
         press = {.touch = IsTouch(static_cast<const QMouseEvent&>(event)), .swallowing = false};
         return false;
     }
-    if (atWindow || !qobject_cast<QWidget*>(watched)) return false;
-    if (event.type() == QEvent::MouseButtonPress) press.touch = false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (atWindow || !widget) return false;
+    if (event.type() == QEvent::MouseButtonPress) {
+        press.touch = false;
+        if (auto* form = qobject_cast<QtForm*>(widget->window())) form->Pressed();
+    }
     if (!press.swallowing) return false;
     if (event.type() == QEvent::MouseButtonRelease) press.swallowing = false;
     return true;

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QScreen>
 
 #include "QtButton.h"
 #include "QtCheckBox.h"
@@ -85,11 +86,34 @@ std::unique_ptr<QtForm> BuildWindow(TForm& form) {
     return window;
 }
 
+namespace {
+
+// The desktop the model keeps the windows in reach of is the primary screen's work area, where
+// they are centred and placed (QtForm::PlaceOnScreen), told again whenever it changes. The
+// watch goes with the window given.
+void WatchDesktop(TApplication& application, QObject& window) {
+    const auto tell = [&application](QScreen* screen) {
+        if (screen != QGuiApplication::primaryScreen()) return;
+        const QRect area = screen->availableGeometry();
+        application.Dispatch([&] { application.SetDesktop(TRect{area.x(), area.y(), area.width(), area.height()}); });
+    };
+    const auto watch = [&window, tell](QScreen* screen) {
+        if (!screen) return;
+        tell(screen);
+        QObject::connect(screen, &QScreen::availableGeometryChanged, &window, [tell, screen] { tell(screen); });
+    };
+    watch(QGuiApplication::primaryScreen());
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &window, watch);
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<QtForm>> BuildWindows(TApplication& application) {
     // The application's title is the name the desktop and Qt's own dialogs give the program.
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(application.Title()));
     std::vector<std::unique_ptr<QtForm>> windows;
     for (const auto& form : application.Forms()) windows.push_back(BuildWindow(*form));
+    if (!windows.empty()) WatchDesktop(application, *windows.front());
     return windows;
 }
 
