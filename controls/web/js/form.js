@@ -239,7 +239,8 @@
         caption.addEventListener("pointermove", (e) => {
             if (!start) return;
             const left = start.left + Math.round((e.clientX - start.x) / start.scale);
-            desktop.input(el.webId, Verb.Move, String(left), String(start.top + Math.round((e.clientY - start.y) / start.scale)));
+            const top = start.top + Math.round((e.clientY - start.y) / start.scale);
+            desktop.input(el.webId, Verb.Move, String(left), String(top));
         });
         const end = () => (start = null);
         caption.addEventListener("pointerup", end);
