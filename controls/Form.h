@@ -180,7 +180,7 @@ private:
     std::unique_ptr<TMainMenu> menu_;
     TWinControl* activeControl_ = nullptr;
     bool modal_ = false;
-    bool placed_ = false;  // a centred window's place known
+    bool placed_ = false;            // a centred window's place known
     std::optional<TRect> moveFrom_;  // where the keyboard's move started
 };
 

@@ -59,7 +59,7 @@ private:
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     const TMainMenu* shownMenu_ = nullptr;  // the menu menuBar_ was built from
-    QPoint shownPlace_;                      // the place last shown, or heard from the window system
+    QPoint shownPlace_;                     // the place last shown, or heard from the window system
     ViewLink link_;
 };
 

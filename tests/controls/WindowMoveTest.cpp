@@ -24,13 +24,13 @@ TEST(InReach, KeepsAllOfTheCaptionBarsHeightAndFortyPixelsOfItsWidthOnTheDesktop
         int left, top;
         int wantLeft, wantTop;
     } cases[] = {
-        {page, 100, 50, 100, 50},        // in reach: left as it is
-        {page, 960, 673, 960, 673},      // the last place either way
+        {page, 100, 50, 100, 50},    // in reach: left as it is
+        {page, 960, 673, 960, 673},  // the last place either way
         {page, 961, 674, 960, 673},
         {page, 5000, 5000, 960, 673},
-        {page, -259, 0, -259, 0},        // 300 wide: 41 px of the bar on the desktop
+        {page, -259, 0, -259, 0},  // 300 wide: 41 px of the bar on the desktop
         {page, -261, 0, -260, 0},
-        {page, -5000, -5000, -260, 0},   // the bar's top is never above the desktop
+        {page, -5000, -5000, -260, 0},  // the bar's top is never above the desktop
         {workArea, 10, 0, 10, 32},
         {workArea, 1300, 900, 1240, 773},
         {TRect{0, 0, 30, 20}, 50, 50, -10, 0},  // too small even for the bar: its top stays on it
@@ -80,7 +80,8 @@ struct WindowMove : ::testing::Test {
             const auto stroke = key.size() == 1 ? TKeyStroke{} : ParseKeyStroke(key);
             ASSERT_TRUE(stroke) << key;
             ASSERT_TRUE(form.ActiveControl());
-            EXPECT_EQ(form.ActiveControl()->KeyStroke(*stroke, key.size() == 1 ? key : ""), TKeyResult::krHandled) << key;
+            EXPECT_EQ(form.ActiveControl()->KeyStroke(*stroke, key.size() == 1 ? key : ""), TKeyResult::krHandled)
+                << key;
         }
     }
     static std::pair<int, int> Place(const TForm& form) { return {form.Left(), form.Top()}; }

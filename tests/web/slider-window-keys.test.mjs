@@ -142,8 +142,9 @@ test('Alt+F7 moves the window by the arrow keys, and no control takes them meanw
     }));
 
 // The subnet page's main window is centred by the page: its keyboard move starts from there,
-// shows as a move while it lasts, and a click anywhere ends it where the window stands.
-test('Alt+F7 on a centred window starts where the page put it, and a click ends the move', async () => {
+// shows as a move while it lasts, and a click anywhere or another page taking the focus ends it
+// where the window stands.
+test('Alt+F7 on a centred window starts where the page put it, and a click or the focus leaving the page ends the move', async () => {
     const page = await served.browser.newPage();
     try {
         const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
@@ -159,10 +160,20 @@ test('Alt+F7 on a centred window starts where the page put it, and a click ends 
         await page.keyboard.press('ArrowLeft');
         await page.mouse.click(2, 2);
         assert.deepEqual(await place(), [left - 10, top, false], 'the click left the window where it stood');
+        // Another page taking the focus ends it too.
+        await s.click('IPSpinEdit1');
+        await chord(page, 'F7', ['Alt']);
+        await page.keyboard.press('ArrowDown');
+        const other = await served.browser.newPage();
+        await other.bringToFront();
+        await page.waitForFunction(() => !document.querySelector('[data-form="SubnetForm"]').classList.contains('moving'));
+        await other.close();
+        await page.bringToFront();
+        assert.deepEqual(await place(), [left - 10, top + 10, false], 'the focus leaving left the window where it stood');
         await s.click('IPSpinEdit1');
         const text = await s.text('IPSpinEdit1');
         await page.keyboard.press('ArrowUp');
-        assert.deepEqual(await place(), [left - 10, top, false], 'the keys are no longer the move\'s');
+        assert.deepEqual(await place(), [left - 10, top + 10, false], 'the keys are no longer the move\'s');
         assert.equal(await s.text('IPSpinEdit1'), String(Number(text) + 1));
     } finally {
         await page.close();
