@@ -1,0 +1,127 @@
+#include "PracticeLink.h"
+
+namespace practice {
+
+namespace {
+
+constexpr std::string_view kPractice = "practice";
+// Longer than any value a valid exercise has; a longer one is skipped unread.
+constexpr std::size_t kLongestValue = 200;
+constexpr std::size_t kMostFields = 32;
+
+std::optional<std::uint64_t> ReadWhole(std::string_view text, std::size_t mostDigits) {
+    if (text.empty() || text.size() > mostDigits) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::optional<std::int64_t> Bounded(std::string_view text, std::int64_t low, std::int64_t high) {
+    const auto value = ReadWhole(text, 10);
+    if (!value || *value > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+    const auto number = static_cast<std::int64_t>(*value);
+    if (number < low || number > high) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+std::optional<TPracticeFields> ReadPracticeFields(std::string_view text) {
+    if (text.substr(0, kPractice.size()) != kPractice) return std::nullopt;
+    text.remove_prefix(kPractice.size());
+    if (!text.empty() && text.front() != '&') return std::nullopt;
+    TPracticeFields fields;
+    std::size_t seen = 0;
+    while (!text.empty() && seen < kMostFields) {
+        text.remove_prefix(1);  // the "&"
+        const std::size_t end = text.find('&');
+        const std::string_view field = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end);
+        ++seen;
+        const std::size_t equals = field.find('=');
+        if (equals == std::string_view::npos || equals == 0) continue;
+        const std::string_view value = field.substr(equals + 1);
+        if (value.size() > kLongestValue) continue;
+        fields.emplace(std::string(field.substr(0, equals)), std::string(value));
+    }
+    return fields;
+}
+
+std::optional<std::string_view> FieldText(const TPracticeFields& fields, std::string_view key) {
+    const auto found = fields.find(key);
+    if (found == fields.end()) return std::nullopt;
+    return std::string_view(found->second);
+}
+
+std::optional<TAddress> FieldAddress(const TPracticeFields& fields, std::string_view key) {
+    const auto text = FieldText(fields, key);
+    if (!text) return std::nullopt;
+    // The reader of answers, but without the blanks it lets a student put around one.
+    for (char c : *text)
+        if ((c < '0' || c > '9') && c != '.') return std::nullopt;
+    return ReadDotted(*text);
+}
+
+std::optional<std::int64_t> FieldNumber(const TPracticeFields& fields, std::string_view key, std::int64_t low,
+                                        std::int64_t high) {
+    const auto text = FieldText(fields, key);
+    if (!text) return std::nullopt;
+    return Bounded(*text, low, high);
+}
+
+std::optional<std::vector<std::int64_t>> FieldNumbers(const TPracticeFields& fields, std::string_view key,
+                                                      std::int64_t low, std::int64_t high, std::size_t limit) {
+    auto text = FieldText(fields, key);
+    if (!text) return std::nullopt;
+    std::vector<std::int64_t> numbers;
+    std::string_view rest = *text;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const auto number = Bounded(rest.substr(0, comma), low, high);
+        if (!number || numbers.size() == limit) return std::nullopt;
+        numbers.push_back(*number);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return numbers;
+}
+
+std::optional<TSeries> ReadSeries(const TPracticeFields& fields) {
+    const auto seedText = FieldText(fields, "seed");
+    if (!seedText) return std::nullopt;
+    const auto seed = ReadWhole(*seedText, 20);
+    if (!seed) return std::nullopt;
+    TSeries series{.seed = *seed};
+    if (const auto levelText = FieldText(fields, "level")) {
+        const auto level = ReadLevel(*levelText);
+        if (!level) return std::nullopt;
+        series.level = *level;
+    }
+    return series;
+}
+
+std::string SeriesLink(const TSeries& series) {
+    return JoinPracticeFields({{"seed", std::to_string(series.seed)}, {"level", LevelText(series.level)}});
+}
+
+std::string JoinPracticeFields(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string text(kPractice);
+    for (const auto& [key, value] : fields) text += "&" + key + "=" + value;
+    return text;
+}
+
+std::string DottedText(const TAddress& address) {
+    std::string text;
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        if (i > 0) text += '.';
+        text += std::to_string(address[i]);
+    }
+    return text;
+}
+
+}  // namespace practice
