@@ -4,6 +4,7 @@
 // and in WebAssembly.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace practice {
@@ -17,6 +18,8 @@ public:
     std::uint64_t Below(std::uint64_t bound);
     // A number from low to high, both included; low when high is below it.
     std::int64_t Between(std::int64_t low, std::int64_t high);
+    // An index into a container of size elements (size above 0).
+    std::size_t Index(std::size_t size) { return static_cast<std::size_t>(Below(size)); }
     // True once in n draws on average.
     bool OneIn(std::uint64_t n) { return Below(n) == 0; }
 

@@ -90,9 +90,9 @@ void Replace(std::string& text, std::string_view name, const std::string& value)
 
 TSliderTask NextSliderTask(TRandom& random, TLevel level) {
     TSliderTask t;
-    t.kind = kKinds[random.Below(kKinds.size())].kind;
+    t.kind = kKinds[random.Index(kKinds.size())].kind;
     const std::vector<char> classes = ClassesOf(level.classes);
-    const char letter = classes[random.Below(classes.size())];
+    const char letter = classes[random.Index(classes.size())];
     const SliderClass& c = kSliderClasses[static_cast<std::size_t>(ClassItemOfLetter(letter))];
     const auto first = static_cast<std::uint32_t>(random.Between(c.firstLow, c.firstHigh));
     if (t.kind == TSliderTaskKind::Class) {

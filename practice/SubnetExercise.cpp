@@ -166,7 +166,7 @@ int ListedRows(const TSubnetExercise& e) {
 TSubnetExercise NextSubnetExercise(TRandom& random, TLevel level) {
     TSubnetExercise e;
     const std::vector<char> classes = ClassesOf(level.classes);
-    const char letter = classes[random.Below(classes.size())];
+    const char letter = classes[random.Index(classes.size())];
     const int networkBits = NetworkBitsOf(letter);
     // First octets of the class; 0 and 127 are left out, as no network is numbered so.
     const std::uint32_t first = letter == 'A'   ? static_cast<std::uint32_t>(random.Between(1, 126))
