@@ -4,9 +4,10 @@
 //     practice&net=199.0.0.0&bits=2&host=199.0.0.77&subnet=2&ask=mask,counts
 //     practice&seed=12345&level=bc-medium
 //
+// with or without a leading "#", keys and values %-decoded, as the programs' own links are read.
 // Reading never throws and trusts nothing: a field without "=", an unknown key, a value too
-// long or a number out of its bounds is skipped (the first of two fields of one key counts),
-// and the exercise made of what is left is checked as a whole by its reader.
+// long or a number out of its bounds is skipped (of a repeated key the last counts), and the
+// exercise made of what is left is checked as a whole by its reader.
 
 #include <cstdint>
 #include <map>

@@ -103,7 +103,7 @@ TEST(SubnetExerciseLink, ReadsWhatItWritesAndTheShortForms) {
 TEST(SubnetExerciseLink, HostileLinksOpenNothingOrOnlyWhatIsValid) {
     // Links that open no exercise.
     for (const std::string link : {
-             "", "practise&net=10.0.0.0", "practicenet=10.0.0.0", "net=10.0.0.0", "practice",
+             "", "practise&net=10.0.0.0", "##practice&net=10.0.0.0", "%70ractice&net=10.0.0.0", "practicenet=10.0.0.0", "net=10.0.0.0", "practice",
              "practice&net=10.0.0.1",                       // host bits in the network
              "practice&net=224.0.0.0",                      // no class with hosts
              "practice&net=10.0.0.0&host=11.0.0.1",         // host outside the network
@@ -120,8 +120,11 @@ TEST(SubnetExerciseLink, HostileLinksOpenNothingOrOnlyWhatIsValid) {
         {"practice&net=192.168.1.0&bits=2&subnet=5&rows=1", "practice&net=192.168.1.0&bits=2&host=192.168.1.0&subnet=0&ask=all"},
         {"practice&net=192.168.1.0&bits=2&subnet=4&rows=1,65", "practice&net=192.168.1.0&bits=2&host=192.168.1.0&subnet=4&ask=all"},
         {"practice&net=192.168.1.0&bits=2&subnet=4&rows=64,1,1&ask=mask,zzz,mask", "practice&net=192.168.1.0&bits=2&host=192.168.1.0&subnet=4&ask=mask&rows=1,64"},
-        {"practice&net=192.168.1.0&colour=red&bits=99999999999&=3&x&&bits=1", "practice&net=192.168.1.0&bits=0&host=192.168.1.0&subnet=0&ask=all"},
-        {"practice&net=192.168.1.0&bits=+1&host=192.168.1.1&host=192.168.1.2", "practice&net=192.168.1.0&bits=0&host=192.168.1.1&subnet=0&ask=all"},
+        {"practice&net=192.168.1.0&colour=red&bits=1&=3&x&&bits=99999999999", "practice&net=192.168.1.0&bits=0&host=192.168.1.0&subnet=0&ask=all"},
+        {"practice&net=192.168.1.0&bits=+1&host=192.168.1.1&host=192.168.1.2", "practice&net=192.168.1.0&bits=0&host=192.168.1.2&subnet=0&ask=all"},
+        // As a page's address carries it.
+        {"#practice&net=192.168.1.0&bits=2&subnet=4&ask=mask%2Ccounts&rows=%31,%zz", "practice&net=192.168.1.0&bits=2&host=192.168.1.0&subnet=4&ask=counts,mask"},
+        {"#practice&net=192.168.1.0&bits=2&subnet=4&ask=mask%2ccounts&rows=%31", "practice&net=192.168.1.0&bits=2&host=192.168.1.0&subnet=4&ask=counts,mask&rows=1"},
     };
     for (const auto& [link, read] : kept) {
         const auto back = ReadSubnetPractice(link);
