@@ -152,9 +152,10 @@ void TScrollBar::Step() {
 }
 
 void TScrollBar::Hold(HeldPress press) {
-    const bool was = Repeating();
+    const bool repeating = Repeating();
+    const TScrollBarPart held = Held();
     press_ = press;
-    if (Repeating() != was) Changed();
+    if (Repeating() != repeating || Held() != held) Changed();
 }
 
 void TScrollBar::UserMoveTo(std::int64_t position) {

@@ -96,6 +96,11 @@ public:
     void Repeat();
     void Release();
     void Cancel() { Hold({}); }  // the press ended elsewhere (the page scrolled): nothing more
+    // The part a press holds down, for a binding that shows it sunken (sbNone for a finger
+    // that is not yet clear).
+    TScrollBarPart Held() const {
+        return press_.kind == PressKind::Step || press_.kind == PressKind::Drag ? press_.part : TScrollBarPart::sbNone;
+    }
     bool Repeating() const {
         return press_.kind == PressKind::Step ||
                (press_.kind == PressKind::Finger && press_.part != TScrollBarPart::sbThumb);

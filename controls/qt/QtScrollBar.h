@@ -1,10 +1,13 @@
 #pragma once
-// A scroll bar as a QScrollBar. Every user action (arrow, page, Home/End, the wheel, a drag of
-// the thumb, the context menu, a screen reader setting the value) is taken before Qt moves the
-// value and handed to the model; the bar then stands where the model put it. Its accessible
-// interface is a slider's: it sets a value and scrolls nothing.
+// A scroll bar as a QScrollBar, its parts where the model's layout puts them (the style draws
+// and hit-tests them there). Every user action is taken before Qt moves the value and handed to
+// the model: a press of the mouse or a finger, where it moves and its end, as the model's bar
+// takes them (the repeat's timer kept here); Home/End, the wheel, the context menu and a screen
+// reader setting the value as the steps they stand for. The bar then stands where the model put
+// it. Its accessible interface is a slider's: it sets a value and scrolls nothing.
 
 #include <QScrollBar>
+#include <QTimer>
 
 #include "QtControl.h"
 #include "controls/Application.h"
@@ -17,21 +20,31 @@ class QtScrollBar : public QScrollBar {
 
 public:
     QtScrollBar(TScrollBar& bar, TApplication& application, QWidget* parent);
+    const TScrollBar& Model() const { return bar_; }
 
 protected:
-    // An arrow or the trough held down repeats on the model's times, not Qt's.
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The part the model's press holds is drawn sunken, as Qt's own press draws it.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ShowModel();
     void ShowPosition();
     void ActionTriggered(int action);
     void ValueSet(int value);
+    // The place along the bar, and a point on the screen as (along, across).
+    double Along(const QPointF& point) const;
+    QPointF Screen(const QPointF& global) const;
+    // The next repeat, after wait, while the model says the press repeats.
+    void RepeatAfter(int wait);
 
     TScrollBar& bar_;
     TApplication& application_;
     ViewLink link_;
+    QTimer repeat_;
 };
 
 }  // namespace controls::qt

@@ -247,11 +247,13 @@ TEST(ScrollBarPress, AHeldArrowRepeatsItsStepUntilReleased) {
     bar.Press(95);
     EXPECT_EQ(bar.Position(), 51) << "the first step at the press";
     EXPECT_TRUE(bar.Repeating());
+    EXPECT_EQ(bar.Held(), TScrollBarPart::sbAddLine);
     bar.Repeat();
     bar.Repeat();
     EXPECT_EQ(bar.Position(), 53);
     bar.Release();
     EXPECT_FALSE(bar.Repeating());
+    EXPECT_EQ(bar.Held(), TScrollBarPart::sbNone);
     bar.Repeat();  // a timer that fires late
     EXPECT_EQ(bar.Position(), 53);
 }

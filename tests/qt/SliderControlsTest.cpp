@@ -2,9 +2,11 @@
 // menu bar, each taking the user's input through the model and showing what the model holds.
 
 #include <QAbstractButton>
+#include <QPointingDevice>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -14,6 +16,7 @@
 #include "TestBed.h"
 #include "controls/CheckBox.h"
 #include "controls/RadioGroup.h"
+#include "controls/Repeat.h"
 #include "controls/ScrollBar.h"
 
 namespace testbed {
@@ -99,6 +102,82 @@ TEST_F(SliderControls, DraggingTheThumbRaisesOnChangeForEveryPosition) {
     EXPECT_TRUE(std::is_sorted(form->positions.begin(), form->positions.end()));
     EXPECT_EQ(Bar().value(), form->Octet.Position());
     EXPECT_EQ(form->positions.back(), form->Octet.Position());
+}
+
+// The style draws the parts, and finds the one under a press, where the model lays them out.
+TEST_F(SliderControls, TheBarsPartsStandWhereTheModelLaysThemOut) {
+    QStyleOptionSlider option;
+    option.initFrom(&Bar());
+    const auto rect = [&](QStyle::SubControl part) {
+        return Bar().style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &Bar());
+    };
+    for (const auto& [position, page] : {std::pair{0, 1}, {37, 1}, {100, 1}, {37, 40}}) {
+        form->Octet.SetPosition(position);
+        form->Octet.SetLargeChange(page);
+        const controls::TScrollBarLayout l = form->Octet.Layout();
+        const int height = Bar().height();
+        EXPECT_EQ(rect(QStyle::SC_ScrollBarSubLine), QRect(0, 0, l.arrow, height)) << position;
+        EXPECT_EQ(rect(QStyle::SC_ScrollBarGroove), QRect(l.arrow, 0, l.trough, height)) << position;
+        EXPECT_EQ(rect(QStyle::SC_ScrollBarSlider), QRect(l.arrow + l.offset, 0, l.thumb, height)) << position;
+        EXPECT_EQ(rect(QStyle::SC_ScrollBarAddLine), QRect(l.arrow + l.trough, 0, l.arrow, height)) << position;
+        EXPECT_EQ(Bar().style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option,
+                                                       rect(QStyle::SC_ScrollBarSlider).center(), &Bar()),
+                  QStyle::SC_ScrollBarSlider)
+            << position;
+    }
+    EXPECT_EQ(form->Octet.Layout().thumb, 47) << "a page of 40 over 0..100 takes 40/140 of the trough of 166";
+}
+
+// Until the bar has stood still for longer than the repeat's first wait.
+int StillAt(const TScrollBar& bar) {
+    for (int last = bar.Position() - 1; last != bar.Position();) {
+        last = bar.Position();
+        QTest::qWait(controls::kRepeatDelayMs + 200);
+    }
+    return bar.Position();
+}
+
+TEST_F(SliderControls, AHeldTroughPagesUntilTheThumbIsUnderThePointer) {
+    form->Octet.SetLargeChange(5);
+    const QPoint press(150, Bar().height() / 2);
+    QTest::mousePress(&Bar(), Qt::LeftButton, {}, press);
+    EXPECT_EQ(form->Octet.Position(), 5) << "the first page at the press";
+    const int stopped = StillAt(form->Octet);
+    EXPECT_GT(stopped, 10) << "it repeated";
+    EXPECT_EQ(form->Octet.PageTowards(press.x()), 0) << "the thumb is under the pointer";
+    QTest::mouseRelease(&Bar(), Qt::LeftButton, {}, press);
+    EXPECT_EQ(StillAt(form->Octet), stopped);
+}
+
+TEST_F(SliderControls, TheArrowHeldIsDrawnPressedUntilLetGo) {
+    const controls::TScrollBarLayout l = form->Octet.Layout();
+    const QRect arrow(l.arrow + l.trough, 0, l.arrow, Bar().height());
+    const auto look = [&] { return Bar().grab(arrow).toImage(); };
+    const QImage before = look();
+    QTest::mousePress(&Bar(), Qt::LeftButton, {}, arrow.center());
+    EXPECT_NE(look(), before);
+    QTest::mouseRelease(&Bar(), Qt::LeftButton, {}, arrow.center());
+    EXPECT_EQ(form->Octet.Position(), 1);
+    QTest::mouseMove(&window(), QPoint(390, 190));  // the pointer off the bar, which it lit
+    EXPECT_EQ(look(), before);
+}
+
+// A finger Qt leaves to the widget comes as a mouse's press from a touch screen; the model
+// takes it as a finger.
+TEST_F(SliderControls, AFingerOnTheBarIsTheModelsFinger) {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    const int middle = Bar().height() / 2;
+    const QPoint arrow(Bar().width() - 4, middle);
+    QTest::touchEvent(&window(), screen).press(0, Bar().mapTo(&window(), arrow), &window());
+    EXPECT_EQ(form->Octet.Position(), 0) << "nothing until it is clear what the finger means";
+    QTest::touchEvent(&window(), screen).release(0, Bar().mapTo(&window(), arrow), &window());
+    EXPECT_EQ(form->Octet.Position(), 1) << "a tap on the arrow steps";
+    // Along the bar from beside the thumb, which a finger reaches: a drag.
+    const QPoint beside(form->Octet.Layout().arrow + form->Octet.Layout().offset - 6, middle);
+    QTest::touchEvent(&window(), screen).press(0, Bar().mapTo(&window(), beside), &window());
+    QTest::touchEvent(&window(), screen).move(0, Bar().mapTo(&window(), beside + QPoint(30, 0)), &window());
+    QTest::touchEvent(&window(), screen).release(0, Bar().mapTo(&window(), beside + QPoint(30, 0)), &window());
+    EXPECT_GT(form->Octet.Position(), 20) << "the thumb went with the finger";
 }
 
 TEST_F(SliderControls, AScrollBarStandsWhereTheHandlerPutIt) {

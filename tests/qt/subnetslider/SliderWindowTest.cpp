@@ -199,19 +199,16 @@ TEST_F(SliderWindow, DraggingTheFourthOctetFrom0To255ShowsEveryPositionOnTheWay)
         inner(sender);
         runs.push_back({f().FourthOctet->Position(), f().oct4dec->Caption(), f().oct4bin->Caption()});
     };
-    std::vector<int> thumbPositions;  // every position the thumb was dragged to
-    QObject::connect(&bar, &QAbstractSlider::sliderMoved, [&](int p) { thumbPositions.push_back(p); });
-
     const QPoint start = ThumbCentre(bar);
     QTest::mousePress(&bar, Qt::LeftButton, {}, start);
     int x = start.x();
     for (; x <= bar.width() + 8; ++x) QTest::mouseMove(&bar, QPoint(x, start.y()));
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(x, start.y()));
 
+    // A new position for every pixel of the thumb's travel (the range is longer), each once.
+    ASSERT_EQ(runs.size(), static_cast<std::size_t>(f().FourthOctet->Layout().Travel()));
     ASSERT_GE(runs.size(), 20u);
-    ASSERT_EQ(runs.size(), thumbPositions.size());  // once for each new position, no more
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        EXPECT_EQ(runs[i].position, thumbPositions[i]) << i;
         EXPECT_EQ(runs[i].dec, std::to_string(runs[i].position)) << i;
         EXPECT_EQ(runs[i].bin, std::bitset<8>(static_cast<unsigned>(runs[i].position)).to_string()) << i;
         if (i > 0) {
