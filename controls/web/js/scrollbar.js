@@ -85,9 +85,11 @@
             el.addEventListener("pointermove", (e) => {
                 if (frame) send(Verb.Slide, frame.along(e), e.pointerType === "touch" ? frame.screen(e).join(" ") : "");
             });
+            // Only a press let go is a release (for a finger, a tap); one the browser took to
+            // scroll the page, or lost otherwise, ends with nothing more.
             el.addEventListener("pointerup", () => end(""));
             el.addEventListener("pointercancel", () => end("cancel"));
-            el.addEventListener("lostpointercapture", () => end(""));
+            el.addEventListener("lostpointercapture", () => end("cancel"));
             // A disabled bar does not even take the focus.
             el.addEventListener("mousedown", (e) => {
                 if (!enabled(el)) e.preventDefault();
