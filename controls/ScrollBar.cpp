@@ -74,7 +74,7 @@ TScrollBarPart TScrollBar::PartAt(double place, TFingerReach reach) const {
 
 int TScrollBar::PositionAt(double thumbStart) const {
     const TScrollBarLayout l = Layout();
-    if (l.Travel() <= 0) return Position();
+    if (l.Travel() <= 0 || !std::isfinite(thumbStart)) return Position();
     const double range = static_cast<double>(Max()) - Min();
     const double position = Min() + std::floor((thumbStart - l.arrow) * range / l.Travel() + 0.5);
     return static_cast<int>(std::clamp<double>(position, Min(), Max()));
@@ -88,16 +88,18 @@ int TScrollBar::PageTowards(double place) const {
 }
 
 void TScrollBar::Press(double place) {
-    if (Enabled()) Begin(PartAt(place), place);
+    if (Enabled() && std::isfinite(place)) Begin(PartAt(place), place);
 }
 
 void TScrollBar::Touch(double place, TFingerReach reach, double screenAlong, double screenAcross) {
-    if (!Enabled()) return;
+    if (!Enabled() || !std::isfinite(place + screenAlong + screenAcross)) return;
     Hold({.kind = PressKind::Finger, .part = PartAt(place, reach), .place = place, .along = screenAlong,
           .across = screenAcross});
 }
 
 void TScrollBar::MoveTo(double place, double screenAlong, double screenAcross) {
+    // A place that is no number is no move.
+    if (!std::isfinite(place + screenAlong + screenAcross)) return;
     if (press_.kind == PressKind::Finger) {
         const double along = screenAlong - press_.along, across = screenAcross - press_.across;
         if (std::max(std::abs(along), std::abs(across)) <= kFingerSlop) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -290,6 +291,19 @@ TEST(ScrollBarPress, ADraggedThumbKeepsWhereItWasTaken) {
     EXPECT_EQ(changes, (std::vector<int>{13, 100, 0}));
     bar.Release();
     bar.MoveTo(50);  // no press: no drag
+    EXPECT_EQ(bar.Position(), 0);
+    // Places that are no numbers move nothing and press nothing.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    bar.Press(18);
+    bar.MoveTo(nan);
+    bar.MoveTo(inf);
+    bar.MoveTo(30, nan, 0);
+    EXPECT_EQ(changes, (std::vector<int>{13, 100, 0})) << "a drag at NaN or infinity";
+    bar.Release();
+    bar.Press(nan);
+    bar.Touch(inf, {}, 0, 0);
+    bar.Release();
+    EXPECT_FALSE(bar.Repeating());
     EXPECT_EQ(bar.Position(), 0);
     // A disabled bar is neither pressed nor dragged.
     bar.SetEnabled(false);
