@@ -240,6 +240,15 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
         case BarAct::PageOn: app.Dispatch([&] { bar->PageStep(1); }); break;
         case BarAct::Track: app.Dispatch([&] { bar->Track(position); }); break;
         case BarAct::Drag: Drag(app, *bar, position); break;
+        case BarAct::Press: app.Dispatch([&] { bar->Press(position); }); break;
+        case BarAct::Touch:
+            app.Dispatch([&] { bar->Touch(position, {.thumb = kFingerWidth, .arrows = kFingerWidth}, position, 0); });
+            break;
+        case BarAct::Slide: app.Dispatch([&] { bar->MoveTo(position, position, 0); }); break;
+        case BarAct::SlideAcross: app.Dispatch([&] { bar->MoveTo(position, 0, position); }); break;
+        case BarAct::Repeat: app.Dispatch([&] { bar->Repeat(); }); break;
+        case BarAct::Release: app.Dispatch([&] { bar->Release(); }); break;
+        case BarAct::Cancel: app.Dispatch([&] { bar->Cancel(); }); break;
         case BarAct::Count: break;
         }
         break;

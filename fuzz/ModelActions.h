@@ -46,7 +46,12 @@ enum class ModelAction : std::uint8_t {
     Count
 };
 
-enum class BarAct : std::uint8_t { LineBack, LineOn, PageBack, PageOn, Track, Drag, Count };
+// A bar's steps and track as code makes them, then its presses as a binding hands them over, at
+// the number as the place along the bar (a finger's on the screen too; a swipe across from there).
+enum class BarAct : std::uint8_t {
+    LineBack, LineOn, PageBack, PageOn, Track, Drag,
+    Press, Touch, Slide, SlideAcross, Repeat, Release, Cancel, Count
+};
 enum class MenuAct : std::uint8_t { PressTitle, PointTitle, PointItem, ClickItem, OpenTitle, Leave, Count };
 // Move and size (left, top, width, height), size by the user (width, height), the close box,
 // turned to by the window system, another program turned to, painted.
