@@ -111,3 +111,26 @@ test('the mouse opens a menu, moving over another title switches to it, over an 
         assert.equal(await shown(s), '-');
         assert.equal(await s.shown('BriefHelp'), false);
     }));
+
+test('a menu opened from the keys under the resting pointer highlights nothing until it moves', () =>
+    withSlider(async (s, page) => {
+        await s.press('FirstOctet', 'ArrowRight', 1, 'Snform');
+        const open = async () => {
+            for (const key of ['F10', 'ArrowRight', 'ArrowDown']) await page.keyboard.press(key);
+        };
+        await open();
+        const about = await (await s.visibleWithText('.menu-popup.open .menu-item', 'About')).boundingBox();
+        for (const key of ['Escape', 'Escape']) await page.keyboard.press(key);
+        // The pointer rests where the item will show, and the menu opens over it.
+        await page.mouse.move(about.x + about.width / 2, about.y + about.height / 2);
+        await open();
+        assert.equal(await shown(s), 'Help>Subnet Calculator');
+        await page.keyboard.press('Enter');
+        assert.equal(await s.shown('BriefHelp'), true);
+        assert.equal(await s.shown('aboutform'), false);
+        // Once it moves, the pointer highlights what it is over.
+        await page.keyboard.press('F6');
+        await open();
+        await page.mouse.move(about.x + about.width / 2 + 2, about.y + about.height / 2);
+        assert.equal(await shown(s), 'Help>About');
+    }));

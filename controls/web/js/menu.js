@@ -104,6 +104,12 @@
         }
     }
 
+    // Where the mouse was when it last moved, taken after the menus' own listeners have seen
+    // the move.
+    let restingAt = null;
+    document.addEventListener("mousemove", (e) => (restingAt = [e.clientX, e.clientY]));
+    const pointerMoved = (e) => !restingAt || restingAt[0] !== e.clientX || restingAt[1] !== e.clientY;
+
     const act = (desktop, m, verb, place) => desktop.input(m.win.webId, verb, place);
     // A key to the window's model as the form's own, for its bar: whether the model took it.
     const formKey = (desktop, win, e) =>
@@ -121,11 +127,19 @@
         delegate(m.bar, "click", ".menu-title", (title, e) => {
             if (e.detail === 0) act(desktop, m, Verb.MenuOpen, title.dataset.path);
         });
-        delegate(m.bar, "mouseover", ".menu-title", (title) => {
-            if (m.open >= 0) act(desktop, m, Verb.MenuPoint, title.dataset.path);
+        // Only a pointer that moves points: the browser also reports it over what appears under
+        // it where it rests, as a menu opened from the keyboard, which on the desktop highlights
+        // nothing there.
+        delegate(m.bar, "mouseover", ".menu-title", (title, e) => {
+            if (m.open >= 0 && pointerMoved(e)) act(desktop, m, Verb.MenuPoint, title.dataset.path);
         });
         m.popups.addEventListener("mousedown", (e) => e.preventDefault());
-        delegate(m.popups, "mouseover", ".menu-item", (entry) => act(desktop, m, Verb.MenuPoint, entry.dataset.path));
+        // Over an item already, the pointer's first move there is no mouseover.
+        const pointItem = (entry, e) => {
+            if (pointerMoved(e)) act(desktop, m, Verb.MenuPoint, entry.dataset.path);
+        };
+        delegate(m.popups, "mouseover", ".menu-item", pointItem);
+        delegate(m.popups, "mousemove", ".menu-item", pointItem);
         delegate(m.popups, "click", ".menu-item", (entry, e) => {
             if (e.button === 0) act(desktop, m, Verb.Menu, entry.dataset.path);
         });
