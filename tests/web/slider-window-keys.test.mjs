@@ -77,6 +77,25 @@ test('a window clicked into is where F6 turns on from', () =>
         }
     }));
 
+// The window a closed one was opened from gets the focus back where it has gone since, not
+// where it was when the other opened.
+test('a window closed gives the focus back to the control it has since moved to', () =>
+    withSlider(async (s, page) => {
+        await s.press('FirstOctet', 'ArrowRight', 1, 'Snform');
+        await s.choose('Help', 'Subnet Calculator');
+        // Back to the main window, the help window left open behind it, and the focus moved there.
+        await chord(page, 'F6');
+        await s.clickItem('ClassSelect', 1, 'Snform');
+        await chord(page, 'F6');
+        assert.deepEqual(await where(s), { front: 'BriefHelp', focus: 'BriefHelp', control: 'Button1' });
+        await page.keyboard.press('Space');
+        assert.equal(await s.shown('BriefHelp'), false);
+        assert.deepEqual(await where(s), { front: 'Snform', focus: 'Snform', control: 'ClassSelect' });
+        // The keys go to that control, as the model has it.
+        await page.keyboard.press('ArrowDown');
+        assert.equal(await s.itemIndex('ClassSelect', 'Snform'), 2);
+    }));
+
 test('Tab goes round within a window, and Close leaves it for another', () =>
     withSlider(async (s, page) => {
         await openBoth(s);

@@ -192,7 +192,12 @@
                 el.style.display = "none";
                 if (wasShown) {
                     desktop.updateModality();
-                    if (el.webReturnFocus && el.webReturnFocus.isConnected) el.webReturnFocus.focus();
+                    // Back into the window it came from, where the focus has gone since (its last
+                    // focus), not to the element it left then.
+                    const back = el.webReturnFocus;
+                    const from = back && back.isConnected ? back.closest(".window") : null;
+                    if (from && from !== el && from.style.display !== "none") focusInto(desktop, from);
+                    else if (back && back.isConnected) back.focus();
                     el.webReturnFocus = null;
                 }
                 return;
