@@ -1,13 +1,37 @@
 #include "QtMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QTimer>
 
 namespace controls::qt {
 
 namespace {
+
+// The application's style, but Space chooses a menu's item as Enter does, by the model's rule,
+// where a style such as Fusion would leave it.
+class MenuStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Menu_SpaceActivatesItem) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// One for every menu, going with the application.
+QStyle* MenusStyle() {
+    auto* style = qApp->findChild<MenuStyle*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!style) {
+        style = new MenuStyle(QApplication::style()->name());
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 // Bar is a QMenuBar or a QMenu: both add menus, actions and separators alike.
 template <class Bar>
@@ -17,7 +41,9 @@ void AddItems(Bar& bar, const TMenuItem& parent, TMainMenu& menu, TApplication& 
         if (item->Caption() == "-") {
             bar.addSeparator();
         } else if (!item->Items().empty()) {
-            AddItems(*bar.addMenu(caption), *item, menu, application);
+            QMenu* popup = bar.addMenu(caption);
+            popup->setStyle(MenusStyle());
+            AddItems(*popup, *item, menu, application);
         } else {
             TMenuItem& chosen = *item;
             // The bar is left before the item's click, as the model's own choice does.

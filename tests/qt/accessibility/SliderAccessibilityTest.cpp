@@ -48,13 +48,14 @@ protected:
         }
         return visited;
     }
-    // Opens the menu bar with F10, walks right to a menu and down to an item, and chooses it.
-    void ChooseWithKeys(int menusRight, int itemsDown) {
+    // Opens the menu bar with F10, walks right to a menu and down to an item, and chooses it
+    // with Enter or Space, which the model's bar takes alike.
+    void ChooseWithKeys(int menusRight, int itemsDown, Qt::Key choose = Qt::Key_Return) {
         Press(Qt::Key_F10);
         ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
         for (int i = 0; i < menusRight; ++i) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
         for (int i = 0; i < itemsDown; ++i) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::activePopupWidget(), choose);
     }
 
 };
@@ -171,12 +172,14 @@ TEST_F(SliderAccessibility, TabVisitsTheInputsInTheDesignOrder) {
 TEST_F(SliderAccessibility, HelpAndAboutOpenFromTheMenuKeysAndCloseFromTheirButton) {
     struct Case {
         int itemsDown;
+        Qt::Key choose;
         QWidget& window;
         const char* title;
-    } cases[] = {{0, help(), "Subnet Calculator Help"}, {1, about(), "About this Subnet Calculator"}};
+    } cases[] = {{0, Qt::Key_Return, help(), "Subnet Calculator Help"},
+                 {1, Qt::Key_Space, about(), "About this Subnet Calculator"}};
     for (const Case& c : cases) {
         Widget(main(), "FirstOctet").setFocus();
-        ChooseWithKeys(1, c.itemsDown);
+        ChooseWithKeys(1, c.itemsDown, c.choose);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&c.window)) << c.title;
         EXPECT_EQ(Accessible(c.window).text(QAccessible::Name), c.title);
         EXPECT_EQ(FocusedControl(), "Button1") << c.title;
