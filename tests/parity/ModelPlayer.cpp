@@ -2,6 +2,7 @@
 // API, so that its trace is the reference the bindings are compared with.
 
 #include <string>
+#include <vector>
 
 #include "Player.h"
 #include "Program.h"
@@ -10,6 +11,7 @@
 #include "controls/CheckBox.h"
 #include "controls/Edit.h"
 #include "controls/HeadlessPlatform.h"
+#include "controls/Menu.h"
 #include "controls/RadioGroup.h"
 #include "controls/ScrollBar.h"
 #include "controls/SpinEdit.h"
@@ -44,8 +46,39 @@ private:
     void PlayNext(const TForm* modal) {
         const Step& step = steps_[next_++];
         if (!app_.Terminated()) app_.Dispatch([&] { Act(step); });
+        if (!app_.Terminated()) TurnAsWindowSystem();
         if (modal && !modal->Visible()) return;
         RecordStep();
+    }
+
+    // A window system turns to another window when the one with the keyboard goes: the one
+    // turned to last of those still shown.
+    void TurnAsWindowSystem() {
+        if (TForm* active = app_.ActiveForm()) {
+            std::erase(turnedTo_, active);
+            turnedTo_.push_back(active);
+            return;
+        }
+        std::erase_if(turnedTo_, [](const TForm* f) { return !f->Showing(); });
+        if (!turnedTo_.empty()) app_.Dispatch([&] { app_.Activate(turnedTo_.back()); });
+        if (TForm* active = app_.ActiveForm(); !active && app_.MainForm()->Showing())
+            app_.Dispatch([&] { app_.Activate(app_.MainForm()); });
+    }
+
+    TForm* FindForm(const std::string& name) const {
+        for (const auto& form : app_.Forms())
+            if (form->Name() == name) return form.get();
+        return nullptr;
+    }
+
+    // The window a pointer can reach: shown, not behind a modal one, and the main window or the
+    // one in front, as another may cover the rest (Step.h); pressing in it turns to it.
+    TForm* PointAt(TForm* form) {
+        if (!form || !form->Showing()) return nullptr;
+        if (const TForm* modal = app_.ModalForm(); modal && modal != form) return nullptr;
+        if (form != app_.MainForm() && form != app_.ActiveForm()) return nullptr;
+        app_.Activate(form);
+        return form;
     }
 
     void RecordStep() {
@@ -63,17 +96,76 @@ private:
                 if (!app_.Terminated()) PressKey(KeyOfChar(c), std::string(1, c));
             return;
         }
-        // The mouse reaches only a shown, enabled control of the window in front.
-        TForm& form = KeyForm(app_);
-        auto* control = dynamic_cast<TWinControl*>(FindControl(form, step.control));
-        if (!control || !control->Showing() || !control->Enabled()) return;
+        if (step.kind == StepKind::Paste) {
+            // The text on the clipboard, then the key that pastes it.
+            clipboard_ = step.text;
+            return PressKey({TKey::vkV, {.Ctrl = true}}, "");
+        }
+        if (step.kind == StepKind::Close) {
+            if (TForm* form = PointAt(FindForm(step.control))) form->Close();
+            return;
+        }
+        if (step.kind == StepKind::Menu) return ChooseFromMenu(step);
+        // The mouse reaches only a shown, enabled control of the window in front, or of the
+        // window named, which it turns to.
+        TForm* form = step.form.empty() ? &KeyForm(app_) : FindForm(step.form);
+        auto* control = form ? dynamic_cast<TWinControl*>(FindControl(*form, step.control)) : nullptr;
+        if (!control || !control->Showing() || !control->Enabled() || !Pressable(step, *control)) return;
+        // The wheel turns to no window; a press does.
+        if (!step.form.empty() && step.kind != StepKind::Wheel && !PointAt(form)) return;
         if (step.kind == StepKind::Wheel) return void(control->Wheel(step.notches * TWinControl::kWheelNotch));
-        Click(step, form, *control);
+        if (step.kind == StepKind::Drag || step.kind == StepKind::Hold) return Press(step, *form, *control);
+        Click(step, *form, *control);
+    }
+
+    // Whether the pointer has a place to press for the step: a bar's trough only with room
+    // beside the thumb (Step.h), a thumb only on a bar with a range, a spin edit's buttons.
+    static bool Pressable(const Step& step, const TWinControl& control) {
+        const auto* bar = dynamic_cast<const TScrollBar*>(&control);
+        if (step.kind == StepKind::Drag) return bar && bar->Max() > bar->Min();
+        if (step.kind == StepKind::Hold && step.spinButton) return dynamic_cast<const TSpinEdit*>(&control);
+        if (step.kind == StepKind::Hold && !bar) return false;
+        if (!bar || !step.page) return true;
+        if (step.kind == StepKind::Hold)
+            return TroughHoldReachable(bar->Position(), bar->Min(), bar->Max(), bar->LargeChange(), step.direction,
+                                       step.repeats);
+        return step.kind != StepKind::Bar || TroughReachable(bar->Position(), bar->Min(), bar->Max(), step.direction);
+    }
+
+    void ChooseFromMenu(const Step& step) {
+        for (const auto& form : app_.Forms()) {
+            TMainMenu* menu = form->Menu();
+            if (!menu) continue;
+            const auto& titles = menu->Items().Items();
+            for (std::size_t m = 0; m < titles.size(); ++m) {
+                if (titles[m]->Name() != step.control) continue;
+                if (!PointAt(form.get())) return;
+                const int title = static_cast<int>(m);
+                menu->PressTitle(title);
+                if (step.item.empty()) return menu->PressTitle(title);
+                const auto& items = titles[m]->Items();
+                for (std::size_t i = 0; i < items.size(); ++i)
+                    if (items[i]->Name() == step.item) return menu->ClickItem(title, static_cast<int>(i));
+                return;
+            }
+        }
+    }
+
+    // A thumb dragged, a button or a bar's part held down: the press's step and the repeat's.
+    static void Press(const Step& step, TForm& form, TWinControl& control) {
+        form.FocusControl(control, TFocusReason::frMouse);
+        if (auto* bar = dynamic_cast<TScrollBar*>(&control)) {
+            if (step.kind == StepKind::Drag) return bar->Track(step.position);
+            for (int i = 0; i <= step.repeats && bar->Enabled(); ++i)
+                step.page ? bar->PageStep(step.direction) : bar->LineStep(step.direction);
+            return;
+        }
+        auto& spin = dynamic_cast<TSpinEdit&>(control);
+        for (int i = 0; i <= step.repeats; ++i) spin.Step(step.direction);
     }
 
     static void Click(const Step& step, TForm& form, TWinControl& control) {
         if (auto* bar = dynamic_cast<TScrollBar*>(&control)) {
-            if (step.page && !TroughReachable(bar->Position(), bar->Min(), bar->Max(), step.direction)) return;
             form.FocusControl(*bar, TFocusReason::frMouse);
             return step.page ? bar->PageStep(step.direction) : bar->LineStep(step.direction);
         }
@@ -94,47 +186,26 @@ private:
         }
     }
 
-    // The key goes to the focused control; what it leaves is the binding's (the clipboard, Tab,
-    // Space on a button or a check box), then the form's (Enter and Escape for its default and
-    // cancel buttons); then its text.
+    // The key goes to the focused control of the window where the keys go, as every binding
+    // hands it over; the clipboard's part of it is the binding's.
     void PressKey(const TKeyStroke& key, const std::string& text) {
-        TForm& form = KeyForm(app_);
-        TWinControl* focus = form.ActiveControl();
+        TWinControl* focus = KeyForm(app_).ActiveControl();
         if (!focus) return;
         auto* edit = dynamic_cast<TCustomEdit*>(focus);
-        switch (focus->KeyDown(key.Key, key.Shift)) {
-        case TKeyResult::krHandled: return;
+        switch (focus->KeyStroke(key, text)) {
         case TKeyResult::krCopy:
-            if (edit) clipboard_ = edit->SelText();
+            if (edit && edit->SelLength() > 0) clipboard_ = edit->SelText();
             return;
         case TKeyResult::krCut:
             if (!edit) return;
-            clipboard_ = edit->SelText();
+            if (edit->SelLength() > 0) clipboard_ = edit->SelText();
             edit->Cut();
             return;
         case TKeyResult::krPaste:
             if (edit) edit->Paste(clipboard_);
             return;
-        case TKeyResult::krIgnored: break;
+        default: return;
         }
-        if (BindingKey(form, *focus, key)) return;
-        if (form.DialogKey(key) != TKeyResult::krIgnored) return;
-        if (!text.empty()) focus->KeyPress(text);
-    }
-
-    static bool BindingKey(TForm& form, TWinControl& focus, const TKeyStroke& key) {
-        const bool plain = !key.Shift.Ctrl && !key.Shift.Alt;
-        if (key.Key == TKey::vkTab && plain) {
-            form.SelectNext(!key.Shift.Shift);
-            return true;
-        }
-        auto* button = dynamic_cast<TButton*>(&focus);
-        if (key.Key == TKey::vkSpace && plain) {
-            if (button) button->Click();
-            if (auto* box = dynamic_cast<TCheckBox*>(&focus)) box->Click();
-            return button || dynamic_cast<TCheckBox*>(&focus);
-        }
-        return false;
     }
 
     const std::vector<Step>& steps_;
@@ -144,6 +215,7 @@ private:
     std::size_t next_ = 0;
     std::size_t recorded_ = 0;  // states recorded: the start's and one for each step
     std::string clipboard_;
+    std::vector<TForm*> turnedTo_;  // the forms turned to, the last last
 };
 
 }  // namespace

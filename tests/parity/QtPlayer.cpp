@@ -3,11 +3,16 @@
 // delivers them. The state is read from the model, which the widgets show (the monkey test
 // checks that they do).
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -25,6 +31,7 @@
 #include "Player.h"
 #include "Program.h"
 #include "State.h"
+#include "controls/Repeat.h"
 #include "tests/qt/ProgramWindows.h"
 
 namespace parity {
@@ -50,6 +57,8 @@ Qt::Key QtKey(TKey key, bool shift) {
         {TKey::vkDown, Qt::Key_Down},
         {TKey::vkInsert, Qt::Key_Insert},
         {TKey::vkDelete, Qt::Key_Delete},
+        {TKey::vkF6, Qt::Key_F6},
+        {TKey::vkF10, Qt::Key_F10},
         {TKey::vkA, Qt::Key_A},
         {TKey::vkC, Qt::Key_C},
         {TKey::vkV, Qt::Key_V},
@@ -94,10 +103,27 @@ QRect SpinButton(const QAbstractSpinBox& spin, bool up) {
                                         &spin);
 }
 
+// A point of a widget in its window, where the window system delivers the pointer's events.
+QPoint InWindow(QWidget& widget, QPoint point) {
+    return widget.window()->windowHandle()->mapFromGlobal(widget.mapToGlobal(point));
+}
+
 // A click at a point of a widget, delivered to its window as the window system does.
 void ClickAt(QWidget& widget, QPoint point) {
-    QWindow* window = widget.window()->windowHandle();
-    QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(widget.mapToGlobal(point)));
+    QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, {}, InWindow(widget, point));
+}
+
+// The repeat's next step, as its timer gives it: the one of the widget's timers that runs at
+// the repeat's delay or interval, fired at once instead of waiting for it. None when the widget
+// has stopped repeating.
+bool FireRepeat(QObject& widget) {
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(&widget)) {
+        if (timer.interval != controls::kRepeatDelayMs && timer.interval != controls::kRepeatIntervalMs) continue;
+        QTimerEvent event(timer.timerId);
+        QCoreApplication::sendEvent(&widget, &event);
+        return true;
+    }
+    return false;
 }
 
 class QtSession {
@@ -130,7 +156,7 @@ private:
                 if (continued || QApplication::activeModalWidget() == modalBefore) return;
                 continued = true;
                 inModal.stop();
-                Settle();
+                SettleAll();
                 record_(State(program_.application));
                 RunSteps(i + 1);
             });
@@ -138,7 +164,7 @@ private:
             if (!program_.application.Terminated()) Act(steps_[i]);
             inModal.stop();
             if (continued) return;
-            Settle();
+            SettleAll();
             record_(State(program_.application));
         }
         // The last step played, the session ends, leaving every loop: a modal form's too, if the
@@ -150,31 +176,99 @@ private:
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 
-    // As a user waits for a box to come up, or for the window behind to be back in front.
-    void AwaitTopWindow() const {
-        QWidget* modal = QApplication::activeModalWidget();
-        QWidget& top = modal ? *modal : program_.main();
-        if (!top.isVisible() || top.isActiveWindow()) return;
-        if (!modal) top.activateWindow();
-        // Keys would go nowhere; the states will tell.
-        if (!QTest::qWaitForWindowActive(&top))
-            qWarning("parity: %s never became active", qPrintable(top.objectName()));
+    // The step's events handled, and the window system's turn to another window if the one
+    // with the keyboard has gone.
+    void SettleAll() {
+        Settle();
+        AwaitTopWindow();
+        Settle();
     }
 
-    // Where the keys go: the focus widget, else the window in front.
+    QWidget* WindowOf(const controls::TForm* form) const {
+        const auto& forms = program_.application.Forms();
+        for (std::size_t i = 0; i < forms.size() && i < program_.windows.size(); ++i)
+            if (forms[i].get() == form) return program_.windows[i].get();
+        return nullptr;
+    }
+
+    // As a user waits for a box to come up, or for the window behind to be back in front: the
+    // window the model has turned to, or when none has the keyboard, the one turned to last of
+    // those still shown, as the window system turns to it.
+    void AwaitTopWindow() {
+        const controls::TApplication& app = program_.application;
+        if (app.Terminated()) return;
+        if (const controls::TForm* active = app.ActiveForm()) {
+            std::erase(turnedTo_, active);
+            turnedTo_.push_back(active);
+        }
+        std::erase_if(turnedTo_, [](const controls::TForm* f) { return !f->Showing(); });
+        QWidget* modal = QApplication::activeModalWidget();
+        const controls::TForm* wanted = app.ActiveForm() ? app.ActiveForm()
+                                        : !turnedTo_.empty() ? turnedTo_.back()
+                                                             : app.MainForm();
+        QWidget* top = modal ? modal : WindowOf(wanted);
+        if (!top || !top->isVisible() || top->isActiveWindow()) return;
+        if (!modal) top->activateWindow();
+        // Keys would go nowhere; the states will tell.
+        if (!QTest::qWaitForWindowActive(top)) qWarning("parity: %s never became active", qPrintable(top->objectName()));
+    }
+
+    // A window that the pointer turns to, as the window system does on a press in it: none
+    // behind a modal one, and only the main window or the one in front (Step.h).
+    QWidget* TurnTo(const std::string& formName) {
+        const auto& forms = program_.application.Forms();
+        for (std::size_t i = 0; i < forms.size() && i < program_.windows.size(); ++i) {
+            if (forms[i]->Name() != formName) continue;
+            QWidget& window = *program_.windows[i];
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!window.isVisible() || (modal && modal != &window)) return nullptr;
+            const controls::TApplication& app = program_.application;
+            if (forms[i].get() != app.MainForm() && forms[i].get() != app.ActiveForm()) return nullptr;
+            if (!window.isActiveWindow()) {
+                window.activateWindow();
+                if (!QTest::qWaitForWindowActive(&window))
+                    qWarning("parity: %s never became active", qPrintable(window.objectName()));
+                Settle();
+            }
+            return &window;
+        }
+        return nullptr;
+    }
+
+    // Where the keys go: an open menu, which has the keyboard while it shows, else the focus
+    // widget, else the window in front.
     QWidget& KeyTarget() const {
+        if (QWidget* popup = QApplication::activePopupWidget()) return *popup;
         if (QWidget* focus = QApplication::focusWidget()) return *focus;
         if (QWidget* modal = QApplication::activeModalWidget()) return *modal;
         return program_.main();
     }
 
-    // The control's widget in the window in front, if it is there and can be clicked.
-    QWidget* Reachable(const std::string& name) const {
-        const QString wanted = QString::fromStdString(name);
+    // The control's widget in the window in front, or in the window named, if it is there and
+    // can be clicked.
+    QWidget* Reachable(const Step& step) const {
         QWidget* modal = QApplication::activeModalWidget();
-        QWidget& front = modal ? *modal : program_.main();
-        auto* widget = front.findChild<QWidget*>(wanted);
+        QWidget* front = modal ? modal : WindowOf(&KeyForm(program_.application));
+        if (!step.form.empty()) {
+            front = nullptr;
+            for (const auto& window : program_.windows)
+                if (window->objectName() == QString::fromStdString(step.form)) front = window.get();
+        }
+        auto* widget = front ? front->findChild<QWidget*>(QString::fromStdString(step.control)) : nullptr;
         return widget && widget->isVisible() && widget->isEnabled() ? widget : nullptr;
+    }
+
+    // Whether the pointer has a place to press for the step, by the rules of Step.h.
+    static bool Pressable(const Step& step, QWidget& widget) {
+        const auto* bar = qobject_cast<QScrollBar*>(&widget);
+        if (step.kind == StepKind::Drag) return bar && bar->maximum() > bar->minimum();
+        if (step.kind == StepKind::Hold && step.spinButton) return qobject_cast<QAbstractSpinBox*>(&widget);
+        if (step.kind == StepKind::Hold && !bar) return false;
+        if (!bar || !step.page) return true;
+        if (step.kind == StepKind::Hold)
+            return TroughHoldReachable(bar->value(), bar->minimum(), bar->maximum(), bar->pageStep(), step.direction,
+                                       step.repeats);
+        return step.kind != StepKind::Bar || TroughReachable(bar->value(), bar->minimum(), bar->maximum(), step.direction);
     }
 
     void Act(const Step& step) {
@@ -187,8 +281,25 @@ private:
                 if (!program_.application.Terminated()) QTest::keyClick(&KeyTarget(), c);
             return;
         }
-        QWidget* widget = Reachable(step.control);
-        if (!widget) return;
+        if (step.kind == StepKind::Paste) {
+            // The text on the clipboard, then the key that pastes it.
+            QGuiApplication::clipboard()->setText(QString::fromStdString(step.text));
+            QTest::keyClick(&KeyTarget(), Qt::Key_V, Qt::ControlModifier);
+            return;
+        }
+        if (step.kind == StepKind::Close) {
+            // What the window system sends for the close box.
+            QWidget* window = TurnTo(step.control);
+            if (!window) return;
+            QCloseEvent event;
+            QCoreApplication::sendEvent(window->windowHandle(), &event);
+            return;
+        }
+        if (step.kind == StepKind::Menu) return ChooseFromMenu(step);
+        QWidget* widget = Reachable(step);
+        if (!widget || !Pressable(step, *widget)) return;
+        // The wheel turns to no window; a press does.
+        if (!step.form.empty() && step.kind != StepKind::Wheel && !TurnTo(step.form)) return;
         switch (step.kind) {
         case StepKind::Spin:
             return ClickAt(*widget, SpinButton(*qobject_cast<QAbstractSpinBox*>(widget), step.direction > 0).center());
@@ -202,6 +313,10 @@ private:
             return ClickAt(*items[step.index], items[step.index]->rect().center());
         }
         case StepKind::Bar: return ClickBar(*qobject_cast<QScrollBar*>(widget), step);
+        case StepKind::Drag:
+            if (auto* bar = qobject_cast<QScrollBar*>(widget)) DragThumb(*bar, step.position);
+            return;
+        case StepKind::Hold: return Hold(*widget, step);
         case StepKind::Wheel: return Wheel(*widget, step.notches);
         default: return ClickControl(*widget);
         }
@@ -229,6 +344,114 @@ private:
         ClickAt(bar, rect.center());
     }
 
+    // A title of the bar clicked, then an item of the menu that opens, or the title again.
+    void ChooseFromMenu(const Step& step) {
+        const auto& forms = program_.application.Forms();
+        for (std::size_t f = 0; f < forms.size(); ++f) {
+            const controls::TMainMenu* menu = forms[f]->Menu();
+            if (!menu) continue;
+            for (const auto& title : menu->Items().Items()) {
+                if (title->Name() != step.control) continue;
+                QWidget* window = TurnTo(forms[f]->Name());
+                auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
+                if (!bar) return;
+                QAction* titleAction = nullptr;
+                for (QAction* a : bar->actions())
+                    if (a->text() == QString::fromStdString(title->Caption())) titleAction = a;
+                if (!titleAction) return;
+                ClickAt(*bar, bar->actionGeometry(titleAction).center());
+                Settle();
+                if (step.item.empty()) return ClickAt(*bar, bar->actionGeometry(titleAction).center());
+                auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!popup) return;
+                for (const auto& item : title->Items()) {
+                    if (item->Name() != step.item) continue;
+                    for (QAction* a : popup->actions())
+                        if (a->text() == QString::fromStdString(item->Caption()))
+                            return ClickAt(*popup, popup->actionGeometry(a).center());
+                }
+                return;
+            }
+        }
+    }
+
+    // The thumb pressed at its middle and moved to where its middle shows the position: the
+    // pixel of the bar's travel that Qt reads as that position, nearest the ideal; beyond the
+    // trough's end for either end of the range.
+    static void DragThumb(QScrollBar& bar, int position) {
+        if (bar.maximum() <= bar.minimum()) return;
+        const bool across = bar.orientation() == Qt::Horizontal;
+        const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+        const QRect groove = BarPart(bar, QStyle::SC_ScrollBarGroove);
+        const int length = across ? thumb.width() : thumb.height();
+        const int start = across ? groove.x() : groove.y();
+        const int span = (across ? groove.width() : groove.height()) - length;
+        const int target = std::clamp(position, bar.minimum(), bar.maximum());
+        int offset;
+        if (target == bar.minimum()) {
+            offset = -length;
+        } else if (target == bar.maximum()) {
+            offset = span + length;
+        } else {
+            const int ideal = QStyle::sliderPositionFromValue(bar.minimum(), bar.maximum(), target, span);
+            offset = ideal;
+            for (int d = 0; d <= span; ++d) {
+                if (QStyle::sliderValueFromPosition(bar.minimum(), bar.maximum(), ideal - d, span) == target) {
+                    offset = ideal - d;
+                    break;
+                }
+                if (QStyle::sliderValueFromPosition(bar.minimum(), bar.maximum(), ideal + d, span) == target) {
+                    offset = ideal + d;
+                    break;
+                }
+            }
+        }
+        const QPoint from = thumb.center();
+        const int along = start + offset + length / 2;
+        const QPoint to = across ? QPoint(along, from.y()) : QPoint(from.x(), along);
+        QWindow* window = bar.window()->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, InWindow(bar, from));
+        QTest::mouseMove(window, InWindow(bar, (from + to) / 2));
+        QTest::mouseMove(window, InWindow(bar, to));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(bar, to));
+    }
+
+    // The press, then as many of the repeat's steps as the step asks, each fired by the
+    // widget's own repeat timer's event, then the release: the count is the schedule's, not
+    // the machine's speed. The trough is held at its far end (Step.h).
+    static void Hold(QWidget& widget, const Step& step) {
+        QPoint at;
+        QWidget* repeating = &widget;
+        if (step.spinButton) {
+            auto* spin = qobject_cast<QAbstractSpinBox*>(&widget);
+            if (!spin) return;
+            at = SpinButton(*spin, step.direction > 0).center();
+        } else {
+            auto* bar = qobject_cast<QScrollBar*>(&widget);
+            if (!bar) return;
+            if (step.page && !TroughHoldReachable(bar->value(), bar->minimum(), bar->maximum(), bar->pageStep(),
+                                                  step.direction, step.repeats))
+                return;
+            const QStyle::SubControl part =
+                step.page ? (step.direction > 0 ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage)
+                          : (step.direction > 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+            const QRect rect = BarPart(*bar, part);
+            if (rect.isEmpty()) return;
+            at = rect.center();
+            if (step.page) {
+                const bool across = bar->orientation() == Qt::Horizontal;
+                const QPoint end = step.direction > 0 ? rect.bottomRight() : rect.topLeft();
+                const int inward = step.direction > 0 ? -1 : 1;
+                at = across ? QPoint(end.x() + inward, at.y()) : QPoint(at.x(), end.y() + inward);
+            }
+        }
+        QWindow* window = widget.window()->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, InWindow(widget, at));
+        for (int i = 0; i < step.repeats && FireRepeat(*repeating); ++i) {
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(widget, at));
+    }
+
     // A field at the right end of its text area, which puts the caret after the text; anything
     // else in its middle.
     static void ClickControl(QWidget& widget) {
@@ -242,6 +465,7 @@ private:
     const std::vector<Step>& steps_;
     const Record& record_;
     ProgramWindows program_{StartUp};
+    std::vector<const controls::TForm*> turnedTo_;  // the forms turned to, the last last
 };
 
 }  // namespace

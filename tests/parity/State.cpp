@@ -6,6 +6,7 @@
 #include "controls/CheckBox.h"
 #include "controls/Edit.h"
 #include "controls/Label.h"
+#include "controls/Menu.h"
 #include "controls/RadioGroup.h"
 #include "controls/ScrollBar.h"
 #include "controls/SpinEdit.h"
@@ -37,8 +38,8 @@ void ForEachControl(const TWinControl& parent, const std::function<void(const TC
     }
 }
 
-void AddControl(QJsonObject& state, const TControl& c) {
-    const QString name = QString::fromStdString(c.Name());
+void AddControl(QJsonObject& state, const QString& prefix, const TControl& c) {
+    const QString name = prefix + QString::fromStdString(c.Name());
     state[name + ".shown"] = c.Showing();
     if (const auto* edit = dynamic_cast<const TCustomEdit*>(&c))
         state[name + ".text"] = QString::fromStdString(edit->Text());
@@ -57,9 +58,13 @@ void AddControl(QJsonObject& state, const TControl& c) {
 }  // namespace
 
 TForm& KeyForm(const TApplication& application) {
-    for (const auto& form : application.Forms())
-        if (form->Modal() && form->Visible()) return *form;
+    if (TForm* modal = application.ModalForm()) return *modal;
+    if (TForm* active = application.ActiveForm()) return *active;
     return *application.MainForm();
+}
+
+QString FieldPrefix(const TApplication& application, const TForm& form) {
+    return &form == application.MainForm() ? QString() : QString::fromStdString(form.Name()) + '.';
 }
 
 TControl* FindControl(TWinControl& parent, const std::string& name) {
@@ -78,12 +83,21 @@ QJsonObject State(const TApplication& application) {
     for (const auto& form : application.Forms()) {
         if (!form->Visible()) continue;
         windows.append(QString::fromStdString(form->Name()));
+        const QString prefix = FieldPrefix(application, *form);
         ForEachControl(*form, [&](const TControl& c) {
-            if (Kind(c)) AddControl(state, c);
+            if (Kind(c)) AddControl(state, prefix, c);
         });
     }
     state["windows"] = windows;
-    const TWinControl* focus = KeyForm(application).ActiveControl();
+    const TForm* active = application.ActiveForm();
+    state["active"] = active ? QString::fromStdString(active->Name()) : QString();
+    const TForm& keys = KeyForm(application);
+    // While a menu bar has the keyboard, the focus is the bar's.
+    if (const TMainMenu* menu = keys.Menu(); menu && menu->Active()) {
+        state["focus"] = QString::fromStdString(menu->Name());
+        return state;
+    }
+    const TWinControl* focus = keys.ActiveControl();
     state["focus"] = focus ? QString::fromStdString(focus->Name()) : QString();
     if (const auto* edit = dynamic_cast<const TCustomEdit*>(focus)) {
         state["selStart"] = edit->SelStart();
@@ -102,9 +116,31 @@ QJsonArray Schema(const TApplication& application) {
             QJsonObject entry{{"name", QString::fromStdString(c.Name())}, {"kind", kind}};
             if (const auto* group = dynamic_cast<const TRadioGroup*>(&c)) entry["items"] = group->Count();
             if (const auto* book = dynamic_cast<const TTabbedNotebook*>(&c)) entry["pages"] = book->PageCount();
+            if (const auto* bar = dynamic_cast<const TScrollBar*>(&c)) {
+                entry["min"] = bar->Min();
+                entry["max"] = bar->Max();
+                entry["length"] = bar->Kind() == TScrollBarKind::sbVertical ? bar->Height() : bar->Width();
+            }
             controlsOfForm.append(entry);
         });
-        forms.append(QJsonObject{{"form", QString::fromStdString(form->Name())}, {"controls", controlsOfForm}});
+        QJsonObject entry{{"form", QString::fromStdString(form->Name())},
+                          {"prefix", FieldPrefix(application, *form)},
+                          {"controls", controlsOfForm}};
+        if (const TMainMenu* menu = form->Menu()) {
+            QJsonArray menus;
+            for (const auto& title : menu->Items().Items()) {
+                QJsonArray items;
+                for (const auto& item : title->Items())
+                    items.append(QJsonObject{{"name", QString::fromStdString(item->Name())},
+                                             {"caption", QString::fromStdString(item->Caption())}});
+                menus.append(QJsonObject{{"name", QString::fromStdString(title->Name())},
+                                         {"caption", QString::fromStdString(title->Caption())},
+                                         {"items", items}});
+            }
+            entry["menu"] = QString::fromStdString(menu->Name());
+            entry["menus"] = menus;
+        }
+        forms.append(entry);
     }
     return forms;
 }

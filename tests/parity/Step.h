@@ -11,6 +11,19 @@
 //   {"item": "ClassSelect", "index": 2}       a radio group's item
 //   {"wheel": "IPSpinEdit1", "notches": -1}   notches of the mouse wheel over a control (a notebook's
 //                                             tabs), positive away from the user
+//   {"click": "Button1", "form": "BriefHelp"} a control of another window than the one in front,
+//                                             for any step on a control (the pointer turns to it);
+//                                             only the main window, whose caption bar no other
+//                                             covers, or the window in front, which none covers
+//   {"menu": "Help1", "choose": "About1"}     a menu's title clicked, then its item; without one
+//                                             the title is clicked again, which leaves the menu
+//   {"close": "BriefHelp"}                    a window's close box
+//   {"paste": "10.1.2.3"}                     a text pasted into the focused control
+//   {"drag": "FirstOctet", "to": 100}         a bar's thumb dragged from its middle to where its
+//                                             middle shows that position
+//   {"hold": "IPSpinEdit1", "button": "up",   a spin button, a bar's arrow or trough (part, as for
+//    "repeats": 3}                            bar) held down for that many of the repeat's steps
+//                                             after the press's own
 
 #include <QJsonObject>
 #include <string>
@@ -19,17 +32,22 @@
 
 namespace parity {
 
-enum class StepKind { Click, Key, Type, Spin, Tab, Bar, Item, Wheel };
+enum class StepKind { Click, Key, Type, Spin, Tab, Bar, Item, Wheel, Menu, Close, Paste, Drag, Hold };
 
 struct Step {
     StepKind kind = StepKind::Key;
-    std::string control;       // all but key and type
+    std::string control;       // all but key, type and paste; a menu's name, a form's to close
+    std::string form;          // the window the control is in, if not the one in front
+    std::string item;          // menu: the item chosen, none to leave the menu
     controls::TKeyStroke key;  // key
-    std::string text;          // type
+    std::string text;          // type and paste
     int index = 0;             // tab and item
-    int direction = 0;         // spin and bar: -1 towards the minimum, +1 towards the maximum
-    bool page = false;         // bar: the trough rather than the arrow
+    int direction = 0;         // spin, bar and hold: -1 towards the minimum, +1 towards the maximum
+    bool page = false;         // bar and hold: the trough rather than the arrow
+    bool spinButton = false;   // hold: a spin edit's button rather than a bar's part
     int notches = 0;           // wheel
+    int position = 0;          // drag
+    int repeats = 0;           // hold
 };
 
 // Throws std::invalid_argument for a step that names no action or an unknown key or part.
@@ -39,6 +57,12 @@ Step ParseStep(const QJsonObject& step);
 // is within a tenth of the range from that end, where the trough may have no pixel left to
 // click, depending on the binding's thumb. Every player applies the same rule to what it shows.
 bool TroughReachable(int position, int min, int max, int direction);
+
+// Whether a session holds a bar's trough down for `repeats`: only while every step of the press
+// and the repeat leaves at least a quarter of the range between the thumb and that end, where
+// the pointer is held (the far end of the trough), so that the thumb never reaches the pointer
+// whatever the binding's thumb length and the count is the schedule's alone.
+bool TroughHoldReachable(int position, int min, int max, int page, int direction, int repeats);
 
 // The key that types a character of the sessions' alphabet, as a keyboard sends it with the text.
 controls::TKeyStroke KeyOfChar(char c);

@@ -42,6 +42,16 @@ std::vector<parity::Step> ParseSession(const std::string& line) {
     return steps;
 }
 
+QtMessageHandler shownMessages = nullptr;
+
+// The offscreen platform says so each time a window is raised or a popup grabs the keys, which
+// turning between windows and opening menus do all the time.
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith("This plugin does not support")) return;
+    if (shownMessages) shownMessages(type, context, message);
+    else std::cerr << message.toStdString() << '\n';
+}
+
 int PrintSchema() {
     controls::HeadlessPlatform platform;
     controls::TApplication application{platform};
@@ -85,6 +95,7 @@ int main(int argc, char** argv) {
         runtimeDir = std::make_unique<QTemporaryDir>();
         qputenv("XDG_RUNTIME_DIR", runtimeDir->path().toLocal8Bit());
     }
+    shownMessages = qInstallMessageHandler(QuietOffscreen);
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale::c());
     return Play(parity::PlayQt);

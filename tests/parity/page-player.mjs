@@ -7,7 +7,7 @@
 const keyNames = {
     Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Home: 'Home', End: 'End',
     PageUp: 'PageUp', PageDown: 'PageDown', Backspace: 'Backspace', Delete: 'Delete', Tab: 'Tab',
-    Enter: 'Enter', Escape: 'Escape', Space: 'Space', Insert: 'Insert',
+    Enter: 'Enter', Escape: 'Escape', Space: 'Space', Insert: 'Insert', F6: 'F6', F10: 'F10',
     A: 'KeyA', C: 'KeyC', V: 'KeyV', X: 'KeyX', Y: 'KeyY', Z: 'KeyZ',
 };
 const modifierNames = { Shift: 'Shift', Ctrl: 'Control', Alt: 'Alt' };
@@ -28,12 +28,13 @@ function readState(schema) {
     const windows = [];
     const selectedIndex = (el, role, attribute) =>
         [...el.querySelectorAll(`[role="${role}"]`)].findIndex((item) => item.getAttribute(attribute) === 'true');
-    for (const { form, controls } of schema) {
+    for (const { form, prefix, controls } of schema) {
         const win = document.querySelector(`[data-form="${form}"]`);
         if (!win || !win.checkVisibility()) continue;
         windows.push(form);
-        for (const { name, kind } of controls) {
-            const el = win.querySelector(`[data-control="${name}"]`);
+        for (const { name: control, kind } of controls) {
+            const name = prefix + control;
+            const el = win.querySelector(`[data-control="${control}"]`);
             if (!el) {
                 state[`${name}.shown`] = 'not on the page';
                 continue;
@@ -56,6 +57,13 @@ function readState(schema) {
     }
     state.windows = windows;
     const active = document.activeElement;
+    // The window with the keyboard is the one the focus is in; while its menu bar has the
+    // focus, the focus is the bar's.
+    state.active = active?.closest('[data-form]')?.dataset.form ?? '';
+    if (active?.closest('.menubar, .menu-popups')) {
+        state.focus = schema.find((f) => f.form === state.active)?.menu ?? 'a menu bar';
+        return state;
+    }
     state.focus = active?.closest('[data-control]')?.dataset.control ?? '';
     if (active instanceof HTMLInputElement) {
         state.selStart = active.selectionStart;
@@ -67,16 +75,64 @@ function readState(schema) {
 // Runs in the page: where a step's click lands, or null when there is nothing to click (the
 // control hidden, disabled, or not in the window in front; a trough part with no room).
 function clickPoint(step, mainForm) {
-    const front =
-        [...document.querySelectorAll('[data-form][aria-modal="true"]')].find((w) => w.checkVisibility()) ??
-        document.querySelector(`[data-form="${mainForm}"]`);
-    const name = step.click ?? step.spin ?? step.tab ?? step.bar ?? step.item ?? step.wheel;
+    const modal = [...document.querySelectorAll('[data-form][aria-modal="true"]')].find((w) => w.checkVisibility());
+    const form = step.close ?? step.form;
+    const named = form && document.querySelector(`[data-form="${form}"]`);
+    // The window named is reached if it is the main one or in front (tests/parity/Step.h).
+    const inFront = (win) => win.dataset.form === mainForm || win.contains(document.activeElement);
+    const front = form
+        ? named?.checkVisibility() && (!modal || modal === named) && inFront(named) ? named : null
+        : modal ?? document.activeElement?.closest('[data-form]') ?? document.querySelector(`[data-form="${mainForm}"]`);
+    if ('close' in step) {
+        const box = front?.querySelector('.close-box');
+        if (!box?.checkVisibility()) return null;
+        const r = box.getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    }
+    const name = step.click ?? step.spin ?? step.tab ?? step.bar ?? step.item ?? step.wheel ?? step.drag ?? step.hold;
     const el = front?.querySelector(`[data-control="${name}"]`);
     if (!el || !el.checkVisibility({ visibilityProperty: true })) return null;
     if (el.classList.contains('disabled') || el.getAttribute('aria-disabled') === 'true') return null;
     const middle = (r) => ({ x: r.left + r.width / 2, y: r.top + r.height / 2 });
     const box = (sel) => el.querySelector(sel)?.getBoundingClientRect();
     if ('spin' in step) return middle(box(`.spin-button.${step.button}`));
+    // A held press, with the repeat's times, which the page's clock holds back.
+    if ('hold' in step && step.button) return { ...middle(box(`.spin-button.${step.button}`)), times: el.webState.repeat };
+    const barOf = () => (el.matches('[role="slider"]') ? el : el.querySelector('[role="slider"]'));
+    const valuesOf = (bar) => ['now', 'min', 'max'].map((a) => Number(bar.getAttribute(`aria-value${a}`)));
+    if ('drag' in step) {
+        // From the thumb's middle to where its middle shows the position, beyond the trough's
+        // end for either end of the range.
+        const [, min, max] = valuesOf(barOf());
+        if (max <= min) return null;
+        const trough = box('[data-part="trough"]');
+        const thumb = box('[data-part="thumb"]');
+        const across = trough.width >= trough.height;
+        const [start, length, thumbLength] = across ? [trough.left, trough.width, thumb.width] : [trough.top, trough.height, thumb.height];
+        const to = Math.max(min, Math.min(max, step.to));
+        const offset = to === min ? -thumbLength : to === max ? length : ((to - min) * (length - thumbLength)) / (max - min);
+        const along = start + offset + thumbLength / 2;
+        const from = middle(thumb);
+        return { from, to: across ? { x: along, y: from.y } : { x: from.x, y: along } };
+    }
+    if ('hold' in step) {
+        const times = barOf().webState?.repeat ?? el.webState.repeat;
+        if (step.part.endsWith('Line')) return { ...middle(box(`[data-part="${step.part}"]`)), times };
+        // The trough at its far end, only while the thumb cannot reach it (tests/parity/Step.h).
+        const bar = barOf();
+        const [position, min, max] = valuesOf(bar);
+        const page = Number((bar.webState ?? el.webState)?.largeChange);
+        const direction = step.part === 'addPage' ? 1 : -1;
+        const last = position + direction * page * (step.repeats + 1);
+        const room = direction > 0 ? max - last : last - min;
+        if (!(page > 0) || room * 4 < max - min || max <= min) return null;
+        const trough = box('[data-part="trough"]');
+        const across = trough.width >= trough.height;
+        const y = trough.top + trough.height / 2;
+        const x = trough.left + trough.width / 2;
+        if (across) return { x: direction > 0 ? trough.right - 1.5 : trough.left + 1.5, y, times };
+        return { x, y: direction > 0 ? trough.bottom - 1.5 : trough.top + 1.5, times };
+    }
     if ('wheel' in step) return middle(box('[role="tablist"]') ?? box('input') ?? el.getBoundingClientRect());
     if ('tab' in step) return middle(el.querySelectorAll('[role="tab"]')[step.index].getBoundingClientRect());
     if ('item' in step) {
@@ -108,6 +164,50 @@ function clickPoint(step, mainForm) {
     return { x: right - 4, y: r.top + r.height / 2 };
 }
 
+// Runs in the page: a clock for the timers of a held press. Stopped, the timers set from then
+// on for one of the given times (the repeat's delay and interval) wait in a queue, and run(n)
+// runs the next n of them in the order they are due, each at its time; going again hands the
+// ones still waiting to the real clock.
+function installClock() {
+    if (window.parityClock) return;
+    const realSet = window.setTimeout.bind(window);
+    const realClear = window.clearTimeout.bind(window);
+    let stopped = null;
+    let now = 0;
+    let ids = 0;
+    let queue = [];
+    window.setTimeout = (fn, delay = 0, ...args) => {
+        if (!stopped?.includes(delay)) return realSet(fn, delay, ...args);
+        const id = `parity-${++ids}`;
+        queue.push({ id, due: now + delay, fn, args });
+        return id;
+    };
+    window.clearTimeout = (id) => {
+        if (typeof id === 'string' && id.startsWith('parity-')) queue = queue.filter((t) => t.id !== id);
+        else realClear(id);
+    };
+    window.parityClock = {
+        stop(times) {
+            stopped = times;
+            now = 0;
+        },
+        run(n) {
+            for (let i = 0; i < n && queue.length; ++i) {
+                queue.sort((a, b) => a.due - b.due);
+                const timer = queue.shift();
+                now = timer.due;
+                timer.fn(...timer.args);
+            }
+        },
+        go() {
+            stopped = null;
+            const waiting = queue;
+            queue = [];
+            for (const t of waiting) realSet(t.fn, Math.max(0, t.due - now), ...t.args);
+        },
+    };
+}
+
 const pages = { subnet: 'subnet.html', subnetslider: 'slider.html' };
 
 export class PagePlayer {
@@ -117,6 +217,8 @@ export class PagePlayer {
 
     static async open(browser, siteUrl, program, schema) {
         const page = await browser.newPage();
+        // A paste takes the text from the clipboard, which a session's step puts there.
+        await browser.defaultBrowserContext().overridePermissions(new URL(siteUrl).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
         const player = new PagePlayer(page, new URL(pages[program], siteUrl).href, program, schema);
         await player.load();
         return player;
@@ -143,6 +245,7 @@ export class PagePlayer {
 
     async install() {
         await this.page.evaluate(`window.readStateInPage = ${readState}; window.clickPointInPage = ${clickPoint};`);
+        await this.page.evaluate(installClock);
     }
 
     // The program ended by its user's Exit (on a freshly loaded page should that fail) and
@@ -210,11 +313,95 @@ export class PagePlayer {
             return;
         }
         if ('type' in step) return keyboard.type(step.type);
+        if ('paste' in step) {
+            // The text on the clipboard, then the key that pastes it.
+            await this.page.evaluate((text) => navigator.clipboard.writeText(text), step.paste);
+            await keyboard.down('Control');
+            await keyboard.press('KeyV');
+            await keyboard.up('Control');
+            return;
+        }
+        if ('menu' in step) return this.menu(step);
         const at = await this.page.evaluate((step, main) => clickPointInPage(step, main), step, this.mainForm);
         if (!at) return;
+        if (!('wheel' in step)) await this.turnTo(step.close ?? step.form);
+        const mouse = this.page.mouse;
+        if ('drag' in step) {
+            await mouse.move(at.from.x, at.from.y);
+            await mouse.down();
+            await mouse.move(at.to.x, at.to.y, { steps: 2 });
+            return mouse.up();
+        }
+        if ('hold' in step) return this.hold(at, step.repeats);
         if (!('wheel' in step)) return this.page.mouse.click(at.x, at.y);
         await this.page.mouse.move(at.x, at.y);
         for (let i = 0; i < Math.abs(step.notches); ++i) await this.page.mouse.wheel({ deltaY: step.notches > 0 ? -100 : 100 });
+    }
+
+    // Pressed and held for the repeat's steps, then released: the page's clock stands still
+    // while the press lasts, and each of the repeat's timers is run in its turn instead.
+    async hold(at, repeats) {
+        const mouse = this.page.mouse;
+        await mouse.move(at.x, at.y);
+        await this.page.evaluate((times) => parityClock.stop(times), at.times);
+        try {
+            await mouse.down();
+            await this.page.evaluate((n) => parityClock.run(n), repeats);
+            await mouse.up();
+        } finally {
+            await this.page.evaluate(() => parityClock.go());
+        }
+    }
+
+    // The pointer turns to a window that is not the one in front, which may cover it, by a
+    // press on its caption bar where nothing covers it, as a user brings a window forward.
+    async turnTo(form) {
+        if (!form) return;
+        const at = await this.page.evaluate((form) => {
+            const win = document.querySelector(`[data-form="${form}"]`);
+            if (!win?.checkVisibility() || win.contains(document.activeElement)) return null;
+            const title = win.querySelector('.caption .title').getBoundingClientRect();
+            for (const f of [0.5, 0.25, 0.75, 0.1, 0.9]) {
+                const [x, y] = [title.left + title.width * f, title.top + title.height / 2];
+                if (win.contains(document.elementFromPoint(x, y))) return { x, y };
+            }
+            return null;
+        }, form);
+        if (at) await this.page.mouse.click(at.x, at.y);
+    }
+
+    // A title clicked in its window's bar, then the item of the menu that opens, or the title
+    // again.
+    async menu(step) {
+        const { form, menus } = this.schema.find((f) => f.menus?.some((m) => m.name === step.menu)) ?? {};
+        const title = menus?.find((m) => m.name === step.menu);
+        if (!title) return;
+        const item = title.items.find((i) => i.name === step.choose);
+        const at = (selector, caption) =>
+            this.page.evaluate(
+                (form, selector, caption, main) => {
+                    const modal = [...document.querySelectorAll('[data-form][aria-modal="true"]')].find((w) => w.checkVisibility());
+                    const win = document.querySelector(`[data-form="${form}"]`);
+                    if (!win?.checkVisibility() || (modal && modal !== win)) return null;
+                    if (form !== main && !win.contains(document.activeElement)) return null;
+                    const el = [...win.querySelectorAll(selector)].find(
+                        (e) => e.textContent.trim() === caption && e.checkVisibility(),
+                    );
+                    const r = el?.getBoundingClientRect();
+                    return r ? { x: r.left + r.width / 2, y: r.top + r.height / 2 } : null;
+                },
+                form,
+                selector,
+                caption,
+                this.mainForm,
+            );
+        const click = async (point) => point && this.page.mouse.click(point.x, point.y);
+        if (!(await at('[role="menubar"] [role="menuitem"]', title.caption))) return;
+        await this.turnTo(form);
+        const titleAt = await at('[role="menubar"] [role="menuitem"]', title.caption);
+        await click(titleAt);
+        if (!step.choose) return click(titleAt);
+        if (item) await click(await at('[role="menu"] [role="menuitem"]', item.caption));
     }
 
     // The states after the start and after every step of a session.

@@ -39,6 +39,22 @@ function typed(r) {
 
 const shifted = (r, key) => (r.next() < 0.3 ? 'Shift+' + key : key);
 
+// What a user pastes: a few of the typed characters, an address, one with a prefix length,
+// or anything at all.
+function pasted(r) {
+    const octet = () => String(r.pick([0, 1, 10, 127, 128, 172, 192, 223, 224, 255, 256, r.below(300)]));
+    const address = () => [octet(), octet(), octet(), octet()].join('.');
+    return r.weighted([
+        [3, () => typed(r)],
+        [4, () => address()],
+        [2, () => `${address()}/${r.below(34)}`],
+        [1, () => r.pick(['', ' 10.0.0.1 ', '1..2.3', '12345678901234', 'abc', '1,5', '-7', '+3', '\u00e9\u00e8', '0x1F', '1.2.3.4.5'])],
+    ]);
+}
+
+// How long a press is held: as many of the repeat's steps after the press's own.
+const repeats = (r) => r.pick([0, 1, 2, 3, 5, 9, 15]);
+
 // subnet: the fields of both pages, the spin buttons, the tabs, and the about box now and
 // then, answered in the box at once (Enter and Escape among the answers). The Exit button is
 // left alone.
@@ -60,24 +76,77 @@ function subnetStep(r, schema) {
         [4, () => [{ wheel: r.pick([...spins, book.name]), notches: r.pick([-2, -1, 1, 2]) }]],
         [3, () => [{ tab: book.name, index: r.below(book.pages) }]],
         [2, () => [{ key: r.pick(['PageUp', 'PageDown']) }]],
-        [1, () => aboutBox(r)],
+        [4, () => [{ paste: pasted(r) }]],
+        [3, () => [{ hold: r.pick(spins), button: r.pick(['up', 'down']), repeats: repeats(r) }]],
+        [1, () => [{ key: r.pick(['F6', 'Shift+F6', 'F10']) }]],
+        [2, () => aboutBox(r)],
     ]);
 }
 
+// The about box, answered in the box (Enter and Escape among the answers, its close box, F6,
+// which a modal box keeps), perhaps after a key or two inside it.
 function aboutBox(r) {
-    const answer = r.pick([{ click: 'OKButton' }, { key: 'Enter' }, { key: 'Space' }, { key: 'Escape' }, { key: 'Tab' }]);
-    const steps = [{ click: 'AboutButton' }, answer];
+    const steps = [{ click: 'AboutButton' }];
+    for (let n = r.below(3); n > 0; --n) steps.push({ key: r.pick(['Tab', 'Shift+Tab', 'F6', 'Left', 'Down']) });
+    const answer = r.pick([{ click: 'OKButton' }, { key: 'Enter' }, { key: 'Space' }, { key: 'Escape' }, { close: 'AboutBox' }, { key: 'Tab' }]);
+    steps.push(answer);
     // A key that leaves the box open is followed by its OK button.
     if (answer.key === 'Tab') steps.push({ click: 'OKButton' });
     return steps;
 }
 
+// subnetslider's menus, by the pointer and by the keys: a title opened and left, an item chosen
+// (the help and about windows among them; Exit is left alone, as subnet's button is). The keys
+// go in by F10 and Down, which every binding opens the first menu at its first item with, and
+// out by Enter or Escape twice.
+function sliderMenu(r, schema) {
+    const menus = schema[0].menus ?? [];
+    const choices = menus.flatMap((m, i) => m.items.filter((item) => item.caption !== 'Exit' && item.caption !== '-').map((item) => ({ menu: m, i, item })));
+    if (!choices.length) return [{ key: 'F10' }, { key: 'F10' }];
+    if (r.next() < 0.5) {
+        if (r.next() < 0.2) return [{ menu: r.pick(menus).name }];
+        const { menu, item } = r.pick(choices);
+        return [{ menu: menu.name, choose: item.name }];
+    }
+    const { menu, i, item } = r.pick(choices);
+    const steps = [{ key: 'F10' }, { key: 'Down' }];
+    // Round the bar to the menu, either way, then down its items to the one chosen.
+    const right = r.next() < 0.5;
+    const turns = right ? i : (menus.length - i) % menus.length;
+    for (let n = 0; n < turns; ++n) steps.push({ key: right ? 'Right' : 'Left' });
+    const items = menu.items.filter((it) => it.caption !== '-');
+    for (let n = items.indexOf(item); n > 0; --n) steps.push({ key: 'Down' });
+    steps.push(...(r.next() < 0.8 ? [{ key: r.pick(['Enter', 'Space']) }] : [{ key: 'Escape' }, { key: 'Escape' }]));
+    return steps;
+}
+
+// In the help or about window: its keys (Tab, Enter and Space on its button, Escape), its
+// button, its close box, the window behind turned to by F6 or by the pointer.
+function sliderWindow(r, schema) {
+    const others = schema.slice(1).filter((f) => f.controls.some((c) => c.kind === 'button'));
+    if (!others.length) return [{ key: 'F6' }];
+    const win = r.pick(others);
+    const button = win.controls.find((c) => c.kind === 'button').name;
+    return r.weighted([
+        [4, () => [{ key: r.pick(['Tab', 'Shift+Tab', 'Left', 'Right', 'Down']) }]],
+        [3, () => [{ key: r.pick(['Enter', 'Space', 'Escape']) }]],
+        [3, () => [{ click: button, form: win.form }]],
+        [2, () => [{ close: win.form }]],
+        [3, () => [{ key: r.pick(['F6', 'Shift+F6']) }]],
+    ]);
+}
+
 // subnetslider: the keys on whatever has the focus (Enter and Escape among them, which the main
-// window leaves), the bars' arrows and troughs, the class items and the check box.
+// window leaves), the bars' arrows and troughs, thumbs and holds, the class items and the check
+// box, the menus and the windows they show.
 function sliderStep(r, schema) {
-    const bars = named(schema, 'bar').map((c) => c.name);
+    const bars = named(schema, 'bar');
+    const barNames = bars.map((c) => c.name);
     const [group] = named(schema, 'radio');
     const [box] = named(schema, 'check');
+    // Now and then the pointer turns back to the main window first, from a window it showed.
+    const main = (step) => (r.next() < 0.25 ? { ...step, form: schema[0].form } : step);
+    const part = () => r.pick(['subLine', 'addLine', 'subPage', 'addPage']);
     return r.weighted([
         [20, () => [{ key: r.pick(['Left', 'Right', 'Up', 'Down']) }]],
         [5, () => [{ key: r.pick(['Home', 'End']) }]],
@@ -86,11 +155,28 @@ function sliderStep(r, schema) {
         [4, () => [{ key: 'Shift+Tab' }]],
         [4, () => [{ key: 'Space' }]],
         [2, () => [{ key: r.pick(['Enter', 'Escape']) }]],
-        [20, () => [{ bar: r.pick(bars), part: r.pick(['subLine', 'addLine', 'subPage', 'addPage']) }]],
-        [6, () => [{ wheel: r.pick(bars), notches: r.pick([-2, -1, 1, 2]) }]],
-        [6, () => [{ item: group.name, index: r.below(group.items) }]],
-        [5, () => [{ click: box.name }]],
+        [20, () => [main({ bar: r.pick(barNames), part: part() })]],
+        [6, () => [{ wheel: r.pick(barNames), notches: r.pick([-2, -1, 1, 2]) }]],
+        [6, () => [main({ item: group.name, index: r.below(group.items) })]],
+        [5, () => [main({ click: box.name })]],
+        [6, () => {
+            const bar = r.pick(bars);
+            return [main({ drag: bar.name, to: dragTarget(r, bar) })];
+        }],
+        [5, () => [main({ hold: r.pick(barNames), part: part(), repeats: repeats(r) })]],
+        [5, () => sliderMenu(r, schema)],
+        [6, () => sliderWindow(r, schema)],
+        [2, () => [{ key: r.pick(['F6', 'Shift+F6']) }]],
     ]);
+}
+
+// Where a thumb is dragged to: either end of the range, and anywhere between on a bar that has
+// a pixel for every position in any binding (four of its own for each), as a drag reaches a
+// position only where some pixel shows it.
+function dragTarget(r, bar) {
+    const span = bar.max - bar.min;
+    if (r.next() < 0.5 || span * 4 > bar.length) return r.pick([bar.min, bar.max, bar.min - 5, bar.max + 5]);
+    return bar.min + r.below(span + 1);
 }
 
 const stepsOf = { subnet: subnetStep, subnetslider: sliderStep };
