@@ -140,12 +140,19 @@ private:
             for (std::size_t m = 0; m < titles.size(); ++m) {
                 if (titles[m]->Name() != step.control) continue;
                 if (!PointAt(form.get())) return;
+                // The pointer moves onto the title, which opens it if another menu is open, and
+                // presses it; then onto the item and clicks it, or presses the title again.
                 const int title = static_cast<int>(m);
+                menu->PointTitle(title);
                 menu->PressTitle(title);
                 if (step.item.empty()) return menu->PressTitle(title);
                 const auto& items = titles[m]->Items();
-                for (std::size_t i = 0; i < items.size(); ++i)
-                    if (items[i]->Name() == step.item) return menu->ClickItem(title, static_cast<int>(i));
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    if (items[i]->Name() != step.item) continue;
+                    if (!menu->Open() || menu->Current() != title) return;
+                    menu->PointItem(title, static_cast<int>(i));
+                    return menu->ClickItem(title, static_cast<int>(i));
+                }
                 return;
             }
         }

@@ -113,6 +113,13 @@ void ClickAt(QWidget& widget, QPoint point) {
     QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, {}, InWindow(widget, point));
 }
 
+// The pointer moved to the point, then clicking there: what a menu sees of a user's click.
+void MoveAndClickAt(QWidget& widget, QPoint point) {
+    QTest::mouseMove(widget.window()->windowHandle(), InWindow(widget, point));
+    QCoreApplication::processEvents();
+    ClickAt(widget, point);
+}
+
 // The repeat's next step, as its timer gives it: the one of the widget's timers that runs at
 // the repeat's delay or interval, fired at once instead of waiting for it. None when the widget
 // has stopped repeating.
@@ -359,7 +366,7 @@ private:
                 for (QAction* a : bar->actions())
                     if (a->text() == QString::fromStdString(title->Caption())) titleAction = a;
                 if (!titleAction) return;
-                ClickAt(*bar, bar->actionGeometry(titleAction).center());
+                MoveAndClickAt(*bar, bar->actionGeometry(titleAction).center());
                 Settle();
                 if (step.item.empty()) return ClickAt(*bar, bar->actionGeometry(titleAction).center());
                 auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -368,7 +375,7 @@ private:
                     if (item->Name() != step.item) continue;
                     for (QAction* a : popup->actions())
                         if (a->text() == QString::fromStdString(item->Caption()))
-                            return ClickAt(*popup, popup->actionGeometry(a).center());
+                            return MoveAndClickAt(*popup, popup->actionGeometry(a).center());
                 }
                 return;
             }

@@ -55,9 +55,9 @@ function pasted(r) {
 // How long a press is held: as many of the repeat's steps after the press's own.
 const repeats = (r) => r.pick([0, 1, 2, 3, 5, 9, 15]);
 
-// subnet: the fields of both pages, the spin buttons, the tabs, and the about box now and
-// then, answered in the box at once (Enter and Escape among the answers). The Exit button is
-// left alone.
+// subnet: the fields of both pages, typed into, pasted into, edited by the keys, stepped by
+// their buttons held or not, the tabs, and the about box now and then. The Exit button is left
+// alone.
 function subnetStep(r, schema) {
     const fields = named(schema, 'spin', 'edit').map((c) => c.name);
     const spins = named(schema, 'spin').map((c) => c.name);
@@ -79,6 +79,8 @@ function subnetStep(r, schema) {
         [4, () => [{ paste: pasted(r) }]],
         [3, () => [{ hold: r.pick(spins), button: r.pick(['up', 'down']), repeats: repeats(r) }]],
         [1, () => [{ key: r.pick(['F6', 'Shift+F6', 'F10']) }]],
+        // The main window has neither a default nor a cancel button.
+        [1, () => [{ key: r.pick(['Enter', 'Escape']) }]],
         [2, () => aboutBox(r)],
     ]);
 }
@@ -175,7 +177,8 @@ function sliderStep(r, schema) {
 // position only where some pixel shows it.
 function dragTarget(r, bar) {
     const span = bar.max - bar.min;
-    if (r.next() < 0.5 || span * 4 > bar.length) return r.pick([bar.min, bar.max, bar.min - 5, bar.max + 5]);
+    // Far beyond either end for the ends, as a bar's range may have moved since the start.
+    if (r.next() < 0.5 || span * 4 > bar.length) return r.pick([bar.min - 1000, bar.max + 1000]);
     return bar.min + r.below(span + 1);
 }
 
