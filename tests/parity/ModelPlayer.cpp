@@ -54,15 +54,16 @@ private:
     // A window system turns to another window when the one with the keyboard goes: the one
     // turned to last of those still shown.
     void TurnAsWindowSystem() {
-        if (TForm* active = app_.ActiveForm()) {
-            std::erase(turnedTo_, active);
-            turnedTo_.push_back(active);
-            return;
-        }
+        if (TForm* active = app_.ActiveForm()) return TurnedTo(active);
         std::erase_if(turnedTo_, [](const TForm* f) { return !f->Showing(); });
         if (!turnedTo_.empty()) app_.Dispatch([&] { app_.Activate(turnedTo_.back()); });
         if (TForm* active = app_.ActiveForm(); !active && app_.MainForm()->Showing())
             app_.Dispatch([&] { app_.Activate(app_.MainForm()); });
+    }
+
+    void TurnedTo(TForm* form) {
+        std::erase(turnedTo_, form);
+        turnedTo_.push_back(form);
     }
 
     TForm* FindForm(const std::string& name) const {
@@ -78,6 +79,7 @@ private:
         if (const TForm* modal = app_.ModalForm(); modal && modal != form) return nullptr;
         if (form != app_.MainForm() && form != app_.ActiveForm()) return nullptr;
         app_.Activate(form);
+        TurnedTo(form);
         return form;
     }
 

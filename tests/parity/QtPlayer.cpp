@@ -231,6 +231,8 @@ private:
             if (!window.isVisible() || (modal && modal != &window)) return nullptr;
             const controls::TApplication& app = program_.application;
             if (forms[i].get() != app.MainForm() && forms[i].get() != app.ActiveForm()) return nullptr;
+            std::erase(turnedTo_, forms[i].get());
+            turnedTo_.push_back(forms[i].get());
             if (!window.isActiveWindow()) {
                 window.activateWindow();
                 if (!QTest::qWaitForWindowActive(&window))
