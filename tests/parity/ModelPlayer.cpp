@@ -2,6 +2,7 @@
 // API, so that its trace is the reference the bindings are compared with.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Player.h"
@@ -207,8 +208,7 @@ private:
             return;
         case TKeyResult::krCut:
             if (!edit) return;
-            if (edit->SelLength() > 0) clipboard_ = edit->SelText();
-            edit->Cut();
+            if (std::string cut = edit->Cut(); !cut.empty()) clipboard_ = std::move(cut);
             return;
         case TKeyResult::krPaste:
             if (edit) edit->Paste(clipboard_);

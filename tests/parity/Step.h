@@ -18,12 +18,17 @@
 //   {"menu": "Help1", "choose": "About1"}     a menu's title clicked, then its item; without one
 //                                             the title is clicked again, which leaves the menu
 //   {"close": "BriefHelp"}                    a window's close box
-//   {"paste": "10.1.2.3"}                     a text pasted into the focused control
+//   {"paste": "10.1.2.3"}                     the text put on the clipboard, then Ctrl+V, which
+//                                             pastes it into the focused field
 //   {"drag": "FirstOctet", "to": 100}         a bar's thumb dragged from its middle to where its
-//                                             middle shows that position
+//                                             middle shows that position, by the pixels of each
+//                                             binding's own bar; beyond the range, past its end
 //   {"hold": "IPSpinEdit1", "button": "up",   a spin button, a bar's arrow or trough (part, as for
 //    "repeats": 3}                            bar) held down for that many of the repeat's steps
-//                                             after the press's own
+//                                             after the press's own (controls/Repeat.h): each
+//                                             player runs the repeat's timers in turn instead of
+//                                             waiting for them, so the count is never the
+//                                             machine's speed
 
 #include <QJsonObject>
 #include <string>
