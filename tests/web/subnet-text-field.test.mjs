@@ -113,3 +113,21 @@ test("a press into a read-only output's selection puts the caret where it lands;
         assert.ok(extended.model[1] > caret + 4, `to where the Shift+press landed, ${extended.model[1]}`);
         assert.deepEqual(extended.shown, extended.model);
     }));
+
+// A text the model gives a field that is longer than the field scrolls to keep the caret in
+// view, as the desktop's fields do, and not only when the browser makes the edit itself.
+test('a field keeps its caret in view when the model gives it a longer text than it shows', () =>
+    withSubnet(async (s) => {
+        const view = () =>
+            s.page.$eval('[data-control="SubnetBitsSpinEdit"] input', (input) => ({
+                caret: input.selectionEnd,
+                overflows: input.scrollWidth > input.clientWidth,
+                atStart: input.scrollLeft === 0,
+                atEnd: input.scrollLeft + input.clientWidth >= input.scrollWidth - 1,
+            }));
+        await s.selectAll('SubnetBitsSpinEdit');
+        await s.paste('SubnetBitsSpinEdit', '12345678901234567890');
+        assert.deepEqual(await view(), { caret: 20, overflows: true, atStart: false, atEnd: true });
+        await s.press('Home');
+        assert.deepEqual(await view(), { caret: 0, overflows: true, atStart: true, atEnd: false });
+    }));

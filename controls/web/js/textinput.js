@@ -21,10 +21,29 @@
     // The selection is shown only while the field has the focus: the browser shows none
     // elsewhere, and a field given the focus takes it then (see guardTextInput).
     function showField(input, s) {
-        if (input.value !== s.text) input.value = s.text;
+        const newText = input.value !== s.text;
+        if (newText) input.value = s.text;
         // The on-screen keyboard the model asks for: the digits for a number, "." too for an octet.
         if (input.inputMode !== s.inputMode) input.inputMode = s.inputMode;
-        if (document.activeElement === input && !showsSelection(input, s.selection)) input.setSelectionRange(...s.selection);
+        if (document.activeElement !== input) return;
+        const newSelection = !showsSelection(input, s.selection);
+        if (newSelection) input.setSelectionRange(...s.selection);
+        if (newText || newSelection) keepCaretInView(input);
+    }
+
+    // A field scrolls its text to keep the caret in view, as on the desktop; the browser does
+    // so for its own edits only, and a text the model gives it shows from its start.
+    let measuring = null;
+    function keepCaretInView(input) {
+        if (input.scrollWidth <= input.clientWidth) return;
+        const style = getComputedStyle(input);
+        measuring = measuring || document.createElement("canvas").getContext("2d");
+        measuring.font = style.font;
+        const caret = input.selectionDirection === "backward" ? input.selectionStart : input.selectionEnd;
+        const x = measuring.measureText(input.value.slice(0, caret)).width;
+        const room = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 1;
+        if (x < input.scrollLeft) input.scrollLeft = x;
+        else if (x > input.scrollLeft + room) input.scrollLeft = Math.ceil(x - room);
     }
 
     // The text the model's cut gives goes on the clipboard of the cut event that asked for it.
