@@ -121,9 +121,12 @@ private:
         Click(step, *form, *control);
     }
 
-    // Whether the pointer has a place to press for the step: a bar's trough only with room
-    // beside the thumb (Step.h), a thumb only on a bar with a range, a spin edit's buttons.
+    // Whether the pointer has a place to press for the step (Step.h): a field only while its
+    // text surely fits, a bar's trough only with room beside the thumb, a thumb only on a bar
+    // with a range, a spin edit's buttons.
     static bool Pressable(const Step& step, const TWinControl& control) {
+        if (const auto* edit = dynamic_cast<const TCustomEdit*>(&control); edit && step.kind == StepKind::Click)
+            return FieldClickable(DecodeUtf8(edit->Text()).size(), edit->Width());
         const auto* bar = dynamic_cast<const TScrollBar*>(&control);
         if (step.kind == StepKind::Drag) return bar && bar->Max() > bar->Min();
         if (step.kind == StepKind::Hold && step.spinButton) return dynamic_cast<const TSpinEdit*>(&control);

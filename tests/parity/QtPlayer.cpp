@@ -31,7 +31,9 @@
 #include "Player.h"
 #include "Program.h"
 #include "State.h"
+#include "controls/Edit.h"
 #include "controls/Repeat.h"
+#include "controls/Utf8.h"
 #include "tests/qt/ProgramWindows.h"
 
 namespace parity {
@@ -267,6 +269,18 @@ private:
         return widget && widget->isVisible() && widget->isEnabled() ? widget : nullptr;
     }
 
+    // A click into a field only while its text surely fits (Step.h), by the model's text and
+    // width, which the widget shows.
+    bool FieldClickable(const Step& step, const QWidget& widget) const {
+        if (step.kind != StepKind::Click) return true;
+        for (const auto& form : program_.application.Forms()) {
+            if (QString::fromStdString(form->Name()) != widget.window()->objectName()) continue;
+            const auto* edit = dynamic_cast<const controls::TCustomEdit*>(FindControl(*form, step.control));
+            return !edit || parity::FieldClickable(controls::DecodeUtf8(edit->Text()).size(), edit->Width());
+        }
+        return true;
+    }
+
     // Whether the pointer has a place to press for the step, by the rules of Step.h.
     static bool Pressable(const Step& step, QWidget& widget) {
         const auto* bar = qobject_cast<QScrollBar*>(&widget);
@@ -306,7 +320,7 @@ private:
         }
         if (step.kind == StepKind::Menu) return ChooseFromMenu(step);
         QWidget* widget = Reachable(step);
-        if (!widget || !Pressable(step, *widget)) return;
+        if (!widget || !Pressable(step, *widget) || !FieldClickable(step, *widget)) return;
         // The wheel turns to no window; a press does.
         if (!step.form.empty() && step.kind != StepKind::Wheel && !TurnTo(step.form)) return;
         switch (step.kind) {

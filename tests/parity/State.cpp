@@ -116,6 +116,7 @@ QJsonArray Schema(const TApplication& application) {
             QJsonObject entry{{"name", QString::fromStdString(c.Name())}, {"kind", kind}};
             if (const auto* group = dynamic_cast<const TRadioGroup*>(&c)) entry["items"] = group->Count();
             if (const auto* book = dynamic_cast<const TTabbedNotebook*>(&c)) entry["pages"] = book->PageCount();
+            if (dynamic_cast<const TCustomEdit*>(&c)) entry["width"] = c.Width();
             if (const auto* bar = dynamic_cast<const TScrollBar*>(&c)) {
                 entry["min"] = bar->Min();
                 entry["max"] = bar->Max();

@@ -18,7 +18,7 @@ QJsonObject State(const controls::TApplication& application);
 
 // Every form with its controls' names and kinds (edit, spin, label, button, bar, radio, check,
 // notebook), with a radio group's count of items, a notebook's of pages, a bar's range and
-// length, the prefix of its
+// length, a field's width, the prefix of its
 // fields and its menus' names and captions: what the generator picks from and the page player
 // reads.
 QJsonArray Schema(const controls::TApplication& application);

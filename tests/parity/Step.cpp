@@ -109,6 +109,8 @@ bool TroughHoldReachable(int position, int min, int max, int page, int direction
     return page > 0 && room * 4 >= static_cast<long long>(max) - min && max > min;
 }
 
+bool FieldClickable(std::size_t length, int width) { return static_cast<long long>(length) * 8 + 10 <= width; }
+
 controls::TKeyStroke KeyOfChar(char c) {
     using controls::TKey;
     switch (c) {

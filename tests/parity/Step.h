@@ -69,6 +69,11 @@ bool TroughReachable(int position, int min, int max, int direction);
 // whatever the binding's thumb length and the count is the schedule's alone.
 bool TroughHoldReachable(int position, int min, int max, int page, int direction, int repeats);
 
+// Whether a session clicks a field: a click at its right end puts the caret after the text only
+// while the text fits, which depends on each binding's font; so only while it surely does, no
+// wider than 8 px a character within the field's width (the model's) less 10 px.
+bool FieldClickable(std::size_t length, int width);
+
 // The key that types a character of the sessions' alphabet, as a keyboard sends it with the text.
 controls::TKeyStroke KeyOfChar(char c);
 

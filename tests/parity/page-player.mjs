@@ -155,9 +155,11 @@ function clickPoint(step, mainForm) {
         const at = (from + to) / 2;
         return across ? { x: at, y: trough.top + trough.height / 2 } : { x: trough.left + trough.width / 2, y: at };
     }
-    // A field at the right end of its text area, as the other players click it.
+    // A field at the right end of its text area, as the other players click it, while its text
+    // surely fits (tests/parity/Step.h).
     const input = el.querySelector('input');
     if (!input) return middle(el.getBoundingClientRect());
+    if ([...input.value].length * 8 + 10 > step.fieldWidth) return null;
     const r = input.getBoundingClientRect();
     const style = getComputedStyle(input);
     const right = r.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight);
@@ -322,7 +324,7 @@ export class PagePlayer {
             return;
         }
         if ('menu' in step) return this.menu(step);
-        const at = await this.page.evaluate((step, main) => clickPointInPage(step, main), step, this.mainForm);
+        const at = await this.page.evaluate((step, main) => clickPointInPage(step, main), this.withWidth(step), this.mainForm);
         if (!at) return;
         if (!('wheel' in step)) await this.turnTo(step.close ?? step.form);
         const mouse = this.page.mouse;
@@ -336,6 +338,14 @@ export class PagePlayer {
         if (!('wheel' in step)) return this.page.mouse.click(at.x, at.y);
         await this.page.mouse.move(at.x, at.y);
         for (let i = 0; i < Math.abs(step.notches); ++i) await this.page.mouse.wheel({ deltaY: step.notches > 0 ? -100 : 100 });
+    }
+
+    // A click into a field with the field's width, which the model has (Schema in State.h).
+    withWidth(step) {
+        if (!('click' in step)) return step;
+        const form = step.form ? this.schema.find((f) => f.form === step.form) : null;
+        const control = (form ? [form] : this.schema).flatMap((f) => f.controls).find((c) => c.name === step.click && c.width !== undefined);
+        return control ? { ...step, fieldWidth: control.width } : step;
     }
 
     // Pressed and held for the repeat's steps, then released: the page's clock stands still
