@@ -1,6 +1,7 @@
 // The model player: what each binding does with an event, done once more through the model's
 // API, so that its trace is the reference the bindings are compared with.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Player.h"
 #include "Program.h"
 #include "State.h"
+#include "WindowTurns.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/Edit.h"
@@ -36,6 +38,7 @@ public:
             while (next_ < steps_.size() && form.Visible() && !app_.Terminated()) PlayNext(&form);
         };
         StartUp(app_);
+        turns_.emplace(app_);
         app_.Run();
         RecordStep();
         while (next_ < steps_.size()) PlayNext(nullptr);
@@ -52,19 +55,11 @@ private:
         RecordStep();
     }
 
-    // A window system turns to another window when the one with the keyboard goes: the one
-    // turned to last of those still shown.
+    // A window system turns to another window when the one with the keyboard goes.
     void TurnAsWindowSystem() {
-        if (TForm* active = app_.ActiveForm()) return TurnedTo(active);
-        std::erase_if(turnedTo_, [](const TForm* f) { return !f->Showing(); });
-        if (!turnedTo_.empty()) app_.Dispatch([&] { app_.Activate(turnedTo_.back()); });
-        if (TForm* active = app_.ActiveForm(); !active && app_.MainForm()->Showing())
-            app_.Dispatch([&] { app_.Activate(app_.MainForm()); });
-    }
-
-    void TurnedTo(TForm* form) {
-        std::erase(turnedTo_, form);
-        turnedTo_.push_back(form);
+        if (TForm* active = app_.ActiveForm()) return turns_->TurnedTo(active);
+        if (TForm* next = turns_->Next()) app_.Dispatch([&] { app_.Activate(next); });
+        turns_->TurnedTo(app_.ActiveForm());
     }
 
     TForm* FindForm(const std::string& name) const {
@@ -80,7 +75,7 @@ private:
         if (const TForm* modal = app_.ModalForm(); modal && modal != form) return nullptr;
         if (form != app_.MainForm() && form != app_.ActiveForm()) return nullptr;
         app_.Activate(form);
-        TurnedTo(form);
+        turns_->TurnedTo(form);
         return form;
     }
 
@@ -227,7 +222,7 @@ private:
     std::size_t next_ = 0;
     std::size_t recorded_ = 0;  // states recorded: the start's and one for each step
     std::string clipboard_;
-    std::vector<TForm*> turnedTo_;  // the forms turned to, the last last
+    std::optional<WindowTurns> turns_;
 };
 
 }  // namespace

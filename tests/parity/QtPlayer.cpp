@@ -31,6 +31,7 @@
 #include "Player.h"
 #include "Program.h"
 #include "State.h"
+#include "WindowTurns.h"
 #include "controls/Edit.h"
 #include "controls/Repeat.h"
 #include "controls/Utf8.h"
@@ -201,20 +202,14 @@ private:
     }
 
     // As a user waits for a box to come up, or for the window behind to be back in front: the
-    // window the model has turned to, or when none has the keyboard, the one turned to last of
-    // those still shown, as the window system turns to it.
+    // window the model has turned to, or when none has the keyboard, the one the window system
+    // turns to (WindowTurns.h).
     void AwaitTopWindow() {
         const controls::TApplication& app = program_.application;
         if (app.Terminated()) return;
-        if (const controls::TForm* active = app.ActiveForm()) {
-            std::erase(turnedTo_, active);
-            turnedTo_.push_back(active);
-        }
-        std::erase_if(turnedTo_, [](const controls::TForm* f) { return !f->Showing(); });
+        if (controls::TForm* active = app.ActiveForm()) turns_.TurnedTo(active);
         QWidget* modal = QApplication::activeModalWidget();
-        const controls::TForm* wanted = app.ActiveForm() ? app.ActiveForm()
-                                        : !turnedTo_.empty() ? turnedTo_.back()
-                                                             : app.MainForm();
+        const controls::TForm* wanted = app.ActiveForm() ? app.ActiveForm() : turns_.Next();
         QWidget* top = modal ? modal : WindowOf(wanted);
         if (!top || !top->isVisible() || top->isActiveWindow()) return;
         if (!modal) top->activateWindow();
@@ -233,8 +228,7 @@ private:
             if (!window.isVisible() || (modal && modal != &window)) return nullptr;
             const controls::TApplication& app = program_.application;
             if (forms[i].get() != app.MainForm() && forms[i].get() != app.ActiveForm()) return nullptr;
-            std::erase(turnedTo_, forms[i].get());
-            turnedTo_.push_back(forms[i].get());
+            turns_.TurnedTo(forms[i].get());
             if (!window.isActiveWindow()) {
                 window.activateWindow();
                 if (!QTest::qWaitForWindowActive(&window))
@@ -488,7 +482,7 @@ private:
     const std::vector<Step>& steps_;
     const Record& record_;
     ProgramWindows program_{StartUp};
-    std::vector<const controls::TForm*> turnedTo_;  // the forms turned to, the last last
+    WindowTurns turns_{program_.application};
 };
 
 }  // namespace
