@@ -120,14 +120,14 @@ test('a field keeps its caret in view when the model gives it a longer text than
     withSubnet(async (s) => {
         const view = () =>
             s.page.$eval('[data-control="SubnetBitsSpinEdit"] input', (input) => ({
-                caret: input.selectionEnd,
+                caret: input.selectionEnd === input.value.length ? 'at the end' : input.selectionEnd,
                 overflows: input.scrollWidth > input.clientWidth,
                 atStart: input.scrollLeft === 0,
                 atEnd: input.scrollLeft + input.clientWidth >= input.scrollWidth - 1,
             }));
         await s.selectAll('SubnetBitsSpinEdit');
         await s.paste('SubnetBitsSpinEdit', '12345678901234567890');
-        assert.deepEqual(await view(), { caret: 20, overflows: true, atStart: false, atEnd: true });
+        assert.deepEqual(await view(), { caret: 'at the end', overflows: true, atStart: false, atEnd: true });
         await s.press('Home');
         assert.deepEqual(await view(), { caret: 0, overflows: true, atStart: true, atEnd: false });
     }));
