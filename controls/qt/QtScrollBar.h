@@ -44,7 +44,7 @@ private:
     TScrollBar& bar_;
     TApplication& application_;
     ViewLink link_;
-    QTimer repeat_;
+    QTimer repeat_{this};  // a child of the bar, to be found among its parts
 };
 
 }  // namespace controls::qt
