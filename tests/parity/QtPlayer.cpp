@@ -123,15 +123,19 @@ void MoveAndClickAt(QWidget& widget, QPoint point) {
     ClickAt(widget, point);
 }
 
-// The repeat's next step, as its timer gives it: the one of the widget's timers that runs at
-// the repeat's delay or interval, fired at once instead of waiting for it. None when the widget
-// has stopped repeating.
+// The repeat's next step, as its timer gives it: the one of the widget's timers (its own or a
+// QTimer child's) that runs at the repeat's delay or interval, fired at once instead of waiting
+// for it. None when the widget has stopped repeating.
 bool FireRepeat(QObject& widget) {
-    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(&widget)) {
-        if (timer.interval != controls::kRepeatDelayMs && timer.interval != controls::kRepeatIntervalMs) continue;
-        QTimerEvent event(timer.timerId);
-        QCoreApplication::sendEvent(&widget, &event);
-        return true;
+    std::vector<QObject*> owners{&widget};
+    for (QTimer* timer : widget.findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) owners.push_back(timer);
+    for (QObject* owner : owners) {
+        for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(owner)) {
+            if (timer.interval != controls::kRepeatDelayMs && timer.interval != controls::kRepeatIntervalMs) continue;
+            QTimerEvent event(timer.timerId);
+            QCoreApplication::sendEvent(owner, &event);
+            return true;
+        }
     }
     return false;
 }

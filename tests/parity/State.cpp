@@ -121,6 +121,7 @@ QJsonArray Schema(const TApplication& application) {
                 entry["min"] = bar->Min();
                 entry["max"] = bar->Max();
                 entry["length"] = bar->Kind() == TScrollBarKind::sbVertical ? bar->Height() : bar->Width();
+                entry["page"] = bar->LargeChange();
             }
             controlsOfForm.append(entry);
         });

@@ -17,8 +17,8 @@ namespace parity {
 QJsonObject State(const controls::TApplication& application);
 
 // Every form with its controls' names and kinds (edit, spin, label, button, bar, radio, check,
-// notebook), with a radio group's count of items, a notebook's of pages, a bar's range and
-// length, a field's width, the prefix of its
+// notebook), with a radio group's count of items, a notebook's of pages, a bar's range,
+// length and page, a field's width, the prefix of its
 // fields and its menus' names and captions: what the generator picks from and the page player
 // reads.
 QJsonArray Schema(const controls::TApplication& application);

@@ -121,7 +121,7 @@ function clickPoint(step, mainForm) {
         // The trough at its far end, only while the thumb cannot reach it (tests/parity/Step.h).
         const bar = barOf();
         const [position, min, max] = valuesOf(bar);
-        const page = Number((bar.webState ?? el.webState)?.largeChange);
+        const page = step.largeChange;
         const direction = step.part === 'addPage' ? 1 : -1;
         const last = position + direction * page * (step.repeats + 1);
         const room = direction > 0 ? max - last : last - min;
@@ -340,12 +340,15 @@ export class PagePlayer {
         for (let i = 0; i < Math.abs(step.notches); ++i) await this.page.mouse.wheel({ deltaY: step.notches > 0 ? -100 : 100 });
     }
 
-    // A click into a field with the field's width, which the model has (Schema in State.h).
+    // What the model knows of the control that the page shows nowhere (Schema in State.h): a
+    // field's width for a click into it, a bar's page for a press held in its trough.
     withWidth(step) {
-        if (!('click' in step)) return step;
+        const name = step.click ?? step.hold;
+        if (name === undefined) return step;
         const form = step.form ? this.schema.find((f) => f.form === step.form) : null;
-        const control = (form ? [form] : this.schema).flatMap((f) => f.controls).find((c) => c.name === step.click && c.width !== undefined);
-        return control ? { ...step, fieldWidth: control.width } : step;
+        const control = (form ? [form] : this.schema).flatMap((f) => f.controls).find((c) => c.name === name && (c.width ?? c.page) !== undefined);
+        if (!control) return step;
+        return 'click' in step ? { ...step, fieldWidth: control.width } : { ...step, largeChange: control.page };
     }
 
     // Pressed and held for the repeat's steps, then released: the page's clock stands still
