@@ -27,6 +27,8 @@ void TApplication::Activate(TForm* form) {
     if (form && !form->Showing()) return;
     const TForm* modal = ModalForm();
     if (form && modal && form != modal) return;
+    // To the front, unless it is there already (the first form shown is not yet).
+    if (form && (fronts_ == 0 || form->front_ != fronts_)) form->front_ = ++fronts_;
     TForm* was = ActiveForm();
     activeForm_ = form;
     if (was == form) return;

@@ -64,7 +64,8 @@ public:
     // window to the front with the focus in it.
     TForm* ActiveForm() const;
     // The window system's report (none: another program has the keyboard), or the model's own
-    // turn. Only a shown form can be turned to, and none but a modal form while it shows.
+    // turn. Only a shown form can be turned to, and none but a modal form while it shows. The
+    // form turned to comes to the front of the others (TForm::Front).
     void Activate(TForm* form);
     // The modal form that shows, if any.
     TForm* ModalForm() const;
@@ -110,6 +111,7 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* activeForm_ = nullptr;
+    int fronts_ = 0;  // the highest TForm::Front given
     std::optional<TRect> desktop_;
     bool terminated_ = false;
 };

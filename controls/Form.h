@@ -130,6 +130,9 @@ public:
     bool Modal() const { return modal_; }
     // The form takes the keyboard's input (TApplication::ActiveForm); showing a form makes it so.
     bool Active() const;
+    // Where the window stands in the stack of windows, for a binding that stacks them itself
+    // (the page): the higher, the nearer the front. The form last turned to is at the front.
+    int Front() const { return front_; }
     // Closing the main window ends the program; any other form is hidden.
     void Close();
     // Enter and Escape that the focused control left (TWinControl::KeyStroke): Enter presses the
@@ -181,6 +184,7 @@ private:
     TWinControl* activeControl_ = nullptr;
     bool modal_ = false;
     bool placed_ = false;            // a centred window's place known
+    int front_ = 0;
     std::optional<TRect> moveFrom_;  // where the keyboard's move started
 };
 

@@ -49,6 +49,7 @@ void WebForm::AddState(TJson& state) const {
         .Add("placed", form_.Placed())
         .Add("moving", form_.Moving())
         .Add("activeWindow", form_.Active())
+        .Add("front", form_.Front())
         .Add("main", Application().MainForm() == &form_)
         .Add("frame", TForm::kFrameWidth)
         .Add("title", TForm::kTitleHeight)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,39 @@ TEST_F(ActiveWindow, AModalFormKeepsTheKeyboardWhileItShows) {
     about->ShowModal();
     app.Activate(main);
     EXPECT_EQ(Active(), "Main");
+}
+
+// The window turned to, by showing it, by a key or by the window system, comes to the front;
+// one refused while a modal form shows stays where it stands.
+TEST_F(ActiveWindow, TheWindowTurnedToComesToTheFront) {
+    const auto stack = [&] {
+        std::vector<std::string> names;
+        for (const auto& form : app.Forms())
+            if (form->Showing()) names.push_back(form->Name());
+        std::sort(names.begin(), names.end(), [&](const auto& a, const auto& b) { return Named(a).Front() > Named(b).Front(); });
+        return names;
+    };
+    help->Show();
+    about->Show();
+    EXPECT_EQ(stack(), (std::vector<std::string>{"About", "Help", "Main"}));
+    app.Activate(main);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"Main", "About", "Help"}));
+    Press(main->button, "F6");
+    EXPECT_EQ(stack(), (std::vector<std::string>{"Help", "Main", "About"}));
+    help->Hide();
+    app.Activate(main);
+    help->Show();
+    EXPECT_EQ(stack(), (std::vector<std::string>{"Help", "Main", "About"})) << "shown again in front";
+    const int front = help->Front();
+    app.Activate(help);
+    EXPECT_EQ(help->Front(), front) << "at the front already";
+    platform.onModal = [&](TForm&) {
+        app.Activate(main);
+        EXPECT_EQ(stack(), (std::vector<std::string>{"About", "Help", "Main"}));
+        about->Hide();
+    };
+    about->Hide();
+    about->ShowModal();
 }
 
 // Both forms' views hear of a turn, the one left and the one turned to, and no other.

@@ -169,6 +169,23 @@ TEST_F(Focus, AKeyStrokeGoesToTheControlThenToTheFormOrAsTyping) {
 
 namespace {
 
+// Tab where no control has the focus (a page's close box, the page itself) is the form's own:
+// it goes on from the active control, which is also where the focus comes back to when the
+// form is shown again.
+TEST_F(Focus, TabOnTheFormItselfGoesOnFromItsActiveControl) {
+    window->FocusControl(window->spin, TFocusReason::frMouse);
+    EXPECT_EQ(window->KeyStroke({TKey::vkTab, {}}, ""), TKeyResult::krHandled);
+    EXPECT_EQ(Active(), "Box");
+    EXPECT_EQ(window->KeyStroke({TKey::vkTab, {.Shift = true}}, ""), TKeyResult::krHandled);
+    EXPECT_EQ(window->KeyStroke({TKey::vkTab, {.Shift = true}}, ""), TKeyResult::krHandled);
+    EXPECT_EQ(Active(), "Notebook");
+    EXPECT_EQ(window->KeyStroke({TKey::vkTab, {.Alt = true}}, ""), TKeyResult::krIgnored);
+    EXPECT_EQ(Active(), "Notebook");
+    window->Hide();
+    window->Show();
+    EXPECT_EQ(Active(), "Notebook") << "back to the control that had the focus last";
+}
+
 // A control that can no longer take the focus gives it up, repaired as when left, to the next
 // stop after it; the stops before it, and a form without any, are not where it goes.
 TEST_F(Focus, AControlDisabledOrHiddenWithTheFocusGivesItToTheNextStop) {

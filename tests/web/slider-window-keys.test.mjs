@@ -111,6 +111,32 @@ test('Tab goes round within a window, and Close leaves it for another', () =>
         assert.equal(await s.shown('BriefHelp'), after.focus !== 'BriefHelp', 'a key still reaches a control');
     }));
 
+// Tab where no control has the focus is the window's: from the page itself the focus comes
+// into the front window, back to the control that had it; from a close box the press left the
+// focus on, it goes on from that control in the window's order.
+test('Tab from the page or from a close box goes on from the window\'s own control', () =>
+    withSlider(async (s, page) => {
+        await s.choose('Help', 'Subnet Calculator');
+        await s.click('Subnetted', 'Snform');
+        const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+        await page.mouse.click(width - 2, height - 2);
+        assert.equal(await where(s).then((w) => w.focus), undefined, 'the page itself has the focus');
+        await page.keyboard.press('Tab');
+        assert.deepEqual(await where(s), { front: 'Snform', focus: 'Snform', control: 'Subnetted' });
+        const close = await (await (await s.windowHandle('Snform')).$('.caption .close-box')).boundingBox();
+        for (const [modifiers, control] of [[[], 'FirstOctet'], [['Shift'], 'BorrowedBits']]) {
+            await s.click('Subnetted', 'Snform');
+            // Pressed and let go away from it, the close box keeps the focus and closes nothing.
+            await page.mouse.move(close.x + close.width / 2, close.y + close.height / 2);
+            await page.mouse.down();
+            await page.mouse.move(width - 2, height - 2);
+            await page.mouse.up();
+            assert.equal(await s.focused(), null, 'the close box has the focus');
+            await chord(page, 'Tab', modifiers);
+            assert.deepEqual(await where(s), { front: 'Snform', focus: 'Snform', control }, `${modifiers} Tab`);
+        }
+    }));
+
 test('a modal box keeps the focus', async () => {
     const page = await served.browser.newPage();
     try {

@@ -28,7 +28,6 @@ var WebControls = (function () {
             this.root = root;
             this.elements = new Map();
             this.module = null;
-            this.topZ = 1;
             this.isEnded = false;
             this.errorBox = null;
             this.context = null;
@@ -57,7 +56,7 @@ var WebControls = (function () {
                 const top = this.topWindow();
                 if (!top) return;
                 e.preventDefault();
-                top.dispatchEvent(new KeyboardEvent("keydown", { key: "Tab", shiftKey: e.shiftKey, bubbles: true, cancelable: true }));
+                this.focusInto(top);
             }, options);
         }
 

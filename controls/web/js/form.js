@@ -9,7 +9,7 @@
 // The window the model turns to (F6 and Ctrl+F6) comes to the front with the focus. A window is
 // moved by its caption bar, or from the keyboard as the model says (Alt+F7, keys.js).
 (function () {
-    const { kinds, div, attr, text, svg, Verb } = WebControls;
+    const { kinds, Desktop, div, attr, text, svg, Verb, KeyResult } = WebControls;
 
     // In the desktop's own pixels, which a page fitted to a small screen scales (fitDesktop),
     // to whole pixels. The style sheet does the arithmetic, so that showing a window never has
@@ -22,23 +22,6 @@
 
     // What can take the focus in a window, Tab stops or not.
     const focusable = "input, button, [tabindex]";
-
-    // The window's Tab stops in the page's order, which is the model's: what is shown,
-    // enabled and not taken out of the order. What is shown is known from the style alone,
-    // without laying out the page.
-    function tabStops(el) {
-        return Array.from(el.parts.client.querySelectorAll(focusable)).filter(
-            (e) => e.tabIndex >= 0 && !e.disabled && shown(e));
-    }
-
-    function shown(e) {
-        return e.checkVisibility ? e.checkVisibility() : e.getClientRects().length > 0;
-    }
-
-    // To the front of the other windows, unless it is there already.
-    function raise(desktop, el) {
-        if (el.style.zIndex != desktop.topZ) el.style.zIndex = ++desktop.topZ;
-    }
 
     // What takes the focus for a control's element: itself, or its first Tab stop (a spin
     // edit's field, a notebook's chosen tab, a radio group's stop).
@@ -57,8 +40,7 @@
             const at = document.activeElement;
             // The menus are no control: a menu opened by a press on a window behind keeps the focus.
             if (!active || !el.contains(at) || at.closest("[data-control]") === active || at.closest(".menubar, .menu-popups")) return;
-            const target = focusTarget(active);
-            if (target) target.focus();
+            focusInto(desktop, el);
         });
     }
 
@@ -66,41 +48,27 @@
         return target.closest(focusable) !== null;
     }
 
-    // Where the focus goes into a window: back to the control that had it last while the window
-    // was shown, or else to the window's active control, or else to its first.
+    // The focus goes into the window: to its active control, which the model keeps (the one
+    // that had the focus last, or else the designed one, or else the first Tab stop).
     function focusInto(desktop, el) {
-        const last = el.webLastFocus;
-        if (last && last.isConnected && tabStops(el).includes(last)) return last.focus();
-        const s = el.webState;
-        const active = s && s.active ? desktop.element(s.active) : null;
-        const target = (active && focusTarget(active)) || firstFocusable(el);
+        const active = el.webState ? desktop.element(el.webState.active) : null;
+        const target = active && focusTarget(active);
         if (target) target.focus();
     }
 
-    function firstFocusable(el) {
-        return tabStops(el)[0] || null;
-    }
-
-    // Tab and Shift+Tab go round the window's controls and stay in the window, as on the
-    // desktop; the page's own Tab order would leave it for the page and the browser.
-    function moveFocus(el, e) {
-        const stops = tabStops(el);
-        if (!stops.length) return;
-        const at = stops.indexOf(document.activeElement.closest ? document.activeElement : null);
-        const next = at < 0 ? (e.shiftKey ? stops.length - 1 : 0) : (at + (e.shiftKey ? -1 : 1) + stops.length) % stops.length;
-        e.preventDefault();
-        stops[next].focus();
-    }
-
-    // The model has turned to this window (the keyboard's way between windows): it comes to the
-    // front and the focus goes into it, after this event.
+    // The model has turned to this window (the keyboard's way between windows): the focus goes
+    // into it, after this event.
     function showActive(desktop, el, s, before) {
         if (!s.activeWindow || (before && before.activeWindow)) return;
-        raise(desktop, el);
         queueMicrotask(() => {
             if (el.style.display !== "none" && !el.contains(document.activeElement)) focusInto(desktop, el);
         });
     }
+
+    // Tab from nowhere (the page itself has the focus, see desktop.js) brings it into the window.
+    Desktop.prototype.focusInto = function (el) {
+        focusInto(this, el);
+    };
 
     kinds.form = {
         placesItself: true,
@@ -131,9 +99,14 @@
             el.parts.grip = sizeByCorner(desktop, el);
             el.setAttribute("aria-labelledby", title.id);
             // A control's keys are the model's (keys.js), Enter and Escape included, and so are
-            // the keys of a move; this is Tab from the window itself.
+            // the keys of a move. Tab where no control has the focus (the close box) is the
+            // window's: the model moves the focus on from its active control, round the window,
+            // where the page's own order would leave it for the page and the browser.
             el.addEventListener("keydown", (e) => {
-                if (e.key === "Tab" && !e.defaultPrevented && !e.altKey && !e.ctrlKey && !e.metaKey) moveFocus(el, e);
+                if (e.key !== "Tab" || e.defaultPrevented) return;
+                if (desktop.input(el.webId, Verb.Key, WebControls.strokeOf(e), "") !== KeyResult.Handled) return;
+                e.preventDefault();
+                focusInto(desktop, el);
             });
             // A press anywhere, or the page losing the focus, leaves the keyboard's move.
             const endMove = () => el.webState && el.webState.moving && desktop.input(el.webId, Verb.MoveEnd);
@@ -143,15 +116,12 @@
             // press where no control takes the focus leaves it where it is, as a desktop's
             // labels and window backgrounds do, or brings it into this window from another.
             el.addEventListener("pointerdown", (e) => {
-                raise(desktop, el);
                 if (!takesFocus(e.target) && !el.contains(document.activeElement)) focusInto(desktop, el);
             });
             el.addEventListener("mousedown", (e) => {
                 if (!takesFocus(e.target)) e.preventDefault();
             });
-            el.addEventListener("focusin", (e) => {
-                raise(desktop, el);
-                el.webLastFocus = e.target;
+            el.addEventListener("focusin", () => {
                 if (el.webState && !el.webState.activeWindow && !el.webHandingBack) desktop.input(el.webId, Verb.Activate);
             });
             desktop.watchReach();
@@ -188,6 +158,8 @@
             // apart; the main window gives the page its icon.
             if (s.main) setIcon(s.icon);
             el.classList.toggle("moving", s.moving);
+            // The window the model turned to last stands in front.
+            el.style.zIndex = s.front;
             if (!s.visible) {
                 el.style.display = "none";
                 if (wasShown) {
@@ -216,9 +188,7 @@
                 return followFocus(desktop, el, s);
             }
             el.webReturnFocus = document.activeElement !== document.body ? document.activeElement : null;
-            el.webLastFocus = null;
             el.style.display = "";
-            raise(desktop, el);
             desktop.updateModality();
             // After this event, when the controls of the window show their state too: focusing
             // lays out the page, which would lay it out half built.
