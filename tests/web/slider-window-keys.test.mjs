@@ -242,6 +242,26 @@ async function assertInReach(s, form) {
     return [left, top];
 }
 
+// The corner of a sizeable window sizes it by as far as the pointer goes, down to the smallest
+// the model lets it be: its frame, caption bar and a client area 64 px wide.
+test('a sizeable window is sized by its corner, no smaller than the model lets it be', () =>
+    withSlider(async (s, page) => {
+        await s.choose('Help', 'Subnet Calculator');
+        const w = await s.windowHandle('BriefHelp');
+        const size = () => w.evaluate((el) => [el.offsetWidth, el.offsetHeight]);
+        const [frame, title] = await w.evaluate((el) => ['--frame', '--title'].map((v) => parseInt(el.style.getPropertyValue(v))));
+        const [width, height] = await size();
+        for (const [dx, dy, expected] of [[40, 30, [width + 40, height + 30]], [-2000, -2000, [2 * frame + 64, title + frame]]]) {
+            const grip = await (await w.$('.size-grip')).boundingBox();
+            const [x, y] = [grip.x + grip.width / 2, grip.y + grip.height / 2];
+            await page.mouse.move(x, y);
+            await page.mouse.down();
+            await page.mouse.move(x + dx, y + dy, { steps: 4 });
+            await page.mouse.up();
+            assert.deepEqual(await size(), expected, `by ${dx}, ${dy}`);
+        }
+    }));
+
 test('a window dragged past the edge, or left there by a smaller page, keeps its caption bar in reach', () =>
     withSlider(async (s, page) => {
         await s.choose('Help', 'Subnet Calculator');

@@ -202,61 +202,53 @@
     // shows the place the model then holds, in reach. A centred window stays where it was put
     // until it hides; shown again, it is centred again, as on the desktop.
     function dragByCaption(desktop, el, caption) {
-        let start = null;
-        caption.addEventListener("pointerdown", (e) => {
-            if (e.button !== 0 || e.target.closest("button")) return;
-            e.preventDefault();
-            // The pointer moves in the page's pixels, the window in the desktop's, which may be scaled.
-            const scale = el.getBoundingClientRect().width / el.offsetWidth || 1;
-            start = { x: e.clientX, y: e.clientY, scale, ...placeToMove(desktop, el) };
-            caption.setPointerCapture(e.pointerId);
-        });
-        caption.addEventListener("pointermove", (e) => {
-            if (!start) return;
-            const left = start.left + Math.round((e.clientX - start.x) / start.scale);
-            const top = start.top + Math.round((e.clientY - start.y) / start.scale);
-            desktop.input(el.webId, Verb.Move, String(left), String(top));
-        });
-        const end = () => (start = null);
-        caption.addEventListener("pointerup", end);
-        caption.addEventListener("pointercancel", end);
+        drag(el, caption, (e) => !e.target.closest("button") && placeToMove(desktop, el), (left, top) =>
+            desktop.input(el.webId, Verb.Move, String(left), String(top)));
     }
 
     // Where a move starts: the window's place, which the model is told first if the page
     // centred the window, as the model does not know that place.
     function placeToMove(desktop, el) {
-        const place = { left: el.offsetLeft, top: el.offsetTop };
-        if (el.webState && !el.webState.placed) desktop.input(el.webId, Verb.Place, String(place.left), String(place.top));
+        const place = [el.offsetLeft, el.offsetTop];
+        if (el.webState && !el.webState.placed) desktop.input(el.webId, Verb.Place, String(place[0]), String(place[1]));
         return place;
     }
 
     // A sizeable window is sized by its bottom right corner: each new size goes to the model,
     // and the window shows the size the model then holds; shown again, it keeps it.
     function sizeByCorner(desktop, el) {
-        const grip = div("size-grip");
-        grip.setAttribute("aria-hidden", "true");
+        const grip = div("size-grip", { "aria-hidden": "true" });
         el.appendChild(grip);
-        let start = null;
-        grip.addEventListener("pointerdown", (e) => {
+        drag(el, grip, () => el.webState && [el.webState.width, el.webState.height], (width, height) => {
             const s = el.webState;
-            if (e.button !== 0 || !s) return;
-            e.preventDefault();
-            const scale = el.getBoundingClientRect().width / el.offsetWidth || 1;
-            start = { x: e.clientX, y: e.clientY, scale, width: s.width, height: s.height };
-            grip.setPointerCapture(e.pointerId);
-        });
-        grip.addEventListener("pointermove", (e) => {
-            const s = el.webState;
-            if (!start || !s) return;
             // How small the window may go is the model's to say.
-            const width = start.width + Math.round((e.clientX - start.x) / start.scale);
-            const height = start.height + Math.round((e.clientY - start.y) / start.scale);
-            if (width !== s.width || height !== s.height) desktop.input(el.webId, Verb.Size, String(width), String(height));
+            if (s && (width !== s.width || height !== s.height)) desktop.input(el.webId, Verb.Size, String(width), String(height));
+        });
+        return grip;
+    }
+
+    // A drag of the part with the main button: from(event) says where it starts, [x, y] in the
+    // desktop's pixels (nothing: no drag), and to(x, y) takes that start moved as far as the
+    // pointer has gone since.
+    function drag(el, part, from, to) {
+        let start = null;
+        part.addEventListener("pointerdown", (e) => {
+            const at = e.button === 0 && from(e);
+            if (!at) return;
+            e.preventDefault();
+            // The pointer moves in the page's pixels, the window in the desktop's, which may be scaled.
+            const scale = el.getBoundingClientRect().width / el.offsetWidth || 1;
+            start = { x: e.clientX, y: e.clientY, scale, at };
+            part.setPointerCapture(e.pointerId);
+        });
+        part.addEventListener("pointermove", (e) => {
+            if (!start) return;
+            const [x, y] = start.at;
+            to(x + Math.round((e.clientX - start.x) / start.scale), y + Math.round((e.clientY - start.y) / start.scale));
         });
         const end = () => (start = null);
-        grip.addEventListener("pointerup", end);
-        grip.addEventListener("pointercancel", end);
-        return grip;
+        part.addEventListener("pointerup", end);
+        part.addEventListener("pointercancel", end);
     }
 
     // The main window's icon is the page's too, given once the page is idle: the browser lays an
