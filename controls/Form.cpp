@@ -34,6 +34,28 @@ TRect TForm::InReach(const TRect& bounds, const TRect& desktop) {
     return at;
 }
 
+namespace {
+
+// The shift along one axis that keeps [start, end) inside [0, size) with the margin, start
+// first; never a shift forward.
+int ShiftInto(int start, int end, int size, int margin) {
+    int shift = 0;
+    if (end > size - margin) shift = size - margin - end;
+    if (start + shift < margin) shift = margin - start;
+    return std::min(0, shift);
+}
+
+}  // namespace
+
+TForm::TViewportFit TForm::FitInViewport(const TRect& bounds, bool designed, int width, int height) {
+    const int w = std::max(1, bounds.Width), h = std::max(1, bounds.Height);
+    if (w > width - 2 * kViewportMargin || h > height - 2 * kViewportMargin) return {.Fits = false};
+    if (!designed) return {};
+    return {.Fits = true,
+            .ShiftX = ShiftInto(bounds.Left, bounds.Left + w, width, kViewportMargin),
+            .ShiftY = ShiftInto(bounds.Top, bounds.Top + h, height, kViewportMargin)};
+}
+
 void TForm::MoveByUser(int left, int top) {
     TRect at{left, top, Width(), Height()};
     if (const auto& desktop = application_.Desktop()) at = InReach(at, *desktop);

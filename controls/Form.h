@@ -54,6 +54,19 @@ public:
     // pixels of its width. On a desktop too small even for that, the bar's top stays on it.
     static constexpr int kReach = 40;
     static TRect InReach(const TRect& bounds, const TRect& desktop);
+
+    // A screen the designed desktop may not fit (a page's viewport, width x height): whether a
+    // window of these bounds fits it at its size with kViewportMargin round it, and if it does,
+    // how far the desktop is shifted (left and up only) to keep the window, at its designed
+    // place, kViewportMargin inside the screen. Where it does not fit, the binding lays the
+    // windows out otherwise (the page's phone layout) and shifts nothing.
+    static constexpr int kViewportMargin = 8;
+    struct TViewportFit {
+        bool Fits = true;
+        int ShiftX = 0, ShiftY = 0;
+        bool operator==(const TViewportFit&) const = default;
+    };
+    static TViewportFit FitInViewport(const TRect& bounds, bool designed, int width, int height);
     // The user moves the window by its caption bar or from the keyboard: it goes as near to
     // the place as keeps it in reach on the application's desktop, if one is known, and shows
     // there again after being hidden.

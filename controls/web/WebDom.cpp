@@ -30,6 +30,10 @@ EM_JS(int, web_dom_measure, (const char* text, const char* font),
 
 EM_JS(int, web_dom_decimal_separator, (), { return Module.ui.decimalSeparator(); });
 
+EM_JS(int, web_dom_viewport_width, (), { return document.documentElement.clientWidth; });
+
+EM_JS(int, web_dom_viewport_height, (), { return document.documentElement.clientHeight; });
+
 namespace controls::web::dom {
 
 void Create(int id, int parentId, const char* kind, const std::string& name) {
@@ -59,5 +63,7 @@ int MeasureText(const std::string& text, const std::string& cssFont) {
 }
 
 char32_t DecimalSeparator() { return static_cast<char32_t>(web_dom_decimal_separator()); }
+
+std::pair<int, int> Viewport() { return {web_dom_viewport_width(), web_dom_viewport_height()}; }
 
 }  // namespace controls::web::dom

@@ -3,6 +3,7 @@
 // page's script (controls.js). Elements are known by the id of the control's view.
 
 #include <string>
+#include <utility>
 
 namespace controls::web::dom {
 
@@ -34,5 +35,7 @@ void ShowLink(const std::string& link, bool now);
 int MeasureText(const std::string& text, const std::string& cssFont);
 // The decimal separator of the browser's language.
 char32_t DecimalSeparator();
+// The page's viewport, width and height in CSS pixels, what a scroll bar of the page leaves.
+std::pair<int, int> Viewport();
 
 }  // namespace controls::web::dom

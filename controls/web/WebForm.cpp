@@ -11,15 +11,6 @@ namespace controls::web {
 
 namespace {
 
-const char* PositionName(TPosition position) {
-    switch (position) {
-    case TPosition::poDesktopCenter: return "desktopCenter";
-    case TPosition::poScreenCenter: return "screenCenter";
-    case TPosition::poDesigned: break;
-    }
-    return "designed";
-}
-
 const char* BorderName(TFormBorderStyle style) {
     switch (style) {
     case TFormBorderStyle::bsDialog: return "dialog";
@@ -42,7 +33,6 @@ WebForm::~WebForm() {
 void WebForm::AddState(TJson& state) const {
     state.Add("caption", form_.Caption())
         .Add("icon", form_.Icon().Empty() ? std::string() : PictureSvg(form_.Icon(), true))
-        .Add("position", PositionName(form_.Position()))
         .Add("border", BorderName(form_.BorderStyle()))
         .Add("closeBox", form_.BorderIcons().SystemMenu)
         .Add("modal", form_.Modal())
@@ -59,6 +49,17 @@ void WebForm::AddState(TJson& state) const {
         .Add("clientWidth", std::max(form_.ClientWidth(), 0))
         .Add("clientHeight", std::max(form_.ClientHeight(), 0))
         .Add("active", WebPage::Current().IdOf(form_.ActiveControl()));
+    if (Application().MainForm() != &form_ || !form_.Visible()) return;
+    // The desktop's layout in the page's viewport: the phone layout where the main window does
+    // not fit, else the shift that keeps it in view, the shifted desktop still covering it all.
+    if (!fittedTo_) fittedTo_ = form_.BoundsRect();
+    const auto [width, height] = WebPage::Current().Viewport();
+    const auto fit = TForm::FitInViewport(*fittedTo_, form_.Position() == TPosition::poDesigned, width, height);
+    state.Add("layout", fit.Fits ? "desktop" : "phone")
+        .Add("shiftX", fit.ShiftX)
+        .Add("shiftY", fit.ShiftY)
+        .Add("desktopWidth", width - fit.ShiftX)
+        .Add("desktopHeight", height - fit.ShiftY);
 }
 
 void WebForm::KindInput(TWebVerb verb, const std::string& a, const std::string& b) {

@@ -2,7 +2,10 @@
 // A form as a window on the page's desktop: a frame and a caption bar with the icon, the title
 // and a close box, drawn by the page, then the menu bar's place if the form has a menu, around
 // the client area that holds the controls. The model decides when the window shows, hides and
-// closes; the close box and the user's moving it go to the model.
+// closes; the close box and the user's moving it go to the model. The main window's view also
+// says how the desktop is laid out in the page's viewport (TForm::FitInViewport).
+
+#include <optional>
 
 #include "WebControl.h"
 #include "controls/Form.h"
@@ -26,6 +29,9 @@ protected:
 
 private:
     TForm& form_;
+    // The main window's place and size as it first showed, which the desktop is laid out by: a
+    // window the user moves or sizes afterwards changes no layout under the pointer.
+    mutable std::optional<TRect> fittedTo_;
 };
 
 }  // namespace controls::web

@@ -113,6 +113,11 @@ void WebPage::Show(const std::vector<int>& ids) {
     if (states.size() > 1) dom::Show(states + ']');
 }
 
+std::pair<int, int> WebPage::Viewport() {
+    if (!viewport_) viewport_ = dom::Viewport();
+    return *viewport_;
+}
+
 bool WebPage::Blocked(const WebControl& view) const {
     if (!application_) return true;
     for (const auto& form : application_->Forms())
@@ -131,6 +136,12 @@ TWebKeyResult WebPage::Input(int id, const std::string& verb, const std::string&
         std::optional<TRect> desktop;
         if (width && height) desktop = TRect{0, 0, *width, *height};
         application_->Dispatch([&] { application_->SetDesktop(desktop); });
+    } else if (*known == TWebVerb::Viewport) {
+        // The main window's view says how the desktop is laid out in it (WebForm).
+        const auto width = ParseInt32(a), height = ParseInt32(b);
+        if (!width || !height) return result;
+        viewport_ = {*width, *height};
+        if (WebControl* main = Find(IdOf(application_->MainForm()))) MarkChanged(*main);
     } else if (*known == TWebVerb::Link) {
         // Whether it applies now or waits for a modal form is the model's to say.
         if (!link_) return result;

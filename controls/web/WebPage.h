@@ -3,7 +3,9 @@
 // and shown once each event has been handled. Input to any window but a modal one that is
 // showing is dropped here, whatever the page lets through.
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WebVerbs.h"
@@ -37,6 +39,9 @@ public:
     // Input from the page for the view id (see WebControl::Input), or a link for the program
     // itself, then the views shown. The answer is a key's (WebControl::Input).
     TWebKeyResult Input(int id, const std::string& verb, const std::string& a, const std::string& b);
+    // The page's viewport, width and height, as the page last reported it (asked of the page
+    // the first time).
+    std::pair<int, int> Viewport();
 
 private:
     bool Blocked(const WebControl& view) const;
@@ -52,6 +57,7 @@ private:
     std::vector<int> changed_;
     std::vector<bool> marked_;  // by id - 1: in changed_
     bool flushing_ = false;
+    std::optional<std::pair<int, int>> viewport_;
 };
 
 }  // namespace controls::web

@@ -41,6 +41,34 @@ TEST(InReach, KeepsAllOfTheCaptionBarsHeightAndFortyPixelsOfItsWidthOnTheDesktop
     }
 }
 
+// A 300 x 200 window in viewports round its size: it fits with 8 px round it or not at all, and
+// a designed one is shifted left and up, never right or down, until it stands 8 px inside, its
+// top left first where the viewport holds no more.
+TEST(FitInViewport, FitsWithAMarginAndShiftsADesignedWindowIntoView) {
+    using Fit = TForm::TViewportFit;
+    struct Case {
+        TRect bounds;
+        bool designed;
+        int width, height;
+        Fit want;
+    } cases[] = {
+        {{100, 50, 300, 200}, true, 1000, 700, {true, 0, 0}},
+        {{100, 50, 300, 200}, true, 316, 216, {true, -92, -42}},  // just fits: 8 px inside
+        {{100, 50, 300, 200}, true, 315, 700, {false, 0, 0}},
+        {{100, 50, 300, 200}, true, 1000, 215, {false, 0, 0}},
+        {{600, 450, 300, 200}, true, 800, 600, {true, -108, -58}},
+        {{2, 3, 300, 200}, true, 800, 600, {true, 0, 0}},  // too near the top left: never moved on
+        {{600, 450, 300, 200}, false, 800, 600, {true, 0, 0}},  // a centred window: no shift
+        {{0, 0, 0, -5}, true, 16, 16, {false, 0, 0}},  // an empty window still takes a pixel
+        {{0, 0, 300, 200}, true, -1, -1, {false, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Fit fit = TForm::FitInViewport(c.bounds, c.designed, c.width, c.height);
+        EXPECT_EQ(fit, c.want) << c.bounds.Left << "," << c.bounds.Top << " in " << c.width << "x" << c.height
+                               << ": " << fit.Fits << " " << fit.ShiftX << "," << fit.ShiftY;
+    }
+}
+
 struct Main : TForm {
     explicit Main(TApplication& app) : TForm("Main", app) {
         SetBounds(200, 150, 300, 200);

@@ -364,3 +364,28 @@ test('on a desktop viewport the windows keep the design: places, sizes and no sc
     assert.equal((await inParent('ClassSelect'))[0], 377);
     await page.close();
 });
+
+// A viewport the main window fits, but not at its designed place: the desktop moves left and up
+// until the window stands 8 px inside it, and again as the viewport changes; a pixel less than
+// the window and that margin round it, and the page takes the phone layout.
+test('a viewport too small for the main window\'s place moves the desktop in, one too small for its size takes the phone layout', async () => {
+    const page = await served.browser.newPage();
+    try {
+        const s = await SubnetPage.open(page, served.server.url + 'slider.html');
+        const win = await s.element('Snform');
+        const [left, top, width, height] = await win.evaluate((w) => [w.offsetLeft, w.offsetTop, w.offsetWidth, w.offsetHeight]);
+        assert.ok(left > 8 && top > 8, `designed at ${left}, ${top}`);
+        for (const [w, h, layout] of [[width + 16, height + 16, null], [width + 40, height + 30, null], [width + 15, height + 16, 'phone']]) {
+            await page.setViewport({ width: w, height: h });
+            await settle(page);
+            const shown = await page.evaluate(() => [document.documentElement.dataset.layout ?? null, document.documentElement.clientWidth, document.documentElement.clientHeight]);
+            assert.equal(shown[0], layout, `${w}×${h}: ${shown}`);
+            if (layout) continue;
+            // Its right and bottom edges 8 px inside: the designed place is further out.
+            const box = await win.evaluate((el) => el.getBoundingClientRect().toJSON());
+            assert.deepEqual([box.right, box.bottom, box.width, box.height], [w - 8, h - 8, width, height], `${w}×${h}`);
+        }
+    } finally {
+        await page.close();
+    }
+});

@@ -6,72 +6,39 @@
 // flows the same controls down one column at a legible size and scrolls vertically. Nothing is
 // ever scaled down: the design's smallest text is 11 px already, and a scaled window undid the
 // user's zoom. A window that would stand partly outside the viewport at its designed place is
-// moved in with the rest of the desktop. The binding's windows call WebControls.fitDesktop when
-// the main window shows; the desktop's size is then what the windows are centred in.
+// moved in with the rest of the desktop. Which layout, and how far the desktop moves, is the
+// model's (TForm::FitInViewport), in the main window's state; the page tells it the viewport's
+// size as it changes. The desktop's size is then what the windows are centred in.
 (function () {
     const margin = 8;
-    let fitted = null; // { root, box }: the desktop and the main window it is fitted to
 
-    // The shift along one axis that keeps [start, end) inside the viewport, start first.
-    function shift(start, end, viewport) {
-        let t = 0;
-        if (end > viewport - margin) t = viewport - margin - end;
-        if (start + t < margin) t = margin - start;
-        return Math.min(0, t);
-    }
+    const fields = ["layout", "shiftX", "shiftY", "desktopWidth", "desktopHeight"];
 
-    // Whether the main window fits the viewport at its own size, with a margin round it.
-    function fits(box, vw, vh) {
-        return box.width <= vw - 2 * margin && box.height <= vh - 2 * margin;
-    }
-
-    function setLayout(phone) {
+    // s: the main window's state, el its element, each time it shows; only a new layout is
+    // written, as each write costs the page.
+    WebControls.fitDesktop = function (desktop, el, s, before) {
+        if (before && !fields.some((key) => WebControls.changed(s, before, key))) return;
+        if (!desktop.viewportWatched) {
+            desktop.viewportWatched = true;
+            const html = document.documentElement;
+            const tell = () => desktop.input(0, WebControls.Verb.Viewport, String(html.clientWidth), String(html.clientHeight));
+            window.addEventListener("resize", tell, { signal: desktop.listening.signal });
+        }
+        // The window the desktop is fitted to stands in the page in the phone layout.
+        el.classList.add("main-window");
         const html = document.documentElement;
-        if (phone && html.dataset.layout !== "phone") html.dataset.layout = "phone";
-        else if (!phone && html.dataset.layout) delete html.dataset.layout;
-    }
-
-    function apply(root, box) {
-        const vw = document.documentElement.clientWidth;
-        const vh = document.documentElement.clientHeight;
-        const phone = !fits(box, vw, vh);
-        setLayout(phone);
-        const tx = box.designed && !phone ? shift(box.left, box.left + box.width, vw) : 0;
-        const ty = box.designed && !phone ? shift(box.top, box.top + box.height, vh) : 0;
-        const style = root.style;
-        if (tx === 0 && ty === 0) {
+        if (s.layout === "phone" && html.dataset.layout !== "phone") html.dataset.layout = "phone";
+        else if (s.layout !== "phone" && html.dataset.layout) delete html.dataset.layout;
+        const style = desktop.root.style;
+        if (!s.shiftX && !s.shiftY) {
             style.transform = style.width = style.height = "";
             return;
         }
         // The desktop, shifted, still covers the whole viewport.
-        style.transform = "translate(" + tx + "px, " + ty + "px)";
-        style.width = vw - tx + "px";
-        style.height = vh - ty + "px";
-    }
-
-    // s: the main window's state. The desktop is fitted to the main window's designed place and
-    // size as it first shows; a window the user moves or sizes afterwards does not change the
-    // layout under the pointer, and a program started again is fitted as before.
-    WebControls.fitDesktop = function (root, s) {
-        if (fitted && fitted.root === root) return;
-        const box = {
-            left: s.left,
-            top: s.top,
-            width: Math.max(1, s.width),
-            height: Math.max(1, s.height),
-            designed: s.position === "designed",
-        };
-        fitted = { root, box };
-        // The window the desktop is fitted to stands in the page in the phone layout.
-        const main = Array.from(root.querySelectorAll(":scope > .window")).find((w) => w.webState === s);
-        if (main) main.classList.add("main-window");
-        apply(root, box);
+        style.transform = "translate(" + s.shiftX + "px, " + s.shiftY + "px)";
+        style.width = s.desktopWidth + "px";
+        style.height = s.desktopHeight + "px";
     };
-
-    // Registered before any window's own resize handler, which centres in the fitted desktop.
-    window.addEventListener("resize", () => {
-        if (fitted && fitted.root.isConnected) apply(fitted.root, fitted.box);
-    });
 
     // In the phone layout a field being typed into stays on the screen together with the main
     // results of its window (the model's mainResult), where the screen holds them all: what

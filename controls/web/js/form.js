@@ -174,7 +174,7 @@
                 }
                 return;
             }
-            if (s.main && WebControls.fitDesktop) WebControls.fitDesktop(desktop.root, s);
+            if (s.main && WebControls.fitDesktop) WebControls.fitDesktop(desktop, el, s, before);
             if (s.placed) {
                 el.style.left = s.left + "px";
                 el.style.top = s.top + "px";
