@@ -60,6 +60,10 @@ bool Key(QObject* watched, QKeyEvent& event) {
         result = control->KeyStroke(stroke, typed);
         if (auto* edit = dynamic_cast<TCustomEdit*>(control)) Clipboard(result, *edit);
     });
+    // Text the model did not type (Alt or Meta held) is not Qt's own field's to type either.
+    if (result == TKeyResult::krIgnored && control->TakesText() && typed.empty() && !event.text().isEmpty() &&
+        event.text().front().isPrint())
+        return true;
     return result != TKeyResult::krIgnored;
 }
 

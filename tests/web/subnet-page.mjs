@@ -17,6 +17,8 @@ const keys = {
     Space: 'Space',
     Escape: 'Escape',
     Backspace: 'Backspace',
+    Delete: 'Delete',
+    5: 'Digit5',
     A: 'KeyA',
     C: 'KeyC',
     V: 'KeyV',
@@ -24,7 +26,7 @@ const keys = {
     Y: 'KeyY',
     Z: 'KeyZ',
 };
-const modifiers = { Shift: 'Shift', Ctrl: 'Control' };
+const modifiers = { Shift: 'Shift', Ctrl: 'Control', Alt: 'Alt' };
 
 export class SubnetPage {
     constructor(page) {

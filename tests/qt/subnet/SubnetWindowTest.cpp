@@ -98,6 +98,8 @@ Key KeyNamed(const QString& name) {
         {"Space", {Qt::Key_Space, {}}},
         {"Escape", {Qt::Key_Escape, {}}},
         {"Backspace", {Qt::Key_Backspace, {}}},
+        {"Delete", {Qt::Key_Delete, {}}},
+        {"5", {Qt::Key_5, {}}},
         {"A", {Qt::Key_A, {}}},
         {"C", {Qt::Key_C, {}}},
         {"V", {Qt::Key_V, {}}},
@@ -106,7 +108,8 @@ Key KeyNamed(const QString& name) {
         {"Z", {Qt::Key_Z, {}}},
     };
     static const std::map<QString, Qt::KeyboardModifier> modifiers{{"Shift", Qt::ShiftModifier},
-                                                                   {"Ctrl", Qt::ControlModifier}};
+                                                                   {"Ctrl", Qt::ControlModifier},
+                                                                   {"Alt", Qt::AltModifier}};
     QStringList parts = name.split('+');
     const auto it = keys.find(parts.takeLast());
     if (it == keys.end()) throw std::logic_error("no key named " + name.toStdString());
