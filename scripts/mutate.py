@@ -207,6 +207,7 @@ def main():
     work.mkdir(parents=True, exist_ok=True)
     runner = Runner(work, args.jobs, args.verbose)
     runner.log.write_text("")
+    (work / "results.txt").write_text("")
     subprocess.run(["bash", ROOT / "tests" / "web" / "install-deps.sh"], check=True)
     sync(ROOT, runner.src)
     if not runner.configure():
