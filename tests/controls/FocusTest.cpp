@@ -108,6 +108,34 @@ TEST_F(Focus, LeavingASpinEditClampsItAndTheFocusByTabSelectsAll) {
     EXPECT_EQ(window->changes.size(), 2u);
 }
 
+// The field left is done with before the next one is entered: where leaving it writes the
+// next field (here its repaired value), that field still arrives with its whole text selected.
+TEST_F(Focus, TheFieldLeftIsRepairedBeforeTheNextIsEnteredAndSelected) {
+    controls::TSpinEdit& copy = window->first.Add<controls::TSpinEdit>("Copy");
+    window->spin.OnChange = [&](TObject&) { copy.SetText(window->spin.Text()); };
+    window->box.SetEnabled(false);  // so that Tab goes from the spin edit straight to the copy
+    window->FocusControl(window->spin, TFocusReason::frMouse);
+    window->spin.SelectAll();
+    window->spin.KeyPress("0");
+    EXPECT_EQ(copy.Text(), "0");
+    window->SelectNext(true);
+    ASSERT_EQ(Active(), "Copy");
+    EXPECT_EQ(copy.Text(), "1");
+    EXPECT_EQ(copy.SelText(), "1") << "entered by Tab after the write, not before it";
+}
+
+// Shift+Tab from no stop (the control with the focus was disabled) goes to the last stop, Tab
+// to the first.
+TEST_F(Focus, WithTheActiveControlNoStopTabGoesToTheFirstAndShiftTabToTheLast) {
+    for (const bool forward : {false, true}) {
+        window->FocusControl(window->spin, TFocusReason::frMouse);
+        window->spin.SetEnabled(false);
+        window->SelectNext(forward);
+        EXPECT_EQ(Active(), forward ? "Exit" : "Box") << (forward ? "Tab" : "Shift+Tab");
+        window->spin.SetEnabled(true);
+    }
+}
+
 TEST_F(Focus, ArrowKeysOnButtonsAndCheckBoxesMoveTheFocusOn) {
     struct Case {
         TKey key;

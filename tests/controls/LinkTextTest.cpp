@@ -35,13 +35,14 @@ TEST(LinkText, FieldsAreSplitDecodedAndTheLastOfAKeyCounts) {
 TEST(LinkText, NumbersReadAsASpinEditReadsThem) {
     const TLinkFields fields = ParseLinkFields(
         "plain=42&neg=-5&plus=+3&blank=%20%207&trailing=7%20&empty=&big=2147483648&huge=99999999999&low=-2147483648"
-        "&word=ten&arabic=%D9%A1");
+        "&word=ten&arabic=%D9%A1&tab=%097&newline=%0A7");
     EXPECT_EQ(LinkNumber(fields, "plain"), 42);
     EXPECT_EQ(LinkNumber(fields, "neg"), -5);
     EXPECT_EQ(LinkNumber(fields, "plus"), 3);
     EXPECT_EQ(LinkNumber(fields, "blank"), 7);
     EXPECT_EQ(LinkNumber(fields, "low"), -2147483648);
-    for (const char* bad : {"trailing", "empty", "big", "huge", "word", "arabic", "missing"})
+    // Only a blank may lead a number, not a tab or a line break.
+    for (const char* bad : {"trailing", "empty", "big", "huge", "word", "arabic", "tab", "newline", "missing"})
         EXPECT_EQ(LinkNumber(fields, bad), std::nullopt) << bad;
 }
 

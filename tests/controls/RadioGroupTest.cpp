@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/RadioGroup.h"
@@ -56,11 +58,16 @@ TEST(RadioGroupItemIndex, NoItemsMeansNoSelection) {
     empty.OnClick = [&](TObject&) { ++clicks; };
     empty.SetItemIndex(0);
     EXPECT_EQ(empty.ItemIndex(), -1);
-    Group g(2);
-    g.group.SetItems({"only"});  // the selected item went away
-    EXPECT_EQ(g.group.ItemIndex(), -1);
     EXPECT_EQ(clicks, 0);
-    EXPECT_TRUE(g.clicks.empty());
+    // The third item selected, then the items written again: it stays only while it is there.
+    const std::vector<std::pair<std::vector<std::string>, int>> cases = {
+        {{"only"}, -1}, {{"/8", "/16"}, -1}, {{"A", "B", "C"}, 2}, {{"A", "B", "C", "D"}, 2}};
+    for (const auto& [items, index] : cases) {
+        Group g(2);
+        g.group.SetItems(items);
+        EXPECT_EQ(g.group.ItemIndex(), index) << items.size() << " items";
+        EXPECT_TRUE(g.clicks.empty());
+    }
 }
 
 // Every binding places the items where the model says: below a caption of a line of the

@@ -91,6 +91,7 @@ TEST_F(TextEdit, KeysTypingAndPastingEditTheTextAtTheSelection) {
         {"12", {"Home", "Backspace", "End", "Delete"}, "12", 2, 2},  // nothing to delete
         {"1 23", {"Ctrl+Left", "Ctrl+Backspace"}, "23", 0, 0},
         {"1 23", {"Home", "Ctrl+Right", "Shift+Ctrl+Right"}, "1 23", 2, 4},
+        {"1 23", {"Home", "Ctrl+Shift+Delete"}, "23", 0, 0},  // a word deleted, not a cut
         {"12", {"Up", "Down"}, "12", 2, 2},  // a spin edit steps; the handler sees 13, then 12
         {"12", {"PageUp", "PageDown"}, "12", 2, 2},
         {"12", {"Ctrl+A", "paste 3\r\n4"}, "34", 2, 2},  // line breaks go, and no digit rule applies
@@ -107,6 +108,24 @@ TEST_F(TextEdit, KeysTypingAndPastingEditTheTextAtTheSelection) {
         EXPECT_EQ(spin.Text(), c.text) << c.start << " then " << ::testing::PrintToString(c.steps);
         EXPECT_EQ(spin.Anchor(), c.anchor) << c.start << " then " << ::testing::PrintToString(c.steps);
         EXPECT_EQ(spin.Caret(), c.caret) << c.start << " then " << ::testing::PrintToString(c.steps);
+    }
+}
+
+// Alt with an editing key is no key of a field's (it is a menu's or the window system's): in
+// an edit as in a spin edit it moves, deletes and selects nothing, and is left to the window.
+TEST_F(TextEdit, AltWithAnEditingKeyIsLeftToTheWindow) {
+    window->output.SetReadOnly(false);
+    for (controls::TCustomEdit* edit : {static_cast<controls::TCustomEdit*>(&window->spin),
+                                        static_cast<controls::TCustomEdit*>(&window->output)}) {
+        for (const char* key : {"Alt+Left", "Alt+Right", "Alt+Home", "Alt+Shift+Left", "Alt+Backspace", "Alt+Delete",
+                                "Alt+Ctrl+Backspace", "Alt+Up"}) {
+            edit->SetText("1 23");
+            edit->Select(4, 2);
+            EXPECT_EQ(Play(*edit, {key}), TKeyResult::krIgnored) << edit->Name() << " " << key;
+            EXPECT_EQ(edit->Text(), "1 23") << edit->Name() << " " << key;
+            EXPECT_EQ(edit->Anchor(), 4) << edit->Name() << " " << key;
+            EXPECT_EQ(edit->Caret(), 2) << edit->Name() << " " << key;
+        }
     }
 }
 
