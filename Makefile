@@ -96,3 +96,10 @@ parity: build web
 # build-web), all named build*, with any other directory given for one of them.
 clean:
 	rm -rf build*/ $(BUILD) $(PKG_BUILD) $(WEB_BUILD)
+
+# Every mutant of tests/mutants/*.toml planted alone in a scratch copy (build-mutants), each
+# judged by its suites; ONLY=REGEX plants those whose area/name matches. Not part of make test.
+ONLY ?=
+.PHONY: mutants
+mutants: setup
+	python3 scripts/mutate.py --jobs $(JOBS) $(if $(ONLY),--only '$(ONLY)')
