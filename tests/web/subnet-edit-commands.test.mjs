@@ -1,7 +1,8 @@
-// The editing commands a browser runs for a key the page leaves to it, as a Mac's Option with
-// Backspace or Delete, or an assistive technology, asks for them: each reaches the model as
-// the key it stands for, so a word delete deletes a word. Real key events through the DevTools
-// protocol, with the command the browser's own key bindings would attach.
+// A Mac's keys in a field: Command does what Ctrl does, and the editing commands a browser runs
+// for a key the page leaves to it (Option with Backspace or Delete, or what an assistive
+// technology asks for) reach the model as the keys they stand for, so a word delete deletes a
+// word. Real key events through the DevTools protocol, with the command the browser's own key
+// bindings would attach.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servedSite } from './lib/site.mjs';
@@ -41,6 +42,22 @@ test('a word or line delete the browser is asked for deletes the word or the lin
             await send(key, command);
             assert.equal(await s.text('SubnetBitsSpinEdit'), after, command);
         }
+    } finally {
+        await page.close();
+    }
+});
+
+test('Command with a shortcut key does what Ctrl does', async () => {
+    const page = await served.browser.newPage();
+    try {
+        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
+        await s.click('IPSpinEdit1');
+        await page.keyboard.down('Meta');
+        await page.keyboard.press('KeyA');
+        await page.keyboard.up('Meta');
+        await s.typeAtCaret('10');
+        assert.equal(await s.text('IPSpinEdit1'), '10', 'Command+A selected the whole text, which the digits replaced');
+        assert.equal(await s.text('NetworkClassEdit'), 'A');
     } finally {
         await page.close();
     }
