@@ -1,6 +1,7 @@
-// The slider page's bars and its class group as a user and a screen reader meet them, with
-// real mouse and key events: a dropped thumb stands at the nearest position, each bar tells
-// its value as it moves, and the class group is one Tab stop, its checked item.
+// The slider page's bars, its class group and its check box as a user and a screen reader meet
+// them, with real mouse and key events: a dropped thumb stands at the nearest position, each bar
+// tells its value as it moves, the class group is one Tab stop, its checked item, and a held
+// Space toggles the check box once.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servedSite } from './lib/site.mjs';
@@ -81,4 +82,13 @@ test('the class group is one Tab stop, its checked item, wherever the arrows tak
             assert.equal(await s.itemIndex('ClassSelect'), index);
             assert.deepEqual(await stops(), [0, 1, 2].map((i) => i === index), `after ${key}`);
         }
+    }));
+
+test('Space held down on the check box toggles it once, however long the key repeats', () =>
+    withSlider(async (s, page) => {
+        await s.press('Subnetted', 'Space', 0);
+        for (let i = 0; i < 4; ++i) await page.keyboard.down('Space');  // the later ones repeat
+        await page.keyboard.up('Space');
+        assert.equal(await s.checked('Subnetted'), true);
+        assert.equal(await s.enabled('BorrowedBits'), true);
     }));

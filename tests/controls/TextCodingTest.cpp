@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "controls/Utf8.h"
 
@@ -24,6 +25,23 @@ TEST(Encode, WritesNoCharacterThatUtf8CannotCarry) {
         }
     }
     EXPECT_EQ(EncodeUtf8(U"\U0001F600\u00E9\uFFFD"), "\xF0\x9F\x98\x80\xC3\xA9\xEF\xBF\xBD") << "what it can carry, unchanged";
+}
+
+// What comes in: a byte that does not go on a sequence it seemed to start is no part of it, and
+// a sequence the text ends in the middle of is not finished with what lies past the text's end.
+// Whatever stands for the broken bytes (nothing, or U+FFFD), the characters around them stay.
+TEST(Decode, ABrokenSequenceTakesNoCharacterAroundIt) {
+    const auto kept = [](std::string_view text) {
+        std::u32string out = DecodeUtf8(text);
+        std::erase(out, U'\uFFFD');
+        return out;
+    };
+    EXPECT_EQ(kept("1\xC3(2"), U"1(2");
+    EXPECT_EQ(kept("1\xE2\x82(2"), U"1(2");
+    EXPECT_EQ(kept("1\xF0\x9F\x98 2"), U"1 2");
+    const std::string longer = "12\xE2\x82\xAC";  // the euro sign, of which only two bytes are the text
+    EXPECT_EQ(kept(std::string_view(longer).substr(0, 4)), U"12");
+    EXPECT_EQ(DecodeUtf8(longer), U"12\u20AC");
 }
 
 }  // namespace
