@@ -111,15 +111,27 @@ class Runner:
         self.jobs = jobs
         self.verbose = verbose
         self.log = work / "last.log"
+        self.child = None
 
     def run(self, cmd, env=None, cwd=None):
         with open(self.log, "a") as log:
             log.write(f"\n$ {' '.join(map(str, cmd))}\n")
             log.flush()
             full_env = {**os.environ, **(env or {})}
-            result = subprocess.run(list(map(str, cmd)), cwd=cwd, env=full_env,
-                                    stdout=None if self.verbose else log, stderr=subprocess.STDOUT)
-        return result.returncode == 0
+            # In a session of its own, so that a stop ends the whole suite (browsers, servers).
+            self.child = subprocess.Popen(list(map(str, cmd)), cwd=cwd, env=full_env, start_new_session=True,
+                                          stdout=None if self.verbose else log, stderr=subprocess.STDOUT)
+            code = self.child.wait()
+            self.child = None
+        return code == 0
+
+    def stop_child(self):
+        if self.child and self.child.poll() is None:
+            os.killpg(self.child.pid, signal.SIGTERM)
+            try:
+                self.child.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.child.pid, signal.SIGKILL)
 
     def configure(self):
         ok = True
@@ -206,6 +218,22 @@ def main():
     work = Path(args.work).resolve()
     work.mkdir(parents=True, exist_ok=True)
     runner = Runner(work, args.jobs, args.verbose)
+    # A stop (Ctrl+C, a kill) puts the planted file back before leaving.
+    planted = {}
+
+    def restore():
+        for path, text in planted.items():
+            path.write_bytes(text)
+        planted.clear()
+
+    def stop(signum, _frame):
+        runner.stop_child()
+        restore()
+        sys.exit(f"stopped by signal {signum}; the scratch copy is restored")
+
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGINT, stop)
+
     runner.log.write_text("")
     (work / "results.txt").write_text("")
     subprocess.run(["bash", ROOT / "tests" / "web" / "install-deps.sh"], check=True)
@@ -224,21 +252,6 @@ def main():
             print(f"baseline: {labels} ...", flush=True)
             if not runner.suite(labels):
                 sys.exit(f"the unmutated suite {labels} fails, so it can judge nothing: see {runner.log}")
-
-    # A stop (Ctrl+C, a kill) puts the planted file back before leaving.
-    planted = {}
-
-    def restore():
-        for path, text in planted.items():
-            path.write_bytes(text)
-        planted.clear()
-
-    def stop(signum, _frame):
-        restore()
-        sys.exit(f"stopped by signal {signum}; the scratch copy is restored")
-
-    signal.signal(signal.SIGTERM, stop)
-    signal.signal(signal.SIGINT, stop)
 
     results = []
     for m in mutants:
