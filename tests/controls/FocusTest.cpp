@@ -124,6 +124,25 @@ TEST_F(Focus, TheFieldLeftIsRepairedBeforeTheNextIsEnteredAndSelected) {
     EXPECT_EQ(copy.SelText(), "1") << "entered by Tab after the write, not before it";
 }
 
+// A window shows with the focus on its designed control, or on the one it had when it was
+// hidden; only a control that is no stop then gives way to the first stop.
+TEST_F(Focus, AWindowShowsWithTheFocusOnItsDesignedOrLastControl) {
+    Window* other = nullptr;
+    app.CreateForm(other);
+    const auto active = [&] { return other->ActiveControl() ? other->ActiveControl()->Name() : "none"; };
+    other->SetActiveControl(&other->about);
+    other->Show();
+    EXPECT_EQ(active(), "About");
+    other->FocusControl(other->spin, TFocusReason::frMouse);
+    other->Hide();
+    other->Show();
+    EXPECT_EQ(active(), "Spin");
+    other->Hide();
+    other->spin.SetEnabled(false);
+    other->Show();
+    EXPECT_EQ(active(), "Exit");
+}
+
 // Shift+Tab from no stop (the control with the focus was disabled) goes to the last stop, Tab
 // to the first.
 TEST_F(Focus, WithTheActiveControlNoStopTabGoesToTheFirstAndShiftTabToTheLast) {
