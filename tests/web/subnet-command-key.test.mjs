@@ -12,15 +12,22 @@ test('Command with a shortcut key, or Ctrl with Caps Lock on, does what Ctrl doe
     const page = await served.browser.newPage();
     try {
         const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
-        for (const [modifier, key, typed, network] of [['Meta', 'KeyA', '10', 'A'], ['Control', 'A', '150', 'B']]) {
-            await s.click('IPSpinEdit1');
+        const chord = async (modifier, key) => {
             await page.keyboard.down(modifier);
             await page.keyboard.press(key);
             await page.keyboard.up(modifier);
-            await s.typeAtCaret(typed);
-            assert.equal(await s.text('IPSpinEdit1'), typed, `${modifier} ${key} selected the whole text, which the digits replaced`);
-            assert.equal(await s.text('NetworkClassEdit'), network);
-        }
+        };
+        // Command+Left goes to the start of the word, as Ctrl+Left does, not one character back.
+        await s.type('SubnetBitsSpinEdit', '12');
+        await chord('Meta', 'ArrowLeft');
+        await s.typeAtCaret('3');
+        assert.equal(await s.text('SubnetBitsSpinEdit'), '312');
+        // Ctrl with a capital letter selects the whole text, which the digits then replace.
+        await s.click('IPSpinEdit1');
+        await chord('Control', 'A');
+        await s.typeAtCaret('150');
+        assert.equal(await s.text('IPSpinEdit1'), '150');
+        assert.equal(await s.text('NetworkClassEdit'), 'B');
     } finally {
         await page.close();
     }
