@@ -1,0 +1,43 @@
+// A selection the mouse makes in a field is the model's as the user made it, its direction
+// included: dragged from right to left, Shift with the arrows goes on from where the drag
+// ended, not from where it began. Real mouse and key events through the DevTools protocol.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { servedSite } from './lib/site.mjs';
+import { SubnetPage } from './subnet-page.mjs';
+
+const served = servedSite();
+
+test('a selection dragged from right to left goes on from its left end with Shift', async () => {
+    const context = await served.browser.createBrowserContext();
+    await context.overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const page = await context.newPage();
+    try {
+        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
+        await s.type('IPSpinEdit4', '123');
+        // Just past the field's text, and just past its first character, in the page.
+        const { y, end, afterFirst } = await page.$eval('[data-control="IPSpinEdit4"] input', (input) => {
+            const r = input.getBoundingClientRect();
+            const style = getComputedStyle(input);
+            const context = document.createElement('canvas').getContext('2d');
+            context.font = style.font;
+            const start = r.left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
+            return { y: r.top + r.height / 2, end: start + context.measureText('123').width + 3, afterFirst: start + context.measureText('1').width + 1 };
+        });
+        await page.mouse.move(end, y);
+        await page.mouse.down();
+        await page.mouse.move(afterFirst, y, { steps: 6 });
+        await page.mouse.up();
+        await s.press('Ctrl+C');
+        assert.equal(await s.clipboard(), '23', 'the drag selected the last two digits');
+        await s.press('Shift+Left');
+        await s.press('Ctrl+C');
+        assert.equal(await s.clipboard(), '123', 'Shift+Left took in the digit before where the drag ended');
+        await s.press('Shift+Right');
+        await s.press('Shift+Right');
+        await s.press('Ctrl+C');
+        assert.equal(await s.clipboard(), '3');
+    } finally {
+        await context.close();
+    }
+});
