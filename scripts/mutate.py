@@ -133,14 +133,13 @@ class Runner:
             except subprocess.TimeoutExpired:
                 os.killpg(self.child.pid, signal.SIGKILL)
 
+    # Configured at every start: the suites' lists of tests (a browser test file added since the
+    # last run, say) are written by the configure step.
     def configure(self):
-        ok = True
-        if not (self.native / "CMakeCache.txt").exists():
-            ok &= self.run(["cmake", "-S", self.src, "-B", self.native, "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-                            f"-DWEB_TEST_BUILD={self.web}"])
-        if not (self.web / "CMakeCache.txt").exists():
-            ok &= self.run(["emcmake", "cmake", "-S", self.src, "-B", self.web, "-DCMAKE_BUILD_TYPE=Release"],
-                           env={"NODE_PATH": os.environ.get("NODE_PATH", "/usr/share/nodejs")})
+        ok = self.run(["cmake", "-S", self.src, "-B", self.native, "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                       f"-DWEB_TEST_BUILD={self.web}"])
+        ok &= self.run(["emcmake", "cmake", "-S", self.src, "-B", self.web, "-DCMAKE_BUILD_TYPE=Release"],
+                       env={"NODE_PATH": os.environ.get("NODE_PATH", "/usr/share/nodejs")})
         return ok
 
     def build(self, native, web):
