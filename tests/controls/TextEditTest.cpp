@@ -118,7 +118,7 @@ TEST_F(TextEdit, AltWithAnEditingKeyIsLeftToTheWindow) {
     for (controls::TCustomEdit* edit : {static_cast<controls::TCustomEdit*>(&window->spin),
                                         static_cast<controls::TCustomEdit*>(&window->output)}) {
         for (const char* key : {"Alt+Left", "Alt+Right", "Alt+Home", "Alt+Shift+Left", "Alt+Backspace", "Alt+Delete",
-                                "Alt+Ctrl+Backspace", "Alt+Up"}) {
+                                "Alt+Ctrl+Backspace", "Alt+Up", "Alt+Enter", "Alt+PageUp"}) {
             edit->SetText("1 23");
             edit->Select(4, 2);
             EXPECT_EQ(Play(*edit, {key}), TKeyResult::krIgnored) << edit->Name() << " " << key;
