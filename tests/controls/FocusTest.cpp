@@ -185,6 +185,11 @@ TEST_F(Focus, SpacePressesAButtonOrACheckBoxOnceHoweverLongItIsHeld) {
     EXPECT_EQ(window->box.KeyStroke(held, " "), TKeyResult::krHandled);
     EXPECT_EQ(window->box.State(), controls::TCheckBoxState::cbChecked);
     EXPECT_EQ(window->box.KeyStroke({TKey::vkSpace, {.Ctrl = true}}, ""), TKeyResult::krIgnored);
+    // With Ctrl or Alt, Space and Enter are no press of a button's: they are the window's.
+    for (const controls::TShiftState shift : {controls::TShiftState{.Ctrl = true}, controls::TShiftState{.Alt = true}})
+        for (const TKey key : {TKey::vkSpace, TKey::vkReturn})
+            EXPECT_EQ(window->about.KeyDown(key, shift), TKeyResult::krIgnored);
+    EXPECT_EQ(presses, 1);
     window->box.SetEnabled(false);
     window->box.KeyStroke(space, " ");
     EXPECT_EQ(window->box.State(), controls::TCheckBoxState::cbChecked) << "a disabled box takes nothing";
