@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -251,6 +252,28 @@ TEST_F(SliderWindow, ScrollHereFromTheContextMenuMovesTheOctetThroughTheProgram)
     EXPECT_EQ(f().FourthOctet->Position(), position - 1);
     EXPECT_EQ(bar.value(), position - 1);
     EXPECT_EQ(Text("oct4dec"), QString::number(position - 1));
+}
+
+// Qt's own key events as a keyboard makes them: a held Space comes again with isAutoRepeat and
+// toggles the check box only once; Backtab, which some keyboards send without Shift, goes back.
+TEST_F(SliderWindow, AHeldSpaceTogglesOnceAndBacktabGoesBackWithOrWithoutShift) {
+    auto& box = Widget<QCheckBox>("Subnetted");
+    box.setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(f().ActiveControl(), f().Subnetted);
+    for (const bool repeat : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", repeat);
+        QApplication::sendEvent(&box, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(&box, &release);
+    EXPECT_EQ(f().Subnetted->State(), TCheckBoxState::cbChecked);
+
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers()}) {
+        box.setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(f().ActiveControl(), f().Subnetted);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, modifiers);
+        EXPECT_EQ(f().ActiveControl(), f().BorrowedBits) << (modifiers ? "Shift+Backtab" : "Backtab");
+    }
 }
 
 TEST_F(SliderWindow, AHintShowsInAToolTipWhenTheMouseRests) {
