@@ -169,6 +169,19 @@ TEST_F(SliderWindow, TheModelHoldsTheSettledLayoutAndEveryWidgetStandsWhereItsCo
         EXPECT_EQ(Widget(control->Name().c_str()).geometry(),
                   QRect(control->Left(), control->Top(), control->Width(), control->Height()))
             << control->Name();
+    for (int i = 0; i < f().ClassSelect->Count(); ++i) {
+        const controls::TRect r = f().ClassSelect->ItemBounds(i);
+        EXPECT_EQ(ClassItem(i).geometry(), QRect(r.Left, r.Top, r.Width, r.Height)) << "class item " << i;
+    }
+}
+
+// A click on a bar's arrow gives the bar the keyboard, as Tab does.
+TEST_F(SliderWindow, AClickOnABarGivesItTheFocus) {
+    QScrollBar& bar = Bar("SecondOctet");
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 3, bar.height() / 2));
+    EXPECT_EQ(f().SecondOctet->Position(), 1);
+    EXPECT_EQ(f().ActiveControl(), f().SecondOctet);
+    EXPECT_EQ(QApplication::focusWidget(), &bar);
 }
 
 TEST_F(SliderWindow, AShownIdleWindowRunsNoFurtherPaints) {
