@@ -138,6 +138,13 @@ TEST_F(Painting, ResizeKeepsTheMinimumAndRepaintsAShownWindowAtOnce) {
     EXPECT_EQ(f().Height(), 350);
     EXPECT_EQ(f().ClassSelect->Left(), 377);  // the repaint inside the resize moved it back
 
+    for (const int narrower : {499, 450, 400, 1}) {
+        f().SetWidth(narrower);
+        EXPECT_EQ(f().Width(), 500) << narrower;
+    }
+    f().SetHeight(349);
+    EXPECT_EQ(f().Height(), 350);
+
     f().SetWidth(640);  // wider is kept; the repaint places the group against the new width
     EXPECT_EQ(f().Width(), 640);
     EXPECT_EQ(f().ClassSelect->Left(), 640 - 113 - 10);
