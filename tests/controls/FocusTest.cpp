@@ -143,15 +143,20 @@ TEST_F(Focus, AWindowShowsWithTheFocusOnItsDesignedOrLastControl) {
     EXPECT_EQ(active(), "Exit");
 }
 
-// Shift+Tab from no stop (the control with the focus was disabled) goes to the last stop, Tab
-// to the first.
-TEST_F(Focus, WithTheActiveControlNoStopTabGoesToTheFirstAndShiftTabToTheLast) {
+// A window shown while none of its controls could take the focus has none; once some can, Tab
+// goes to the first of them and Shift+Tab to the last.
+TEST_F(Focus, WithNoControlFocusedTabGoesToTheFirstStopAndShiftTabToTheLast) {
     for (const bool forward : {false, true}) {
-        window->FocusControl(window->spin, TFocusReason::frMouse);
-        window->spin.SetEnabled(false);
-        window->SelectNext(forward);
-        EXPECT_EQ(Active(), forward ? "Exit" : "Box") << (forward ? "Tab" : "Shift+Tab");
-        window->spin.SetEnabled(true);
+        Window* other = nullptr;
+        app.CreateForm(other);
+        std::vector<TWinControl*> stops = other->TabStops();
+        for (TWinControl* stop : stops) stop->SetEnabled(false);
+        other->Show();
+        ASSERT_EQ(other->ActiveControl(), nullptr);
+        for (TWinControl* stop : stops) stop->SetEnabled(true);
+        other->SelectNext(forward);
+        ASSERT_NE(other->ActiveControl(), nullptr);
+        EXPECT_EQ(other->ActiveControl()->Name(), forward ? "Exit" : "Box") << (forward ? "Tab" : "Shift+Tab");
     }
 }
 
