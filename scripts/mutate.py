@@ -88,7 +88,9 @@ def sync(root, src):
         b.parent.mkdir(parents=True, exist_ok=True)
         if b.is_symlink():
             b.unlink()
-        shutil.copy2(a, b)
+        # A new time, not the tree's: a file that changed must be newer than what was built from it.
+        shutil.copyfile(a, b)
+        shutil.copymode(a, b)
     for dirpath, dirnames, filenames in os.walk(src):
         rel = Path(dirpath).relative_to(src)
         dirnames[:] = [d for d in dirnames if d != "node_modules" and d != ".git"]
