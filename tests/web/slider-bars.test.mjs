@@ -1,7 +1,7 @@
 // The slider page's bars, its class group and its check box as a user and a screen reader meet
 // them, with real mouse and key events: a dropped thumb stands at the nearest position, each bar
 // tells its value as it moves, the class group is one Tab stop, its checked item, and a held
-// Space toggles the check box once.
+// Space toggles the check box once, which makes the borrowed-bits bar a stop.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servedSite } from './lib/site.mjs';
@@ -86,9 +86,14 @@ test('the class group is one Tab stop, its checked item, wherever the arrows tak
 
 test('Space held down on the check box toggles it once, however long the key repeats', () =>
     withSlider(async (s, page) => {
+        // The borrowed-bits bar is in the page's order of stops only while it is enabled.
+        const barStop = () =>
+            s.handle('BorrowedBits').then((h) => h.evaluate((el) => (el.matches('[role="slider"]') ? el : el.querySelector('[role="slider"]')).tabIndex >= 0));
+        assert.equal(await barStop(), false);
         await s.press('Subnetted', 'Space', 0);
         for (let i = 0; i < 4; ++i) await page.keyboard.down('Space');  // the later ones repeat
         await page.keyboard.up('Space');
         assert.equal(await s.checked('Subnetted'), true);
         assert.equal(await s.enabled('BorrowedBits'), true);
+        assert.equal(await barStop(), true);
     }));
