@@ -1,6 +1,7 @@
-// A selection the mouse makes in a field is the model's as the user made it, its direction
-// included: dragged from right to left, Shift with the arrows goes on from where the drag
-// ended, not from where it began. Real mouse and key events through the DevTools protocol.
+// The mouse in a field: a selection it makes is the model's as the user made it, its direction
+// included (dragged from right to left, Shift with the arrows goes on from where the drag
+// ended), and a spin button held down steps again and again. Real mouse and key events through
+// the DevTools protocol.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servedSite } from './lib/site.mjs';
@@ -39,5 +40,24 @@ test('a selection dragged from right to left goes on from its left end with Shif
         assert.equal(await s.clipboard(), '3');
     } finally {
         await context.close();
+    }
+});
+
+test('a spin button held down steps the field again and again until it is let go', async () => {
+    const page = await served.browser.newPage();
+    try {
+        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
+        const up = await (await s.element('IPSpinEdit4')).$('.spin-button.up');
+        const box = await up.boundingBox();
+        await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+        await page.mouse.down();
+        // Past the wait before the first repeat, whatever the repeats' pace.
+        await page.waitForFunction(() => Number(document.querySelector('[data-control="IPSpinEdit4"] input').value) >= 3, { timeout: 10000 });
+        await page.mouse.up();
+        const held = Number(await s.text('IPSpinEdit4'));
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        assert.equal(Number(await s.text('IPSpinEdit4')), held, 'no step after the button is let go');
+    } finally {
+        await page.close();
     }
 });
