@@ -21,21 +21,25 @@ TTabPage& TTabbedNotebook::Page(int index) const {
 
 void TTabbedNotebook::SetPageIndex(int n) {
     if (n == pageIndex_ || n < 0 || n >= PageCount()) return;
-    bool allow = true;
-    if (OnChange) OnChange(*this, n, allow);
-    if (!allow) return;
     if (pageIndex_ < PageCount()) {
-        // A control on the page that goes cannot keep the focus: the notebook, turned, takes
-        // it, before the page hides, so that no window system moves it elsewhere meanwhile.
+        // A control on the page that goes cannot keep the focus: the notebook takes it before
+        // the page change is announced, as a tab's click does, so that what leaving the control
+        // settles (a spin edit clamping its typed value) is in place when the handler reads the
+        // page being left. Only then does the page hide, and no window system moves the focus.
         TForm* form = ParentForm();
         for (const TControl* c = form ? form->ActiveControl() : nullptr; c; c = c->Parent())
             if (c == &Page(pageIndex_)) {
                 form->FocusControl(*this, TFocusReason::frOther);
                 break;
             }
-        // Pages are all alClient: the hidden one needs no room, so only visibility changes.
-        Page(pageIndex_).SetVisible(false);
+        // What leaving the control ran may have turned the notebook itself.
+        if (n == pageIndex_ || n >= PageCount()) return;
     }
+    bool allow = true;
+    if (OnChange) OnChange(*this, n, allow);
+    if (!allow) return;
+    // Pages are all alClient: the hidden one needs no room, so only visibility changes.
+    if (pageIndex_ < PageCount()) Page(pageIndex_).SetVisible(false);
     Assign(pageIndex_, n, [this, n] {
         Page(n).SetVisible(true);
         Realign();

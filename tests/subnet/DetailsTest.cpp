@@ -181,6 +181,39 @@ TEST_F(SubnetDetailsTest, HostBitsOfTheNetworkAddressAreIgnored) {
     ExpectRow({1, "010.002.000.000", "", "Subnet Address"});
 }
 
+// Bits typed beyond the class's reach hold until the field is left; a click on the tab leaves
+// it, and the list shows the subnet as the clamped bits split the network, as "Main" now reads.
+TEST_F(SubnetDetailsTest, BitsTypedThenATabClickListTheSubnetAsMainShowsIt) {
+    struct Case {
+        const char* typed;
+        const char *bits, *hosts;
+        int rows;
+        const char *first, *last, *lastRole;
+    } cases[] = {
+        {"8", "6", "2", 5, "199.000.000.004", "199.000.000.007", "Broadcast Address"},
+        {"7", "6", "2", 5, "199.000.000.004", "199.000.000.007", "Broadcast Address"},
+        {"3", "3", "30", 33, "199.000.000.032", "199.000.000.063", "Broadcast Address"},
+    };
+    auto& f = form();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.SubnetBitsSpinEdit->SetValue(2);
+        ShowDetails(2);
+        BackToMain();
+        f.FocusControl(*f.SubnetBitsSpinEdit, controls::TFocusReason::frMouse);
+        f.SubnetBitsSpinEdit->SelectAll();
+        app.Dispatch([&] { f.SubnetBitsSpinEdit->KeyStroke({controls::TKey::vkOther, {}}, c.typed); });
+        app.Dispatch([&] { f.TabbedNotebook1->SetPageIndex(1); });
+        EXPECT_EQ(f.SubnetBitsSpinEdit->Text(), c.bits);
+        EXPECT_EQ(f.NumberOfHostsPerSubnetEdit->Text(), c.hosts);
+        EXPECT_EQ(f.SubnetDetailsTopLabel->Caption(), "Subnet details based on settings in main tab.");
+        ASSERT_EQ(f.SubnetStringGrid->RowCount(), c.rows);
+        ExpectRow({1, c.first, "", "Subnet Address"});
+        ExpectRow({c.rows - 1, c.last, "", c.lastRole});
+        BackToMain();
+    }
+}
+
 TEST(SubnetAddressRoutines, IncrementCarriesAndWraps) {
     struct Case {
         std::uint8_t in[4], out[4];
