@@ -1,6 +1,7 @@
 #include "ModelActions.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "controls/Button.h"
@@ -131,11 +132,25 @@ void WindowAction(FuzzInput& in, ModelSession& s) {
     TApplication& app = s.targets.application;
     switch (static_cast<WindowAct>(in.Below(static_cast<int>(WindowAct::Count)))) {
     // A window system reports places within its own 16-bit reach and no size below nothing.
-    case WindowAct::SetBounds: {
-        const int left = Coordinate(in), top = Coordinate(in), width = Side(in), height = Side(in);
-        if (Workable(*form)) app.Dispatch([&] { form->SetBounds(left, top, width, height); });
+    case WindowAct::PlacedAt: {
+        const int left = Coordinate(in), top = Coordinate(in);
+        if (form->Showing()) app.Dispatch([&] { form->PlacedAt(left, top); });
         break;
     }
+    case WindowAct::MoveByUser: {
+        const int left = Coordinate(in), top = Coordinate(in);
+        if (Workable(*form)) app.Dispatch([&] { form->MoveByUser(left, top); });
+        break;
+    }
+    case WindowAct::Press:
+        if (Workable(*form)) app.Dispatch([&] { form->EndMove(); });
+        break;
+    case WindowAct::Desktop: {
+        const int left = Coordinate(in), top = Coordinate(in), width = Side(in), height = Side(in);
+        app.Dispatch([&] { app.SetDesktop(TRect{left, top, width, height}); });
+        break;
+    }
+    case WindowAct::NoDesktop: app.Dispatch([&] { app.SetDesktop(std::nullopt); }); break;
     case WindowAct::SizeByUser: {
         const int width = Side(in), height = Side(in);
         if (Workable(*form)) app.Dispatch([&] { form->SizeByUser(width, height); });
@@ -276,6 +291,22 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
     case ModelAction::Menu: MenuAction(in, s); break;
     case ModelAction::Window: WindowAction(in, s); break;
     case ModelAction::Link: s.follower.Follow(in.Bytes()); break;
+    case ModelAction::Delete: {
+        const auto deletion = static_cast<TDeletion>(in.Below(static_cast<int>(TDeletion::dlSelection) + 1));
+        if (TCustomEdit* edit = FocusedEdit(app)) app.Dispatch([&] { edit->Delete(deletion); });
+        break;
+    }
+    case ModelAction::Press: {
+        TCustomEdit* edit = Pick(in, s.targets.edits);
+        const TShiftState shift{.Shift = (in.Byte() & kShift) != 0};
+        const int caret = in.Number();
+        if (!edit || !Reachable(*edit)) break;
+        if (TForm* form = edit->ParentForm(); form->ActiveControl() != edit)
+            app.Dispatch([&] { form->FocusControl(*edit, TFocusReason::frMouse); });
+        dispatch(edit, [&] { edit->PointerPress(shift); });
+        dispatch(edit, [&] { edit->Select(shift.Shift ? edit->Anchor() : caret, caret); });
+        break;
+    }
     case ModelAction::Count: break;
     }
     // As the page does after every input: a link kept while a modal form showed applies now.
@@ -353,6 +384,16 @@ ModelScript& ModelScript::Menu(const TForm& form, MenuAct act, int menu, int ite
 ModelScript& ModelScript::Window(const TForm& form, WindowAct act, std::vector<int> numbers) {
     Op(ModelAction::Window).Index(targets_->forms, &form).Below(static_cast<int>(act));
     for (int n : numbers) Number(n);
+    return *this;
+}
+
+ModelScript& ModelScript::Delete(TDeletion deletion) {
+    Op(ModelAction::Delete).Below(static_cast<int>(deletion));
+    return *this;
+}
+
+ModelScript& ModelScript::Press(const TCustomEdit& edit, unsigned modifiers, int caret) {
+    Op(ModelAction::Press).Index(targets_->edits, &edit).Byte(static_cast<std::uint8_t>(modifiers)).Number(caret);
     return *this;
 }
 

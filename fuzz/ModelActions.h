@@ -17,6 +17,7 @@
 #include "controls/LinkFollower.h"
 
 namespace controls {
+enum class TDeletion;
 class TCustomEdit;
 class TSpinEdit;
 class TScrollBar;
@@ -43,6 +44,9 @@ enum class ModelAction : std::uint8_t {
     Menu,       // menu bar, act (MenuAct), menu -1 .. count, item -1 .. count
     Window,     // form, act (WindowAct), its numbers
     Link,       // bytes: a link given to the running program
+    Delete,     // deletion (TDeletion): what an input event names, in the focused edit
+    Press,      // edit, modifiers (1 Shift), caret: the pointer's press in it, focusing it first, then
+                // the caret put where it lands (with Shift the selection stretched to there)
     Count
 };
 
@@ -53,9 +57,23 @@ enum class BarAct : std::uint8_t {
     Press, Touch, Slide, SlideAcross, Repeat, Release, Cancel, Count
 };
 enum class MenuAct : std::uint8_t { PressTitle, PointTitle, PointItem, ClickItem, OpenTitle, Leave, Count };
-// Move and size (left, top, width, height), size by the user (width, height), the close box,
-// turned to by the window system, another program turned to, painted.
-enum class WindowAct : std::uint8_t { SetBounds, SizeByUser, Close, Activate, Deactivate, Paint, Count };
+// Placed by the window system (left, top), size by the user (width, height), the close box,
+// turned to by the window system, another program turned to, painted, dragged by its caption
+// bar (left, top), the pointer pressed in it (ending a keyboard move), the desktop's work area
+// for every window (left, top, width, height), or none (the window system places them).
+enum class WindowAct : std::uint8_t {
+    PlacedAt,
+    SizeByUser,
+    Close,
+    Activate,
+    Deactivate,
+    Paint,
+    MoveByUser,
+    Press,
+    Desktop,
+    NoDesktop,
+    Count
+};
 
 inline constexpr unsigned kShift = 1, kCtrl = 2, kAlt = 4, kRepeat = 8;
 
@@ -108,6 +126,8 @@ public:
     ModelScript& Menu(const controls::TForm& form, MenuAct act, int menu = 0, int item = 0);
     ModelScript& Window(const controls::TForm& form, WindowAct act, std::vector<int> numbers = {});
     ModelScript& Link(std::string_view text) { return Op(ModelAction::Link).Text_(text); }
+    ModelScript& Delete(controls::TDeletion deletion);
+    ModelScript& Press(const controls::TCustomEdit& edit, unsigned modifiers, int caret);
 
     // The user types text over a field: a tap that selects it, Ctrl+A, then the text typed (an
     // empty text deletes the selection).

@@ -67,7 +67,13 @@ std::vector<Seed> SliderSeeds() {
             .Menu(f, MenuAct::ClickItem, kHelpMenu, 1)
             .Click(*BriefHelp->Button1)
             .Window(*aboutform, WindowAct::Close)
-            .Window(f, WindowAct::SetBounds, {f.Left(), f.Top(), 300, 200})
+            .Window(f, WindowAct::SizeByUser, {300, 200})
+            .Window(f, WindowAct::Desktop, {0, 0, 800, 600})
+            .Key(TKey::vkF7, kAlt)
+            .Key(TKey::vkDown)
+            .Key(TKey::vkEscape)
+            .Window(f, WindowAct::MoveByUser, {-500, 700})
+            .Window(f, WindowAct::PlacedAt, {5, 5})
             .Window(f, WindowAct::Paint)
             .Menu(f, MenuAct::ClickItem, kFileMenu, 0),
         // The bar's keys and steps, the wheel, the radio group's and the check box's keys.

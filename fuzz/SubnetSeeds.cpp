@@ -11,6 +11,7 @@ namespace fuzz {
 
 namespace {
 
+using controls::TDeletion;
 using controls::TFocusReason;
 using controls::TKey;
 
@@ -128,7 +129,13 @@ std::vector<Seed> SubnetSeeds() {
         // The window sized and moved, turned from and to, painted, and the notebook's keys and wheel.
         script()
             .Window(f, WindowAct::SizeByUser, {10, 10})
-            .Window(f, WindowAct::SetBounds, {-20, 30, 900, 700})
+            .Window(f, WindowAct::PlacedAt, {-20, 30})
+            .Window(f, WindowAct::Desktop, {0, 0, 1024, 768})
+            .Window(f, WindowAct::MoveByUser, {2000, -50})
+            .Key(TKey::vkF7, kAlt)
+            .Key(TKey::vkLeft)
+            .Window(f, WindowAct::Press)
+            .Window(f, WindowAct::NoDesktop)
             .Window(f, WindowAct::Deactivate)
             .Window(f, WindowAct::Activate)
             .Window(f, WindowAct::Paint)
@@ -143,6 +150,21 @@ std::vector<Seed> SubnetSeeds() {
             .Click(*f.AboutButton)
             .Link("net=10.0.0.0&bits=2")
             .Click(*AboutBox->OKButton),
+        // Presses that put the caret and stretch the selection, the deletions an input event
+        // names, and a press into a read-only output's selection.
+        script()
+            .Press(*f.IPSpinEdit1, 0, 1)
+            .Press(*f.IPSpinEdit1, kShift, 3)
+            .Delete(TDeletion::dlSelection)
+            .Text("12")
+            .Delete(TDeletion::dlCharBackward)
+            .Press(*f.IPSpinEdit1, 0, 0)
+            .Delete(TDeletion::dlWordForward)
+            .Text("150")
+            .Delete(TDeletion::dlLineBackward)
+            .Text("10")
+            .Select(*f.NetworkClassEdit, 0, 1)
+            .Press(*f.NetworkClassEdit, 0, 1),
     };
     std::vector<Seed> seeds;
     for (const auto& s : scripts) seeds.push_back(s.Data());

@@ -65,7 +65,8 @@ TEST(SliderSeeds, TheSeedsDoEveryKindOfActionTheWindowsTake) {
         const bool has = action != fuzz::ModelAction::Text && action != fuzz::ModelAction::Paste &&
                          action != fuzz::ModelAction::Drop && action != fuzz::ModelAction::EditText &&
                          action != fuzz::ModelAction::Select && action != fuzz::ModelAction::Step &&
-                         action != fuzz::ModelAction::Tab;
+                         action != fuzz::ModelAction::Tab && action != fuzz::ModelAction::Delete &&
+                         action != fuzz::ModelAction::Press;
         EXPECT_EQ(kinds.contains(kind), has) << "action " << kind;
     }
 }
