@@ -1,7 +1,6 @@
 #include "ModelInvariants.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <cstddef>
 
 #include "controls/Edit.h"
 #include "controls/SpinEdit.h"
@@ -22,13 +21,6 @@ std::size_t SequenceLength(unsigned char lead) {
     if ((lead >> 3) == 0x1E) return 4;
     return 0;
 }
-
-// FUZZ_TEXT_RULES=0 leaves out the rules of an edit's text (UTF-8, one line) for a run that is to
-// look past a known fault of them.
-const bool kTextRules = [] {
-    const char* rules = std::getenv("FUZZ_TEXT_RULES");
-    return !rules || std::strcmp(rules, "0") != 0;
-}();
 
 bool Enabled(const TControl& control) {
     for (const TControl* c = &control; c; c = c->Parent())
@@ -64,11 +56,9 @@ TextScan ScanText(std::string_view text) {
 void CheckModel(const ModelTargets& t, Checker& check) {
     for (const TCustomEdit* edit : t.edits) {
         const TextScan scan = ScanText(edit->Text());
-        if (kTextRules) {
-            check.Expect(scan.valid, edit->Name(), "'s text is valid UTF-8");
-            check.Expect(!scan.lineBreak && !scan.control, edit->Name(),
-                         "'s one line holds no line break or control character");
-        }
+        check.Expect(scan.valid, edit->Name(), "'s text is valid UTF-8");
+        check.Expect(!scan.lineBreak && !scan.control, edit->Name(),
+                     "'s one line holds no line break or control character");
         const bool within = edit->Anchor() >= 0 && edit->Anchor() <= scan.codePoints && edit->Caret() >= 0 &&
                             edit->Caret() <= scan.codePoints;
         check.Expect(within, edit->Name(), "'s selection lies within its text");

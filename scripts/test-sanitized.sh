@@ -21,6 +21,4 @@ cmake --build "$dir" -j "$jobs"
     ctest --output-on-failure -j "$jobs"
 )
 
-# The edit's text rules (UTF-8, one line) are left out of the smoke while a known fault of them
-# stands (pasted and assistive text keep control characters); scripts/fuzz.sh keeps them.
-FUZZ_TEXT_RULES=0 FUZZ_COVERAGE=0 bash scripts/fuzz.sh "${FUZZ_SMOKE_SECONDS:-30}" 1
+FUZZ_COVERAGE=0 bash scripts/fuzz.sh "${FUZZ_SMOKE_SECONDS:-30}" 1
