@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "controls/Button.h"
-#include "controls/CheckBox.h"
-#include "controls/Edit.h"
-#include "controls/RadioGroup.h"
-#include "controls/ScrollBar.h"
-#include "controls/TabbedNotebook.h"
+#include "KindOf.h"
 
 namespace fuzz {
 
@@ -47,14 +42,15 @@ void HandlerNesting::WrapMenu(TMenuItem& item) {
 void HandlerNesting::WrapControls(const TWinControl& parent) {
     for (const auto& child : parent.Controls()) {
         // Labels, the most numerous controls, have no handlers and hold nothing.
-        auto* c = dynamic_cast<TWinControl*>(child.get());
-        if (!c) continue;
-        if (auto* edit = dynamic_cast<TCustomEdit*>(c)) Wrap(edit->OnChange);
-        if (auto* button = dynamic_cast<TButton*>(c)) Wrap(button->OnClick);
-        if (auto* notebook = dynamic_cast<TTabbedNotebook*>(c)) Wrap(notebook->OnChange);
-        if (auto* bar = dynamic_cast<TScrollBar*>(c)) Wrap(bar->OnChange);
-        if (auto* group = dynamic_cast<TRadioGroup*>(c)) Wrap(group->OnClick);
-        if (auto* box = dynamic_cast<TCheckBox*>(c)) Wrap(box->OnClick);
+        const ControlKind kind = KindOf(*child);
+        if (!kind.winControl) continue;
+        auto* c = static_cast<TWinControl*>(child.get());
+        if (kind.edit) Wrap(static_cast<TCustomEdit*>(c)->OnChange);
+        if (kind.button) Wrap(static_cast<TButton*>(c)->OnClick);
+        if (kind.notebook) Wrap(static_cast<TTabbedNotebook*>(c)->OnChange);
+        if (kind.bar) Wrap(static_cast<TScrollBar*>(c)->OnChange);
+        if (kind.radios) Wrap(static_cast<TRadioGroup*>(c)->OnClick);
+        if (kind.checkBox) Wrap(static_cast<TCheckBox*>(c)->OnClick);
         WrapControls(*c);
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "KindOf.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/Edit.h"
@@ -18,18 +19,20 @@ using namespace controls;
 
 namespace {
 
-void Collect(ModelTargets& t, const TWinControl& parent) {
+void Collect(ModelTargets& t, TForm& form, const TWinControl& parent) {
     for (const auto& child : parent.Controls()) {
-        auto* c = dynamic_cast<TWinControl*>(child.get());
-        if (!c) continue;
+        const ControlKind kind = KindOf(*child);
+        if (!kind.winControl) continue;
+        auto* c = static_cast<TWinControl*>(child.get());
         t.controls.push_back(c);
-        if (auto* edit = dynamic_cast<TCustomEdit*>(c)) t.edits.push_back(edit);
-        if (auto* spin = dynamic_cast<TSpinEdit*>(c)) t.spins.push_back(spin);
-        if (auto* bar = dynamic_cast<TScrollBar*>(c)) t.bars.push_back(bar);
-        if (auto* group = dynamic_cast<TRadioGroup*>(c)) t.radios.push_back(group);
-        if (auto* notebook = dynamic_cast<TTabbedNotebook*>(c)) t.notebooks.push_back(notebook);
-        if (dynamic_cast<TButton*>(c) || dynamic_cast<TCheckBox*>(c)) t.clickables.push_back(c);
-        Collect(t, *c);
+        t.formOf.emplace(c, &form);
+        if (kind.edit) t.edits.push_back(static_cast<TCustomEdit*>(c));
+        if (kind.spin) t.spins.push_back(static_cast<TSpinEdit*>(c));
+        if (kind.bar) t.bars.push_back(static_cast<TScrollBar*>(c));
+        if (kind.radios) t.radios.push_back(static_cast<TRadioGroup*>(c));
+        if (kind.notebook) t.notebooks.push_back(static_cast<TTabbedNotebook*>(c));
+        if (kind.button || kind.checkBox) t.clickables.push_back(c);
+        Collect(t, form, *c);
     }
 }
 
@@ -49,27 +52,31 @@ bool Workable(const TForm& form) {
 
 // What the user can get at: a control that shows and is enabled, itself and all it is in, on a
 // workable window.
-bool Reachable(const TWinControl& control) {
+bool Reachable(const ModelTargets& t, const TWinControl& control) {
     for (const TControl* c = &control; c; c = c->Parent())
         if (!c->Visible() || !c->Enabled()) return false;
-    const TForm* form = control.ParentForm();
+    const TForm* form = t.FormOf(control);
     return form && Workable(*form);
 }
 
 // The control that has the keyboard: the active window's focused control, or the window itself
 // (whose menu bar takes keys) when none has the focus.
-TWinControl* KeyboardFocus(TApplication& app) {
-    TForm* form = app.ActiveForm();
+TWinControl* KeyboardFocus(const ModelTargets& t) {
+    TForm* form = t.application.ActiveForm();
     if (!form || !Workable(*form)) return nullptr;
     TWinControl* focus = form->ActiveControl();
-    return focus && Reachable(*focus) ? focus : form;
+    return focus && Reachable(t, *focus) ? focus : form;
 }
 
-TCustomEdit* FocusedEdit(TApplication& app) { return dynamic_cast<TCustomEdit*>(KeyboardFocus(app)); }
+TCustomEdit* AsEdit(TWinControl* control) {
+    return control && KindOf(*control).edit ? static_cast<TCustomEdit*>(control) : nullptr;
+}
+
+TCustomEdit* FocusedEdit(const ModelTargets& t) { return AsEdit(KeyboardFocus(t)); }
 
 // The clipboard's part of the keys that the model leaves to the window system.
 void Clipboard(TKeyResult result, TWinControl& control, std::string& clipboard) {
-    auto* edit = dynamic_cast<TCustomEdit*>(&control);
+    TCustomEdit* edit = AsEdit(&control);
     if (!edit) return;
     if (result == TKeyResult::krCopy) {
         if (edit->SelLength() > 0) clipboard = edit->SelText();
@@ -88,7 +95,7 @@ void KeyAction(FuzzInput& in, ModelSession& s) {
                             {.Shift = (modifiers & kShift) != 0, .Ctrl = (modifiers & kCtrl) != 0,
                              .Alt = (modifiers & kAlt) != 0},
                             (modifiers & kRepeat) != 0};
-    TWinControl* focus = KeyboardFocus(s.targets.application);
+    TWinControl* focus = KeyboardFocus(s.targets);
     if (!focus) return;
     s.targets.application.Dispatch([&] { Clipboard(focus->KeyStroke(stroke, typed), *focus, s.clipboard); });
 }
@@ -174,7 +181,8 @@ ModelTargets::ModelTargets(TApplication& app) : application(app) {
     for (const auto& form : app.Forms()) {
         forms.push_back(form.get());
         if (form->Menu()) menuForms.push_back(form.get());
-        Collect(*this, *form);
+        formOf.emplace(form.get(), form.get());
+        Collect(*this, *form, *form);
     }
 }
 
@@ -183,19 +191,20 @@ ModelSession::ModelSession(TApplication& application, void (*applyLink)(std::str
 
 void ApplyModelAction(FuzzInput& in, ModelSession& s) {
     TApplication& app = s.targets.application;
-    const auto dispatch = [&app](TWinControl* target, auto&& input) {
-        if (target && Reachable(*target)) app.Dispatch(input);
+    const ModelTargets& t = s.targets;
+    const auto dispatch = [&](TWinControl* target, auto&& input) {
+        if (target && Reachable(t, *target)) app.Dispatch(input);
     };
     switch (static_cast<ModelAction>(in.Below(static_cast<int>(ModelAction::Count)))) {
     case ModelAction::Key: KeyAction(in, s); break;
     case ModelAction::Text: {
         const std::string text = in.Bytes();
-        if (TWinControl* focus = KeyboardFocus(app)) app.Dispatch([&] { focus->KeyPress(text); });
+        if (TWinControl* focus = KeyboardFocus(t)) app.Dispatch([&] { focus->KeyPress(text); });
         break;
     }
     case ModelAction::Paste: {
         s.clipboard = in.Bytes();
-        if (TCustomEdit* edit = FocusedEdit(app)) app.Dispatch([&] { edit->Paste(s.clipboard); });
+        if (TCustomEdit* edit = FocusedEdit(t)) app.Dispatch([&] { edit->Paste(s.clipboard); });
         break;
     }
     // Both bindings refuse drops today; one that took them would give the field the focus, as
@@ -203,8 +212,8 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
     case ModelAction::Drop: {
         TCustomEdit* edit = Pick(in, s.targets.edits);
         const std::string text = in.Bytes();
-        if (!edit || !Reachable(*edit)) break;
-        if (TForm* form = edit->ParentForm(); form->ActiveControl() != edit)
+        if (!edit || !Reachable(t, *edit)) break;
+        if (TForm* form = t.FormOf(*edit); form->ActiveControl() != edit)
             app.Dispatch([&] { form->FocusControl(*edit, TFocusReason::frMouse); });
         dispatch(edit, [&] { edit->Paste(text); });
         break;
@@ -212,14 +221,14 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
     case ModelAction::EditText: {
         const std::string text = in.Bytes();
         const int caret = in.Number();
-        if (TCustomEdit* edit = FocusedEdit(app)) app.Dispatch([&] { edit->EditText(text, caret); });
+        if (TCustomEdit* edit = FocusedEdit(t)) app.Dispatch([&] { edit->EditText(text, caret); });
         break;
     }
     case ModelAction::Select: {
         TCustomEdit* edit = Pick(in, s.targets.edits);
         const int anchor = in.Number(), caret = in.Number();
-        if (!edit || !Reachable(*edit)) break;
-        if (TForm* form = edit->ParentForm(); form->ActiveControl() != edit)
+        if (!edit || !Reachable(t, *edit)) break;
+        if (TForm* form = t.FormOf(*edit); form->ActiveControl() != edit)
             app.Dispatch([&] { form->FocusControl(*edit, TFocusReason::frMouse); });
         dispatch(edit, [&] { edit->Select(anchor, caret); });
         break;
@@ -228,7 +237,7 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
         TWinControl* control = Pick(in, s.targets.controls);
         const auto reason = static_cast<TFocusReason>(in.Below(static_cast<int>(TFocusReason::frTouch) + 1));
         if (control && control->CanFocus())
-            dispatch(control, [&] { control->ParentForm()->FocusControl(*control, reason); });
+            dispatch(control, [&] { t.FormOf(*control)->FocusControl(*control, reason); });
         break;
     }
     case ModelAction::Wheel: {
@@ -247,7 +256,7 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
         TScrollBar* bar = Pick(in, s.targets.bars);
         const auto act = static_cast<BarAct>(in.Below(static_cast<int>(BarAct::Count)));
         const int position = in.Number();
-        if (!bar || !Reachable(*bar)) break;
+        if (!bar || !Reachable(t, *bar)) break;
         switch (act) {
         case BarAct::LineBack: app.Dispatch([&] { bar->LineStep(-1); }); break;
         case BarAct::LineOn: app.Dispatch([&] { bar->LineStep(1); }); break;
@@ -271,7 +280,7 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
     case ModelAction::Click: {
         TWinControl* control = Pick(in, s.targets.clickables);
         dispatch(control, [&] {
-            if (auto* button = dynamic_cast<TButton*>(control)) button->Click();
+            if (KindOf(*control).button) static_cast<TButton*>(control)->Click();
             else static_cast<TCheckBox*>(control)->Click();
         });
         break;
@@ -293,15 +302,15 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
     case ModelAction::Link: s.follower.Follow(in.Bytes()); break;
     case ModelAction::Delete: {
         const auto deletion = static_cast<TDeletion>(in.Below(static_cast<int>(TDeletion::dlSelection) + 1));
-        if (TCustomEdit* edit = FocusedEdit(app)) app.Dispatch([&] { edit->Delete(deletion); });
+        if (TCustomEdit* edit = FocusedEdit(t)) app.Dispatch([&] { edit->Delete(deletion); });
         break;
     }
     case ModelAction::Press: {
         TCustomEdit* edit = Pick(in, s.targets.edits);
         const TShiftState shift{.Shift = (in.Byte() & kShift) != 0};
         const int caret = in.Number();
-        if (!edit || !Reachable(*edit)) break;
-        if (TForm* form = edit->ParentForm(); form->ActiveControl() != edit)
+        if (!edit || !Reachable(t, *edit)) break;
+        if (TForm* form = t.FormOf(*edit); form->ActiveControl() != edit)
             app.Dispatch([&] { form->FocusControl(*edit, TFocusReason::frMouse); });
         dispatch(edit, [&] { edit->PointerPress(shift); });
         dispatch(edit, [&] { edit->Select(shift.Shift ? edit->Anchor() : caret, caret); });

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "FuzzInput.h"
@@ -91,6 +92,14 @@ struct ModelTargets {
     std::vector<controls::TTabbedNotebook*> notebooks;
     std::vector<controls::TWinControl*> clickables;  // buttons and check boxes
     std::vector<controls::TForm*> menuForms;         // the forms with a menu bar
+    // The form of each control and each form's own: what ParentForm finds, kept, as the
+    // controls stay where they were made.
+    std::unordered_map<const controls::TControl*, controls::TForm*> formOf;
+
+    controls::TForm* FormOf(const controls::TControl& control) const {
+        const auto at = formOf.find(&control);
+        return at == formOf.end() ? nullptr : at->second;
+    }
 };
 
 // One run of input on a started program: its targets, the clipboard, and the link the program

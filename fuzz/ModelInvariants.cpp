@@ -68,14 +68,14 @@ void CheckModel(const ModelTargets& t, Checker& check) {
         if (!form->Showing()) continue;
         const TWinControl* focus = form->ActiveControl();
         if (!focus) continue;
-        check.Expect(focus->ParentForm() == form, form->Name(), "'s focus is on a control of its own");
+        check.Expect(t.FormOf(*focus) == form, form->Name(), "'s focus is on a control of its own");
         check.Expect(focus->CanFocus() && Enabled(*focus), form->Name(), "'s focus is on a control that can take it, ",
                      focus->Name());
     }
     if (const TForm* modal = app.ModalForm(); modal && app.ActiveForm())
         check.Expect(app.ActiveForm() == modal, "no window but the modal ", modal->Name(), " is active while it shows");
     for (const TSpinEdit* spin : t.spins) {
-        const TForm* form = spin->ParentForm();
+        const TForm* form = t.FormOf(*spin);
         if (form && form->ActiveControl() == spin) continue;
         check.Expect(ParseInt32(spin->Text()) == spin->Value(), spin->Name(),
                      " without the focus shows the value the program reads");
