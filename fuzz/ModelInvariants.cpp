@@ -4,6 +4,7 @@
 
 #include "controls/Edit.h"
 #include "controls/SpinEdit.h"
+#include "controls/Spoken.h"
 
 namespace fuzz {
 
@@ -75,6 +76,10 @@ void CheckModel(const ModelTargets& t, Checker& check) {
     if (const TForm* modal = app.ModalForm(); modal && app.ActiveForm())
         check.Expect(app.ActiveForm() == modal, "no window but the modal ", modal->Name(), " is active while it shows");
     for (const TSpinEdit* spin : t.spins) {
+        // What a screen reader is told of the range, even while the range holds no value.
+        const TSpokenRange range = SpokenRange(*spin);
+        check.Expect(range.min <= range.max && (range.description.empty() || range.min == spin->Value()),
+                     spin->Name(), "'s range is told with its minimum not above its maximum");
         const TForm* form = t.FormOf(*spin);
         if (form && form->ActiveControl() == spin) continue;
         check.Expect(ParseInt32(spin->Text()) == spin->Value(), spin->Name(),

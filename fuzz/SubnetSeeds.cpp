@@ -165,6 +165,8 @@ std::vector<Seed> SubnetSeeds() {
             .Text("10")
             .Select(*f.NetworkClassEdit, 0, 1)
             .Press(*f.NetworkClassEdit, 0, 1),
+        // A link that comes after Exit has ended the program changes nothing.
+        script().Click(*f.ExitButton).Link("net=10.0.0.0&bits=2"),
     };
     std::vector<Seed> seeds;
     for (const auto& s : scripts) seeds.push_back(s.Data());
