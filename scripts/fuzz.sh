@@ -48,15 +48,19 @@ coverage() {
     # missed, cover, ...
     llvm-cov report "${objects[@]:1}" -instr-profile="$cov/merged.profdata" "$PWD"/controls/*.cpp \
         "$PWD"/subnet/*.cpp "$PWD"/subnetslider/*.cpp >"$cov/report.txt"
-    awk -v root="$PWD/" '
+    awk -v root="$PWD/" -v sources="$(echo controls/*.cpp subnet/*.cpp subnetslider/*.cpp)" '
         $1 ~ /\.cpp$/ {
-            file = $1; sub(root, "", file)
+            file = $1; sub(root, "", file); seen[file] = 1
             folder = file; sub(/\/[^\/]*$/, "", folder)
             lines = $8; missed = $9
             printf "  %-34s %5d lines %6.1f%%\n", file, lines, lines ? 100 * (lines - missed) / lines : 100
             total[folder] += lines; miss[folder] += missed
         }
         END {
+            # A source of which the targets link nothing has no line in the report.
+            n = split(sources, listed, " ")
+            for (i = 1; i <= n; ++i)
+                if (!(listed[i] in seen)) printf "  %-34s   not linked: no input path calls it\n", listed[i]
             for (folder in total)
                 printf "%-36s %5d lines %6.1f%% (line coverage)\n", folder "/", total[folder],
                     100 * (total[folder] - miss[folder]) / total[folder]
