@@ -12,6 +12,7 @@
 #include "controls/ScrollBar.h"
 #include "controls/SpinEdit.h"
 #include "controls/TabbedNotebook.h"
+#include "controls/Utf8.h"
 
 namespace fuzz {
 
@@ -230,7 +231,7 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
         if (!edit || !Reachable(t, *edit)) break;
         if (TForm* form = t.FormOf(*edit); form->ActiveControl() != edit)
             app.Dispatch([&] { form->FocusControl(*edit, TFocusReason::frMouse); });
-        dispatch(edit, [&] { edit->Select(anchor, caret); });
+        dispatch(edit, [&] { edit->Select(edit->PlaceOfUtf16(anchor), edit->PlaceOfUtf16(caret)); });
         break;
     }
     case ModelAction::Focus: {
@@ -300,6 +301,16 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
     case ModelAction::Menu: MenuAction(in, s); break;
     case ModelAction::Window: WindowAction(in, s); break;
     case ModelAction::Link: s.follower.Follow(in.Bytes()); break;
+    case ModelAction::Utf16Text: {
+        const std::string bytes = in.Bytes();
+        std::u16string units;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+            units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                           static_cast<unsigned char>(bytes[i + 1]) << 8);
+        const std::string text = Utf8FromUtf16(units);
+        if (TWinControl* focus = KeyboardFocus(t)) app.Dispatch([&] { focus->KeyPress(text); });
+        break;
+    }
     case ModelAction::Delete: {
         const auto deletion = static_cast<TDeletion>(in.Below(static_cast<int>(TDeletion::dlSelection) + 1));
         if (TCustomEdit* edit = FocusedEdit(t)) app.Dispatch([&] { edit->Delete(deletion); });
@@ -313,7 +324,10 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
         if (TForm* form = t.FormOf(*edit); form->ActiveControl() != edit)
             app.Dispatch([&] { form->FocusControl(*edit, TFocusReason::frMouse); });
         dispatch(edit, [&] { edit->PointerPress(shift); });
-        dispatch(edit, [&] { edit->Select(shift.Shift ? edit->Anchor() : caret, caret); });
+        dispatch(edit, [&] {
+            const int place = edit->PlaceOfUtf16(caret);
+            edit->Select(shift.Shift ? edit->Anchor() : place, place);
+        });
         break;
     }
     case ModelAction::Count: break;
@@ -394,6 +408,15 @@ ModelScript& ModelScript::Window(const TForm& form, WindowAct act, std::vector<i
     Op(ModelAction::Window).Index(targets_->forms, &form).Below(static_cast<int>(act));
     for (int n : numbers) Number(n);
     return *this;
+}
+
+ModelScript& ModelScript::Utf16Text(std::u16string_view text) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return Op(ModelAction::Utf16Text).Text_(bytes);
 }
 
 ModelScript& ModelScript::Delete(TDeletion deletion) {

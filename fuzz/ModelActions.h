@@ -34,7 +34,8 @@ enum class ModelAction : std::uint8_t {
     Paste,      // bytes: put on the clipboard and pasted into the focused edit
     Drop,       // edit, bytes: focused by the pointer, then pasted into
     EditText,   // bytes, caret: assistive technology's edit of the focused edit
-    Select,     // edit, anchor, caret: the pointer's selection, the press focusing the field first
+    Select,     // edit, anchor, caret: the pointer's selection in UTF-16 units, the press focusing
+                // the field first
     Focus,      // control, reason: a click or tap on it
     Wheel,      // control, turn
     Step,       // spin edit, 0 down / 1 up: its buttons
@@ -47,7 +48,9 @@ enum class ModelAction : std::uint8_t {
     Link,       // bytes: a link given to the running program
     Delete,     // deletion (TDeletion): what an input event names, in the focused edit
     Press,      // edit, modifiers (1 Shift), caret: the pointer's press in it, focusing it first, then
-                // the caret put where it lands (with Shift the selection stretched to there)
+                // the caret put where it lands, in UTF-16 units (with Shift the selection stretched)
+    Utf16Text,  // bytes, two a UTF-16 unit (low first): a window system's text, lone surrogates and
+                // all, to the focus as the bindings convert it
     Count
 };
 
@@ -135,6 +138,7 @@ public:
     ModelScript& Menu(const controls::TForm& form, MenuAct act, int menu = 0, int item = 0);
     ModelScript& Window(const controls::TForm& form, WindowAct act, std::vector<int> numbers = {});
     ModelScript& Link(std::string_view text) { return Op(ModelAction::Link).Text_(text); }
+    ModelScript& Utf16Text(std::u16string_view text);
     ModelScript& Delete(controls::TDeletion deletion);
     ModelScript& Press(const controls::TCustomEdit& edit, unsigned modifiers, int caret);
 

@@ -165,6 +165,15 @@ std::vector<Seed> SubnetSeeds() {
             .Text("10")
             .Select(*f.NetworkClassEdit, 0, 1)
             .Press(*f.NetworkClassEdit, 0, 1),
+        // A window system's UTF-16: a lone surrogate left out, a pair kept whole, and the
+        // pointer's places counted in its units across the pair.
+        script()
+            .Press(*f.IPSpinEdit2, 0, 0)
+            .Utf16Text(u"1\xD800" "2")
+            .Utf16Text(u"\U0001F600")
+            .Select(*f.IPSpinEdit2, 1, 3)
+            .Press(*f.IPSpinEdit2, kShift, 4)
+            .Key(TKey::vkTab),
         // A link that comes after Exit has ended the program changes nothing.
         script().Click(*f.ExitButton).Link("net=10.0.0.0&bits=2"),
     };

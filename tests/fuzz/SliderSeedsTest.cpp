@@ -66,7 +66,7 @@ TEST(SliderSeeds, TheSeedsDoEveryKindOfActionTheWindowsTake) {
                          action != fuzz::ModelAction::Drop && action != fuzz::ModelAction::EditText &&
                          action != fuzz::ModelAction::Select && action != fuzz::ModelAction::Step &&
                          action != fuzz::ModelAction::Tab && action != fuzz::ModelAction::Delete &&
-                         action != fuzz::ModelAction::Press;
+                         action != fuzz::ModelAction::Press && action != fuzz::ModelAction::Utf16Text;
         EXPECT_EQ(kinds.contains(kind), has) << "action " << kind;
     }
 }
