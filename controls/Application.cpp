@@ -36,6 +36,26 @@ void TApplication::Activate(TForm* form) {
     if (form) form->ActiveChanged();
 }
 
+void TApplication::Shown(TForm& form, TForm* from) {
+    shownFrom_[&form] = from;
+    Activate(&form);
+}
+
+void TApplication::Hidden(TForm& form, bool wasActive) {
+    if (!wasActive || terminated_) return;
+    if (TForm* next = TurnAfter(form)) Activate(next);
+}
+
+TForm* TApplication::TurnAfter(const TForm& gone) const {
+    const auto from = shownFrom_.find(&gone);
+    if (from != shownFrom_.end() && from->second && from->second != &gone && from->second->Showing()) return from->second;
+    // The one turned to last is the one in front; one never turned to, the main window first.
+    TForm* next = nullptr;
+    for (const auto& form : forms_)
+        if (form.get() != &gone && form->Showing() && (!next || form->Front() > next->Front())) next = form.get();
+    return next;
+}
+
 void TApplication::SetDesktop(std::optional<TRect> desktop) {
     desktop_ = desktop;
     for (const auto& form : forms_) {

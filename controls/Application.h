@@ -3,6 +3,7 @@
 // place where input from the window system enters the model.
 
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,10 @@ public:
     // turn. Only a shown form can be turned to, and none but a modal form while it shows. The
     // form turned to comes to the front of the others (TForm::Front).
     void Activate(TForm* form);
+    // Where the keyboard goes when the form that has it hides: to the form it was shown from if
+    // that still shows, else to the one turned to last of those that show (the front one),
+    // else to the main window if it shows; none when no form shows. Each keeps its own focus (TForm::ActiveControl).
+    TForm* TurnAfter(const TForm& gone) const;
     // The modal form that shows, if any.
     TForm* ModalForm() const;
     // The desktop the windows stand on (a screen's work area, the page's desktop), as the
@@ -105,6 +110,11 @@ public:
     TPlatform& Platform() const { return platform_; }
 
 private:
+    friend class TForm;
+    // The form shows now, turned to from the form that had the keyboard before it.
+    void Shown(TForm& form, TForm* from);
+    // The form has been hidden; it had the keyboard until then if `wasActive`.
+    void Hidden(TForm& form, bool wasActive);
     void ReportError(const std::string& message) noexcept;
 
     TPlatform& platform_;
@@ -112,6 +122,7 @@ private:
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* activeForm_ = nullptr;
     int fronts_ = 0;  // the highest TForm::Front given
+    std::map<const TForm*, TForm*> shownFrom_;
     std::optional<TRect> desktop_;
     bool terminated_ = false;
 };

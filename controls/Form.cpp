@@ -23,8 +23,21 @@ void TForm::Show() {
         activeControl_ = stops.empty() ? nullptr : stops.front();
     // Shown again where it was left, on a desktop that may have shrunk since.
     KeepInReach();
+    // Asked before the view shows the window, which a window system may report as a turn to it.
+    TForm* from = application_.ActiveForm();
     SetVisible(true);
-    application_.Activate(this);
+    application_.Shown(*this, from);
+}
+
+void TForm::Hide() {
+    // Asked before the view hides the window, which a window system may report as a turn away.
+    const bool wasActive = Visible() && application_.ActiveForm() == this;
+    modal_ = false;
+    EndMove();
+    placed_ = false;
+    if (menu_) menu_->Leave();
+    SetVisible(false);
+    application_.Hidden(*this, wasActive);
 }
 
 TRect TForm::InReach(const TRect& bounds, const TRect& desktop) {

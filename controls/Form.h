@@ -127,15 +127,9 @@ public:
 
     // Showing runs OnShow, then makes the form visible; a form shown already is left as it is,
     // also behind another window, as the designs want it. Hiding runs nothing and ends a modal
-    // showing.
+    // showing; the form that had the keyboard gives it back (TApplication::TurnAfter).
     void Show();
-    void Hide() {
-        modal_ = false;
-        EndMove();
-        placed_ = false;
-        if (menu_) menu_->Leave();
-        SetVisible(false);
-    }
+    void Hide();
     // Returns when the form has been closed again, on a platform that can wait for it; the page
     // returns at once, so a handler that shows a form modally does so as its last step (a test
     // holds the programs to it).

@@ -72,10 +72,67 @@ TEST_F(ActiveWindow, ShowingAFormTurnsToItAndOnlyAShownOneCanBeTurnedTo) {
     EXPECT_EQ(Active(), "Main");
     app.Activate(nullptr);
     EXPECT_EQ(Active(), "none") << "another program has the keyboard";
+}
+
+// When the window with the keyboard hides, the keyboard goes back to the window it was shown
+// from, or else to the one turned to last, or else to the main window; a window hiding without
+// it, or while another program has it, turns nothing.
+TEST_F(ActiveWindow, AWindowThatHidesGivesTheKeyboardBack) {
+    struct Case {
+        std::vector<std::string> steps;  // "show X", "hide X", "turn X", "away" (another program)
+        std::string active;
+    } cases[] = {
+        {{"show Help", "hide Help"}, "Main"},
+        {{"show Help", "show About", "hide About"}, "Help"},
+        {{"show Help", "turn Main", "show About", "turn Help", "hide Help"}, "Main"},
+        {{"show Help", "show About", "turn Main", "hide Help", "turn About", "hide About"}, "Main"},
+        {{"show About", "hide Main", "show Help", "turn About", "hide About"}, "Help"},
+        {{"show About", "hide Main", "hide About"}, "none"},
+        {{"show Help", "show About", "turn Main", "hide About"}, "Main"},
+        {{"show Help", "away", "hide Help"}, "none"},
+        {{"show Help", "hide About"}, "Help"},
+        {{"show Help", "show About", "hide About", "hide Help"}, "Main"},
+    };
+    for (const Case& c : cases) {
+        help->Hide();
+        about->Hide();
+        main->Show();
+        app.Activate(main);
+        std::string label;
+        for (const std::string& step : c.steps) {
+            label += step + "; ";
+            const std::string verb = step.substr(0, step.find(' '));
+            Window& form = Named(step.substr(step.find(' ') + 1));
+            if (verb == "show") form.Show();
+            if (verb == "hide") form.Hide();
+            if (verb == "turn") app.Activate(&form);
+            if (verb == "away") app.Activate(nullptr);
+        }
+        EXPECT_EQ(Active(), c.active) << label;
+    }
+}
+
+// Back in the window it came from, the keyboard finds the focus where it was left there, and
+// the view of that window is told, so that it comes to the front.
+TEST_F(ActiveWindow, TheWindowTurnedBackToKeepsItsFocusAndIsTold) {
+    main->FocusControl(main->spin, TFocusReason::frMouse);
     help->Show();
-    app.Activate(help);
-    help->Hide();
-    EXPECT_EQ(Active(), "none") << "the window system says where the keyboard goes next";
+    help->FocusControl(help->spin, TFocusReason::frMouse);
+    bool told = false;
+    main->SetView([&] { told = main->Active(); });
+    help->Close();
+    EXPECT_EQ(Active(), "Main");
+    EXPECT_TRUE(told);
+    EXPECT_EQ(main->ActiveControl(), &main->spin);
+}
+
+// A modal form that closes gives the keyboard back to the window it was shown from, as that
+// one's loop goes on.
+TEST_F(ActiveWindow, AModalFormGivesTheKeyboardBackToItsWindow) {
+    help->Show();
+    platform.onModal = [&](TForm&) { about->Close(); };
+    about->ShowModal();
+    EXPECT_EQ(Active(), "Help");
 }
 
 // From each window, with the others shown or not: the next or previous shown window in the

@@ -124,7 +124,7 @@ TEST_F(DialogKeys, EscapeClosesAModalFormThroughItsCancelButton) {
     };
     dialog->ShowModal();
     EXPECT_TRUE(closed);
-    EXPECT_EQ(app.ActiveForm(), nullptr) << "the window system says where the keyboard goes next";
+    EXPECT_EQ(app.ActiveForm(), main) << "back to the window it was shown from";
     EXPECT_FALSE(app.Terminated());
 }
 

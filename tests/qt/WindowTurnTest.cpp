@@ -3,6 +3,7 @@
 // turns reach the model; a modal window keeps the keyboard.
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -58,6 +59,20 @@ TEST_F(WindowTurn, TheWindowSystemsTurnsReachTheModel) {
     dialog->Hide();
     Press(Qt::Key_F6);
     EXPECT_EQ(QApplication::activeWindow(), &MainWindow()) << "alone, there is nowhere to turn";
+}
+
+// The window with the keyboard closes: the model turns back to the window it was shown from,
+// and Qt activates that one with the focus where it was left in it.
+TEST_F(WindowTurn, ClosingAWindowTurnsBackToTheOneItWasShownFromWithItsFocus) {
+    Widget("Other").setFocus(Qt::OtherFocusReason);
+    dialog->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&DialogWindow()));
+    QCloseEvent close;
+    QCoreApplication::sendEvent(DialogWindow().windowHandle(), &close);
+    EXPECT_FALSE(DialogWindow().isVisible());
+    EXPECT_EQ(application.ActiveForm(), form);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &MainWindow(); }));
+    EXPECT_EQ(FocusedControl(), "Other");
 }
 
 TEST_F(WindowTurn, AModalWindowKeepsTheKeyboard) {
