@@ -28,6 +28,12 @@ void TMainMenu::Enter() {
 
 void TMainMenu::Leave() { Set(false, -1, false, -1); }
 
+bool TMainMenu::PressOutside() {
+    if (!active_) return false;
+    Leave();
+    return true;
+}
+
 void TMainMenu::Choose(int menu, int item) {
     Leave();
     const auto& items = root_.Items()[static_cast<std::size_t>(menu)]->Items();

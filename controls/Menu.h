@@ -43,9 +43,9 @@ private:
 // closes the menu, then leaves the bar; F10 and Tab leave it. A press on a title opens its
 // menu (on the open one's, closes it), moving onto another title while a menu is open opens
 // that one, onto an item highlights it, a click chooses it. Choosing leaves the bar before the
-// item's Click runs. The form's focus never leaves its control while the bar has the keyboard,
-// so leaving gives it back where it was. An item captioned "-" is a separator, never
-// highlighted.
+// item's Click runs. A press anywhere else while the bar has the keyboard only leaves it. The
+// form's focus never leaves its control while the bar has the keyboard, so leaving gives it
+// back where it was. An item captioned "-" is a separator, never highlighted.
 class TMainMenu : public TObject {
 public:
     explicit TMainMenu(std::string name) : TObject(std::move(name)), root_("", "") {}
@@ -89,6 +89,11 @@ public:
     void ClickItem(int menu, int item);
     // An assistive technology presses a title: its menu opens at its first item.
     void OpenTitle(int menu);
+    // A press of the pointer anywhere but on the bar's titles and its open menu, in any window.
+    // While the bar has the keyboard (a menu open, or F10's title), the press leaves the bar and
+    // does nothing else, as a desktop's open menu takes it (F10 opens the first menu there);
+    // returns whether it was taken so, which the binding keeps from anything under the pointer.
+    bool PressOutside();
 
     // The binding's one observer: called after every change of the state above.
     void SetView(std::function<void()> view) { view_ = std::move(view); }

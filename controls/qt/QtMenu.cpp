@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QTimer>
+#include <QWindow>
 
 namespace controls::qt {
 
@@ -63,8 +65,11 @@ class BarWatch : public QObject {
 public:
     BarWatch(QMenuBar& bar, TMainMenu& menu, TApplication& application)
         : QObject(&bar), bar_(bar), menu_(menu), application_(application) {
-        bar.installEventFilter(this);
-        for (QMenu* popup : bar.findChildren<QMenu*>()) popup->installEventFilter(this);
+        // A press outside an open menu closes it and goes nowhere else, as the model says.
+        for (QMenu* popup : bar.findChildren<QMenu*>()) popup->setAttribute(Qt::WA_NoMouseReplay);
+        // The application's filter sees the presses of every window, and the bar's and its
+        // menus' focus and hiding.
+        qApp->installEventFilter(this);
     }
 
     // Once the events in hand are done, whether the bar was let go.
@@ -73,12 +78,40 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) Later();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) return PressedAt(watched, static_cast<QMouseEvent&>(*event));
+        if ((event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) && Own(watched)) Later();
         return false;
     }
 
 private:
+    // Every press in the application, as the window system hands it to a window, before any
+    // widget sees it or takes the focus from it: while the bar has the keyboard, one outside
+    // the bar and its open menu is the model's (TMainMenu::PressOutside). An open menu takes
+    // the press itself and closes, replaying it nowhere; with none open (the bar focused), the
+    // press goes no further when the model says so.
+    bool PressedAt(QObject* watched, const QMouseEvent& event) {
+        if (!qobject_cast<QWindow*>(watched) || !menu_.Active()) return false;
+        const QPoint at = event.globalPosition().toPoint();
+        if (bar_.isVisible() && bar_.rect().contains(bar_.mapFromGlobal(at))) return false;
+        bool popupOpen = false;
+        for (const QMenu* popup : bar_.findChildren<QMenu*>()) {
+            if (!popup->isVisible()) continue;
+            popupOpen = true;
+            if (popup->rect().contains(popup->mapFromGlobal(at))) return false;
+        }
+        bool taken = false;
+        application_.Dispatch([&] { taken = menu_.PressOutside(); });
+        return taken && !popupOpen;
+    }
+
+    // The bar or one of its menus, of all that the application's filter sees.
+    bool Own(const QObject* watched) const {
+        for (const QObject* o = watched; o; o = o->parent())
+            if (o == &bar_) return true;
+        return false;
+    }
+
     void Check() {
         if (!menu_.Active() || bar_.hasFocus()) return;
         for (const QMenu* popup : bar_.findChildren<QMenu*>())

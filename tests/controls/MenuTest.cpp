@@ -225,6 +225,35 @@ TEST_F(Menus, TheOpenMenuAndTheFocusAreTheBarsTitleOrItemWhileItIsActive) {
     EXPECT_EQ(menu().Focused(), (P{0, -1}));
 }
 
+// A press outside the bar and its open menu, while the bar has the keyboard, only leaves it:
+// the binding keeps the press from what is under it, and the focus is back where it was. With
+// the bar left, the press is the window's as any other.
+TEST_F(Menus, APressOutsideLeavesTheBarAndIsTakenOnlyWhileTheBarHasTheKeyboard) {
+    const struct {
+        const char* keys;
+        bool pressTitle;  // the first menu's title pressed after the keys
+        bool taken;
+    } cases[] = {
+        {"", false, false},
+        {"", true, true},
+        {"F10", false, true},
+        {"F10 Right Down Down", false, true},
+        {"F10 Escape", false, false},
+        {"F10 Down Enter", false, false},
+    };
+    for (const auto& c : cases) {
+        menu().Leave();
+        window->chosen.clear();
+        Press(c.keys);
+        if (c.pressTitle) menu().PressTitle(0);
+        const std::string label = std::string(c.keys) + (c.pressTitle ? " press" : "");
+        EXPECT_EQ(menu().PressOutside(), c.taken) << label;
+        EXPECT_EQ(Shown(menu()), "-") << label;
+        EXPECT_EQ(window->ActiveControl(), &window->spin) << label;
+    }
+    EXPECT_EQ(window->chosen, std::vector<std::string>{"Exit"}) << "only the Enter chose";
+}
+
 // The bar is left before the item's click, so what the click shows takes the keyboard with
 // nothing of the bar left over; a hidden window's bar is left too.
 TEST_F(Menus, ChoosingLeavesTheBarBeforeTheClickAndAHiddenWindowLeavesIt) {

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <bitset>
 #include <map>
 #include <memory>
@@ -159,6 +160,36 @@ TEST_F(SliderWindow, OpensAt500By400WithItsMenusAndAFixedBorder) {
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(help().isVisible());
     EXPECT_FALSE(about().isVisible());
+}
+
+// A press outside the open menu, as the window system hands it to the window, only closes the
+// menu: the radio item under it is not chosen and the focus stays where it was. The next press
+// chooses it.
+TEST_F(SliderWindow, APressOutsideTheOpenMenuOnlyClosesIt) {
+    BringToFront(main());
+    QWidget* focused = QApplication::focusWidget();
+    const controls::TWinControl* activeBefore = f().ActiveControl();
+    const int classBefore = f().ClassSelect->ItemIndex();
+    const int target = classBefore == 2 ? 1 : 2;
+    QAbstractButton& item = ClassItem(target);
+    QWindow& window = *main().windowHandle();
+    const QPoint at = item.mapTo(&main(), item.rect().center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    ASSERT_TRUE(f().Menu()->Active());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    QTest::qWait(50);
+    EXPECT_FALSE(f().Menu()->Active());
+    EXPECT_EQ(f().ClassSelect->ItemIndex(), classBefore);
+    EXPECT_FALSE(item.isChecked());
+    EXPECT_EQ(f().ActiveControl(), activeBefore);
+    // The window system gives the window back the keyboard once the menu's popup is gone.
+    main().activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main(); }));
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f().ClassSelect->ItemIndex() == target; }));
 }
 
 TEST_F(SliderWindow, TheModelHoldsTheSettledLayoutAndEveryWidgetStandsWhereItsControlDoes) {
