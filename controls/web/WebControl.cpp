@@ -135,6 +135,12 @@ TWebKeyResult WebControl::Input(TWebVerb verb, const std::string& a, const std::
         Dispatch([&] { taken = control->Wheel(turn); });
         return taken ? TWebKeyResult::Handled : TWebKeyResult::Ignored;
     }
+    if (verb == TWebVerb::MenuOutside) {
+        TMainMenu* menu = form == control && form ? form->Menu() : nullptr;
+        bool taken = false;
+        if (menu) Dispatch([&] { taken = menu->PressOutside(); });
+        return taken ? TWebKeyResult::Handled : TWebKeyResult::Ignored;
+    }
     // A form takes the keys of its menu bar, which is no control of its own.
     const bool formKey = verb == TWebVerb::Key && control == form;
     if (!form || (!control->TabStop() && !formKey) || (verb != TWebVerb::Key && verb != TWebVerb::Focus)) {

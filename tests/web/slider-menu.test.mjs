@@ -134,3 +134,51 @@ test('a menu opened from the keys under the resting pointer highlights nothing u
         await page.mouse.move(about.x + about.width / 2 + 2, about.y + about.height / 2);
         assert.equal(await shown(s), 'Help>About');
     }));
+
+// While the bar has the keyboard, a press outside it and its open menu only leaves the bar:
+// the control under the pointer neither acts nor takes the focus, which is back where it was.
+// The next click acts as ever.
+test('a press outside the bar while it has the keyboard only leaves it', () =>
+    withSlider(async (s, page) => {
+        const openers = {
+            F10: () => page.keyboard.press('F10'),
+            'F10 ArrowDown': async () => {
+                await page.keyboard.press('F10');
+                await page.keyboard.press('ArrowDown');
+            },
+            'click File': async () => {
+                const file = await (await s.visibleWithText('.menu-title', 'File')).boundingBox();
+                await page.mouse.click(file.x + file.width / 2, file.y + file.height / 2);
+            },
+        };
+        let item;
+        const targets = {
+            'the check box': [() => s.click('Subnetted'), () => s.checked('Subnetted', 'Snform'), 'Subnetted'],
+            // Another item each time than the one checked.
+            'a radio item': [
+                async () => s.clickItem('ClassSelect', (item ??= ((await s.itemIndex('ClassSelect', 'Snform')) + 1) % 3)),
+                () => s.itemIndex('ClassSelect', 'Snform'),
+                'ClassSelect',
+            ],
+            "a bar's arrow": [() => s.clickBarPart('SecondOctet', 'addLine'), () => s.position('SecondOctet', 'Snform'), 'SecondOctet'],
+        };
+        for (const [opening, open] of Object.entries(openers)) {
+            for (const [target, [click, value, control]] of Object.entries(targets)) {
+                const label = `${opening}, then ${target}`;
+                item = undefined;
+                await s.press('FirstOctet', 'ArrowRight', 1, 'Snform');
+                const before = await value();
+                await open();
+                assert.notEqual(await shown(s), '-', label);
+                await click();
+                assert.equal(await shown(s), '-', label);
+                assert.deepEqual(await value(), before, label);
+                assert.equal(await s.focused(), 'FirstOctet', label);
+                await click();
+                assert.notDeepEqual(await value(), before, `${label}, clicked again`);
+                assert.equal(await s.focused(), control, `${label}, clicked again`);
+            }
+        }
+        assert.equal(await s.shown('BriefHelp'), false);
+        assert.equal(await s.shown('aboutform'), false);
+    }));

@@ -161,6 +161,31 @@
         });
     }
 
+    // A press anywhere but on a bar with the keyboard and its open menu is the model's first
+    // (TMainMenu::PressOutside): when it takes the press, it leaves the bar, and nothing under
+    // the pointer hears of the press, neither its own listeners nor the focus nor the click.
+    let swallowing = false;
+    const swallow = (e) => {
+        e.preventDefault();
+        e.stopImmediatePropagation();
+    };
+    window.addEventListener("pointerdown", (e) => {
+        swallowing = false;
+        for (const win of document.querySelectorAll(".window")) {
+            const m = win.webMenus;
+            if (!m || !m.state || !m.state.active || inside(m, e.target)) continue;
+            if (m.desktop.input(win.webId, WebControls.Verb.MenuOutside) === WebControls.KeyResult.Handled) swallowing = true;
+        }
+        if (swallowing) swallow(e);
+    }, { capture: true });
+    for (const type of ["mousedown", "pointerup", "mouseup", "click", "contextmenu"]) {
+        window.addEventListener(type, (e) => {
+            if (!swallowing) return;
+            swallow(e);
+            if (type === "click" || type === "contextmenu") swallowing = false;
+        }, { capture: true });
+    }
+
     // F10 while the page itself has the focus goes to the front window with a menu bar.
     document.addEventListener("keydown", (e) => {
         if (e.key !== "F10" || e.defaultPrevented) return;
