@@ -1,7 +1,6 @@
 // The model player: what each binding does with an event, done once more through the model's
 // API, so that its trace is the reference the bindings are compared with.
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +8,6 @@
 #include "Player.h"
 #include "Program.h"
 #include "State.h"
-#include "WindowTurns.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/Edit.h"
@@ -38,7 +36,6 @@ public:
             while (next_ < steps_.size() && form.Visible() && !app_.Terminated()) PlayNext(&form);
         };
         StartUp(app_);
-        turns_.emplace(app_);
         app_.Run();
         RecordStep();
         while (next_ < steps_.size()) PlayNext(nullptr);
@@ -50,16 +47,16 @@ private:
     void PlayNext(const TForm* modal) {
         const Step& step = steps_[next_++];
         if (!app_.Terminated()) app_.Dispatch([&] { Act(step); });
-        if (!app_.Terminated()) TurnAsWindowSystem();
         if (modal && !modal->Visible()) return;
         RecordStep();
     }
 
-    // A window system turns to another window when the one with the keyboard goes.
-    void TurnAsWindowSystem() {
-        if (TForm* active = app_.ActiveForm()) return turns_->TurnedTo(active);
-        if (TForm* next = turns_->Next()) app_.Dispatch([&] { app_.Activate(next); });
-        turns_->TurnedTo(app_.ActiveForm());
+    // A press while a bar has the keyboard, outside it: the bar's to take (TMainMenu::PressOutside).
+    bool PressTakenByMenu() {
+        bool taken = false;
+        for (const auto& form : app_.Forms())
+            if (TMainMenu* menu = form->Menu(); menu && menu->PressOutside()) taken = true;
+        return taken;
     }
 
     TForm* FindForm(const std::string& name) const {
@@ -75,7 +72,6 @@ private:
         if (const TForm* modal = app_.ModalForm(); modal && modal != form) return nullptr;
         if (form != app_.MainForm() && form != app_.ActiveForm()) return nullptr;
         app_.Activate(form);
-        turns_->TurnedTo(form);
         return form;
     }
 
@@ -100,7 +96,9 @@ private:
             return PressKey({TKey::vkV, {.Ctrl = true}}, "");
         }
         if (step.kind == StepKind::Close) {
-            if (TForm* form = PointAt(FindForm(step.control))) form->Close();
+            TForm* form = FindForm(step.control);
+            if (form && form->Showing() && PressTakenByMenu()) return;
+            if ((form = PointAt(form))) form->Close();
             return;
         }
         if (step.kind == StepKind::Menu) return ChooseFromMenu(step);
@@ -109,6 +107,7 @@ private:
         TForm* form = step.form.empty() ? &KeyForm(app_) : FindForm(step.form);
         auto* control = form ? dynamic_cast<TWinControl*>(FindControl(*form, step.control)) : nullptr;
         if (!control || !control->Showing() || !control->Enabled() || !Pressable(step, *control)) return;
+        if (step.kind != StepKind::Wheel && PressTakenByMenu()) return;
         // The wheel turns to no window; a press does.
         if (!step.form.empty() && step.kind != StepKind::Wheel && !PointAt(form)) return;
         if (step.kind == StepKind::Wheel) return void(control->Wheel(step.notches * TWinControl::kWheelNotch));
@@ -222,7 +221,6 @@ private:
     std::size_t next_ = 0;
     std::size_t recorded_ = 0;  // states recorded: the start's and one for each step
     std::string clipboard_;
-    std::optional<WindowTurns> turns_;
 };
 
 }  // namespace

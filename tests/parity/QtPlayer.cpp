@@ -31,7 +31,6 @@
 #include "Player.h"
 #include "Program.h"
 #include "State.h"
-#include "WindowTurns.h"
 #include "controls/Edit.h"
 #include "controls/Repeat.h"
 #include "controls/Utf8.h"
@@ -206,19 +205,30 @@ private:
     }
 
     // As a user waits for a box to come up, or for the window behind to be back in front: the
-    // window the model has turned to, or when none has the keyboard, the one the window system
-    // turns to (WindowTurns.h).
+    // window the model has turned to, which the offscreen platform, having no window system of
+    // its own, may not have activated yet.
     void AwaitTopWindow() {
         const controls::TApplication& app = program_.application;
         if (app.Terminated()) return;
-        if (controls::TForm* active = app.ActiveForm()) turns_.TurnedTo(active);
         QWidget* modal = QApplication::activeModalWidget();
-        const controls::TForm* wanted = app.ActiveForm() ? app.ActiveForm() : turns_.Next();
-        QWidget* top = modal ? modal : WindowOf(wanted);
+        QWidget* top = modal ? modal : WindowOf(app.ActiveForm());
         if (!top || !top->isVisible() || top->isActiveWindow()) return;
         if (!modal) top->activateWindow();
         // Keys would go nowhere; the states will tell.
         if (!QTest::qWaitForWindowActive(top)) qWarning("parity: %s never became active", qPrintable(top->objectName()));
+    }
+
+    bool MenuTakesFramePress(const std::string& formName) {
+        controls::TApplication& app = program_.application;
+        bool shown = false, taken = false;
+        for (const auto& form : app.Forms())
+            if (form->Name() == formName) shown = form->Showing();
+        if (!shown) return false;
+        for (const auto& form : app.Forms())
+            if (controls::TMainMenu* menu = form->Menu(); menu && menu->Active())
+                app.Dispatch([&] { taken = menu->PressOutside() || taken; });
+        if (taken) Settle();
+        return taken;
     }
 
     // A window that the pointer turns to, as the window system does on a press in it: none
@@ -232,7 +242,6 @@ private:
             if (!window.isVisible() || (modal && modal != &window)) return nullptr;
             const controls::TApplication& app = program_.application;
             if (forms[i].get() != app.MainForm() && forms[i].get() != app.ActiveForm()) return nullptr;
-            turns_.TurnedTo(forms[i].get());
             if (!window.isActiveWindow()) {
                 window.activateWindow();
                 if (!QTest::qWaitForWindowActive(&window))
@@ -310,6 +319,9 @@ private:
         }
         if (step.kind == StepKind::Close) {
             // What the window system sends for the close box.
+            // A press on the frame while a bar's menu is open goes to the menu, which grabs the
+            // pointer; the offscreen platform has no frame to press, so it is handed over here.
+            if (MenuTakesFramePress(step.control)) return;
             QWidget* window = TurnTo(step.control);
             if (!window) return;
             QCloseEvent event;
@@ -486,7 +498,6 @@ private:
     const std::vector<Step>& steps_;
     const Record& record_;
     ProgramWindows program_{StartUp};
-    WindowTurns turns_{program_.application};
 };
 
 }  // namespace
