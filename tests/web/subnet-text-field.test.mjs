@@ -131,3 +131,35 @@ test('a field keeps its caret in view when the model gives it a longer text than
         await s.press('Home');
         assert.deepEqual(await view(), { caret: 0, overflows: true, atStart: true, atEnd: false });
     }));
+
+// A read-only output left with a selection and the focus gone (the notebook turned away from
+// it) still holds that selection in the page: a press at its right end, inside it, must put the
+// caret there, after the text, as the desktop's field does, and not at the start.
+test('a press into a read-only output that lost the focus puts the caret where it lands', () =>
+    withSubnet(async (s, page) => {
+        const name = 'HostNetworkPortionInDecimalEdit';
+        const rightEnd = () =>
+            page.$eval(`[data-control="${name}"] input`, (input) => {
+                const r = input.getBoundingClientRect();
+                const style = getComputedStyle(input);
+                return { x: r.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight) - 4, y: r.top + r.height / 2 };
+            });
+        const at = await rightEnd();
+        await page.mouse.click(at.x, at.y);
+        const { text } = await field(s, name);
+        const end = text.length;
+        assert.ok(end > 0);
+        assert.deepEqual((await field(s, name)).model, [end, end]);
+        await s.press('Shift+Up');
+        const selected = await field(s, name);
+        assert.ok(selected.model[0] < end, `a selection before the end: ${selected.model}`);
+        await s.clickTab(1);
+        await s.press('Left');
+        assert.equal(await s.pageIndex('TabbedNotebook1'), 0);
+        assert.notEqual(await s.focused(), name);
+        await page.mouse.click(at.x, at.y);
+        assert.equal(await s.focused(), name);
+        const after = await field(s, name);
+        assert.deepEqual(after.model, [end, end]);
+        assert.deepEqual(after.shown, [end, end]);
+    }));

@@ -73,17 +73,12 @@
             if (input.selectionDirection === "backward") send(Verb.Select, String(end), String(start));
             else send(Verb.Select, String(start), String(end));
         };
-        // The focus coming shows the selection the model kept, unless a press brings it: the
-        // caret goes where the press lands, and that is reported.
-        let pressed = false;
-        input.addEventListener("focus", () => {
-            if (!pressed) restore();
-        });
-        input.addEventListener("pointerup", () => {
-            pressed = false;
-            reportSelection();
-        });
-        input.addEventListener("pointercancel", () => (pressed = false));
+        // The focus coming shows the selection the model kept. A press that brings it has had
+        // the model's say already (Press, below), and the browser then puts the caret where the
+        // press lands, which is reported; had the field kept the selection it showed last, a
+        // press inside that would collapse it only after the click, and at its start.
+        input.addEventListener("focus", () => restore());
+        input.addEventListener("pointerup", () => reportSelection());
         // A finger's tap into a field without the focus: the page gives the focus itself, as a
         // tap (the model then selects the whole text, for a digit typed to replace the number),
         // and the browser puts no caret where the finger landed. A finger that moves or is held
@@ -113,7 +108,6 @@
         // The model says what a press does to the selection before the browser moves the caret.
         input.addEventListener("pointerdown", (e) => {
             if (e.button !== 0) return;
-            pressed = true;
             send(Verb.Press, e.shiftKey ? "shift" : "");
         });
         // The browser tells the document of a selection moved in a field (a click inside the
