@@ -75,10 +75,22 @@
         };
         // The focus coming shows the selection the model kept. A press that brings it has had
         // the model's say already (Press, below), and the browser then puts the caret where the
-        // press lands, which is reported; had the field kept the selection it showed last, a
-        // press inside that would collapse it only after the click, and at its start.
-        input.addEventListener("focus", () => restore());
-        input.addEventListener("pointerup", () => reportSelection());
+        // press lands, which is reported: the field shows no selection for it to land in (a
+        // press inside one would collapse it only after the click, and at its start), only the
+        // model's for Shift to extend.
+        let pressed = null;
+        input.addEventListener("focus", () => {
+            const s = state();
+            if (!pressed || pressed.shift || !s) return restore();
+            const [start, end, direction] = s.selection;
+            const caret = direction === "backward" ? start : end;
+            input.setSelectionRange(caret, caret);
+        });
+        input.addEventListener("pointerup", () => {
+            pressed = null;
+            reportSelection();
+        });
+        input.addEventListener("pointercancel", () => (pressed = null));
         // A finger's tap into a field without the focus: the page gives the focus itself, as a
         // tap (the model then selects the whole text, for a digit typed to replace the number),
         // and the browser puts no caret where the finger landed. A finger that moves or is held
@@ -108,6 +120,7 @@
         // The model says what a press does to the selection before the browser moves the caret.
         input.addEventListener("pointerdown", (e) => {
             if (e.button !== 0) return;
+            pressed = { shift: e.shiftKey };
             send(Verb.Press, e.shiftKey ? "shift" : "");
         });
         // The browser tells the document of a selection moved in a field (a click inside the
