@@ -3,11 +3,14 @@
 // every binding. The words are the model's own, all of them here, for a translation to find.
 
 #include <string>
+#include <vector>
 
 namespace controls {
 
 class TControl;
 class TSpinEdit;
+class TWinControl;
+struct TResultGroup;
 
 // A field that follows another: "Host IP Address to process, octet 1 follows Network IP in
 // Decimal, octet 1", by the two controls' accessible names.
@@ -33,5 +36,19 @@ struct TSpokenResult {
     bool operator==(const TSpokenResult&) const = default;
 };
 TSpokenResult SpokenResult(const TControl& result);
+
+// One line of what a window's main results read out: a result read alone, by the name of its
+// control, or a named group's one line, its name and its members' values joined by its
+// separator, by the group's name. Lines of one group share its number (from 1, in the order
+// the groups are first met), which is 0 for a result in no group: once one line of a group has
+// changed, all of them are read again.
+struct TResultLine {
+    std::string key, line;
+    int group = 0;
+    bool operator==(const TResultLine&) const = default;
+};
+// The main results that show in the window, in its reading order (TWinControl::ReadingOrder,
+// into each container); a named group stands where its first member does.
+std::vector<TResultLine> ResultLines(const TWinControl& window);
 
 }  // namespace controls

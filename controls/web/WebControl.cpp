@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <utility>
 
 #include "WebColor.h"
@@ -13,7 +12,6 @@
 #include "WebPage.h"
 #include "WebWheel.h"
 #include "controls/Form.h"
-#include "controls/Spoken.h"
 
 namespace controls::web {
 
@@ -42,23 +40,6 @@ std::string WebControl::Changes() {
     return changes;
 }
 
-namespace {
-
-// A main result's group, for the page to read its members together: an id that tells one group
-// from another, its name and separator; null for a result read alone.
-std::string ResultGroupJson(const TResultGroup* group) {
-    static std::map<const TResultGroup*, int> ids;
-    if (!group) return "null";
-    const int id = ids.try_emplace(group, static_cast<int>(ids.size()) + 1).first->second;
-    std::string json = "{\"id\":" + std::to_string(id) + ",\"name\":";
-    AppendJsonString(json, group->name);
-    json += ",\"separator\":";
-    AppendJsonString(json, group->separator);
-    return json + "}";
-}
-
-}  // namespace
-
 TJson WebControl::State() const {
     TJson state;
     // Aligning in a window made very small can leave a control a negative size.
@@ -71,15 +52,9 @@ TJson WebControl::State() const {
         .Add("hint", control_.Hint())
         .Add("label", control_.AccessibleName())
         .Add("mainResult", control_.MainResult())
-        .AddJson("resultGroup", ResultGroupJson(control_.ResultGroup()))
         .Add("color", CssColor(control_.Color()))
         .Add("font", CssFont(control_.Font()))
         .Add("fontColor", CssColor(control_.Font().Color));
-    // A main result as the page reads it out.
-    if (control_.MainResult()) {
-        const TSpokenResult spoken = SpokenResult(control_);
-        state.Add("resultValue", spoken.value).Add("resultLine", spoken.line);
-    }
     if (stack_ >= 0) state.Add("stack", stack_);
     AddState(state);
     return state;

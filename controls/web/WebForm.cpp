@@ -6,6 +6,7 @@
 #include "WebPage.h"
 #include "WebPicture.h"
 #include "controls/SpinEdit.h"
+#include "controls/Spoken.h"
 
 namespace controls::web {
 
@@ -18,6 +19,20 @@ const char* BorderName(TFormBorderStyle style) {
     case TFormBorderStyle::bsSizeable: break;
     }
     return "sizeable";
+}
+
+// The main results the window reads out, in their order: [{key, line, group}, ...].
+std::string ResultLinesJson(const TForm& form) {
+    std::string json = "[";
+    for (const TResultLine& result : ResultLines(form)) {
+        if (json.size() > 1) json += ',';
+        json += "{\"key\":";
+        AppendJsonString(json, result.key);
+        json += ",\"line\":";
+        AppendJsonString(json, result.line);
+        json += ",\"group\":" + std::to_string(result.group) + "}";
+    }
+    return json + "]";
 }
 
 }  // namespace
@@ -48,7 +63,8 @@ void WebForm::AddState(TJson& state) const {
         .AddJson("menuState", form_.Menu() ? MenuStateJson(*form_.Menu()) : "null")
         .Add("clientWidth", std::max(form_.ClientWidth(), 0))
         .Add("clientHeight", std::max(form_.ClientHeight(), 0))
-        .Add("active", WebPage::Current().IdOf(form_.ActiveControl()));
+        .Add("active", WebPage::Current().IdOf(form_.ActiveControl()))
+        .AddJson("results", ResultLinesJson(form_));
     if (Application().MainForm() != &form_ || !form_.Visible()) return;
     // The desktop's layout in the page's viewport: the phone layout where the main window does
     // not fit, else the shift that keeps it in view, the shifted desktop still covering it all.

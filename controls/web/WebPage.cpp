@@ -81,6 +81,9 @@ std::vector<TForm*> WebPage::TakeChanged(std::vector<int>& ids) {
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
         const WebControl* view = Find(id);
         auto* form = view ? const_cast<TForm*>(view->Form()) : nullptr;
+        // What a control shows may change what its window reads out (WebForm's results).
+        const int formId = IdOf(form);
+        if (formId && std::find(ids.begin(), ids.end(), formId) == ids.end()) ids.push_back(formId);
         if (form && form->OnPaint && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
     }
     return forms;

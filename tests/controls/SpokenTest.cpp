@@ -10,6 +10,7 @@
 #include "controls/Edit.h"
 #include "controls/HeadlessPlatform.h"
 #include "controls/Label.h"
+#include "controls/Panel.h"
 #include "controls/SpinEdit.h"
 #include "controls/Spoken.h"
 
@@ -166,4 +167,46 @@ TEST(SpokenResult, IsTheFieldsTextOrElseTheCaptionAfterTheNameIfAny) {
     EXPECT_EQ(controls::SpokenResult(spin).line, "Subnet: 3");
 }
 
+// What a window reads out once a change has settled, and in which order: its reading order into
+// each container, not the order the controls were added in; a hidden result, or one in a hidden
+// container, is not read; a named group is one line where its first member stands, an unnamed
+// one line by line, each group numbered as it is first met.
+TEST(ResultLines, FollowTheReadingOrderWithANamedGroupAsOneLine) {
+    using controls::TLabel;
+    using controls::TResultLine;
+    const controls::TResultGroup mask{"Mask", "."}, counts{"", ""};
+    controls::TPanel window("Window");
+    auto& inner = window.Add<controls::TPanel>("Inner");
+    auto& hidden = window.Add<controls::TPanel>("Hidden");
+    const auto result = [](controls::TWinControl& parent, const char* name, const char* text,
+                           const controls::TResultGroup* group = nullptr) -> TLabel& {
+        auto& label = parent.Add<TLabel>(name);
+        label.SetAccessibleName(name);
+        label.SetCaption(text);
+        label.SetMainResult(true);
+        label.SetResultGroup(group);
+        return label;
+    };
+    TLabel& byte2 = result(inner, "Byte2", "0", &mask);
+    TLabel& byte1 = result(inner, "Byte1", "255", &mask);
+    result(window, "Hosts", "254", &counts);
+    TLabel& networkClass = result(window, "Class", "C");
+    result(window, "Gone", "x").SetVisible(false);
+    result(hidden, "Inside", "y");
+    hidden.SetVisible(false);
+    window.Add<TLabel>("NotAResult").SetCaption("z");
+    result(window, "Subnets", "4", &counts);
+    inner.SetReadingOrder({&byte1, &byte2});
+    window.SetReadingOrder({&networkClass, &inner});
+
+    const std::vector<TResultLine> expected = {
+        {"Class", "Class: C", 0},
+        {"Mask", "Mask: 255.0", 1},
+        {"Hosts", "Hosts: 254", 2},
+        {"Subnets", "Subnets: 4", 2},
+    };
+    EXPECT_EQ(controls::ResultLines(window), expected);
+}
+
 }  // namespace
+

@@ -86,7 +86,7 @@ test('subnet: a number typed key by key is announced once after the pause, with 
 
         await s.type('SubnetBitsSpinEdit', '2');
         await page.waitForFunction(() => window.heard.length > 1, { timeout: 3000 });
-        // In the order the page shows them: the counts above the mask.
+        // In the window's reading order: the counts before the mask.
         assert.match((await heard(page))[1].text, /^Total Subnets: 4\. .*Subnet Mask: 255\.255\.192\.000$/);
     } finally {
         await page.close();

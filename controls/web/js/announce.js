@@ -1,41 +1,25 @@
 "use strict";
 // Reads the window's main results out to a screen reader through a polite live region, once
 // the user's change has settled: not at every key of a number being typed, only after a quiet
-// pause, and only what changed since it last spoke. The model says which controls are main
-// results (mainResult in their state) and which are read together (resultGroup); each is read
-// by the line the model gives it (resultLine: its name and its text), a named group as one
-// line. The results the program shows once it is ready are taken as heard, so start-up says
-// nothing. The model may also say something at once (say): why a key changed nothing.
+// pause, and only what changed since it last spoke. The model gives each window's results as
+// they are read out (results in its state: each line, by a key, in the window's reading order,
+// with its group), and they are read in that order. The results the program shows once it is
+// ready are taken as heard, so start-up says nothing. The model may also say something at once
+// (say): why a key changed nothing.
 (function () {
     const { Desktop, div } = WebControls;
     const quietMs = 700;
     // The desktop's own flush and readiness, which the announcer follows.
     const { showAll, ready } = Desktop.prototype;
 
-    // The main results shown now, in the order the eye reads them, top to bottom and left to
-    // right: each control's line, "name: text", or a named group's one line, its name and its
-    // members' texts in the same order joined by its separator. Each line knows its group.
+    // The results the windows that show read out now, by window and key.
     function results(desktop) {
-        const shown = [];
+        const lines = new Map();
         for (const el of desktop.elements.values()) {
             const s = el.webState;
-            if (!s || !s.mainResult || !el.checkVisibility()) continue;
-            const box = el.getBoundingClientRect();
-            shown.push({ el, s, value: s.resultValue, line: s.resultLine, top: Math.round(box.top), left: box.left });
-        }
-        shown.sort((a, b) => a.top - b.top || a.left - b.left);
-        const lines = new Map();
-        for (const r of shown) {
-            const group = r.s.resultGroup;
-            if (!group || !group.name) {
-                lines.set(r.el.webId, { line: r.line, group: group ? group.id : 0 });
-                continue;
-            }
-            const key = "group " + group.id;
-            const joined = lines.get(key) || { values: [], group: group.id };
-            joined.values.push(r.value);
-            joined.line = group.name + ": " + joined.values.join(group.separator);
-            lines.set(key, joined);
+            if (!s || !s.results || !el.checkVisibility()) continue;
+            // A group is the window's own.
+            for (const r of s.results) lines.set(el.webId + " " + r.key, { line: r.line, group: r.group && el.webId + " " + r.group });
         }
         return lines;
     }
