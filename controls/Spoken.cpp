@@ -74,6 +74,11 @@ TSpokenRange SpokenRange(const TSpinEdit& spin) {
     return {spin.Value(), spin.Value(), kNothingToChoose};
 }
 
+std::string OwnName(const TControl& control) {
+    const std::string name = control.AccessibleName();
+    return name == control.Caption() ? std::string() : name;
+}
+
 TSpokenResult SpokenResult(const TControl& result) {
     const auto* field = dynamic_cast<const TCustomEdit*>(&result);
     std::string value = Stripped(field ? field->Text() : result.Caption());

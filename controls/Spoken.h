@@ -28,6 +28,10 @@ struct TSpokenRange {
 };
 TSpokenRange SpokenRange(const TSpinEdit& spin);
 
+// The name a control is heard by beyond its caption, which names it already: empty where the
+// two are the same, so that a reader hears the caption as it is.
+std::string OwnName(const TControl& control);
+
 // A main result as it is read out: its value, the text it shows (a field's text, else its
 // caption), and its line, the value after the result's name ("Network Class: B"), or the value
 // alone for a result with no name; both without the blanks round them, which are layout.

@@ -3,6 +3,8 @@
 
 #include "WebView.h"
 
+#include "controls/Spoken.h"
+
 #include "WebPicture.h"
 
 namespace controls::web {
@@ -12,6 +14,7 @@ const char* PageKind(const TButton&) { return "button"; }
 void AddState(const TButton& button, TJson& state) {
     const auto* bitButton = dynamic_cast<const TBitBtn*>(&button);
     state.Add("caption", button.Caption())
+        .Add("ownName", OwnName(button))
         .Add("default", button.Default())
         .Add("glyph", bitButton && bitButton->Kind() != TBitBtnKind::bkCustom ? PictureSvg(bitButton->Glyph(), false) : "");
 }

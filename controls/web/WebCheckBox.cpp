@@ -3,6 +3,8 @@
 
 #include "WebView.h"
 
+#include "controls/Spoken.h"
+
 namespace controls::web {
 
 namespace {
@@ -22,7 +24,7 @@ const char* PageKind(const TCheckBox&) { return "checkbox"; }
 
 // The state as aria-checked spells it.
 void AddState(const TCheckBox& box, TJson& state) {
-    state.Add("caption", box.Caption()).Add("checked", StateName(box.State()));
+    state.Add("caption", box.Caption()).Add("ownName", OwnName(box)).Add("checked", StateName(box.State()));
 }
 
 void Input(TCheckBox& box, TWebVerb verb, const std::string&, const std::string&, TApplication& application) {

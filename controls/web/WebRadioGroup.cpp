@@ -6,6 +6,7 @@
 #include "WebView.h"
 
 #include "controls/SpinEdit.h"
+#include "controls/Spoken.h"
 
 namespace controls::web {
 
@@ -19,6 +20,7 @@ void AddState(const TRadioGroup& group, TJson& state) {
         places.insert(places.end(), {r.Left, r.Top, r.Width, r.Height});
     }
     state.Add("caption", group.Caption())
+        .Add("ownName", OwnName(group))
         .Add("items", group.Items())
         .Add("index", group.ItemIndex())
         .Add("focusedItem", group.FocusedItem())

@@ -167,6 +167,27 @@ TEST(SpokenResult, IsTheFieldsTextOrElseTheCaptionAfterTheNameIfAny) {
     EXPECT_EQ(controls::SpokenResult(spin).line, "Subnet: 3");
 }
 
+// A name that only repeats the caption is not given again, so that a reader hears the caption
+// once; a name of its own, or a caption that names nothing, leaves the name to be heard.
+TEST(OwnName, IsTheAccessibleNameUnlessItIsTheCaption) {
+    const struct {
+        const char* caption;
+        const char* name;
+        const char* own;
+    } cases[] = {
+        {"OK", "", ""},
+        {"&Exit", "&Exit", ""},
+        {"X", "Close the window", "Close the window"},
+        {"", "Classes", "Classes"},
+    };
+    for (const auto& c : cases) {
+        controls::TLabel label("Label");
+        label.SetCaption(c.caption);
+        label.SetAccessibleName(c.name);
+        EXPECT_EQ(controls::OwnName(label), c.own) << c.caption << " / " << c.name;
+    }
+}
+
 // What a window reads out once a change has settled, and in which order: its reading order into
 // each container, not the order the controls were added in; a hidden result, or one in a hidden
 // container, is not read; a named group is one line where its first member stands, an unnamed

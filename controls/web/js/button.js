@@ -2,7 +2,7 @@
 // A push button. A click reports a click (Enter and Space are the model's keys); a stock kind
 // shows its glyph, the model's picture, before the caption.
 (function () {
-    const { kinds, make, attr, ownName, text, svg } = WebControls;
+    const { kinds, make, attr, text, svg } = WebControls;
 
     kinds.button = {
         create(desktop, id) {
@@ -20,7 +20,7 @@
             el.classList.toggle("default", s.default);
             el.disabled = !s.enabled;
             // The caption names the button; a name of its own wins.
-            attr(el, "aria-label", ownName(s));
+            attr(el, "aria-label", s.ownName || null);
             // Buttons take their face from the desktop, as on the desktop.
             el.style.backgroundColor = "";
         },

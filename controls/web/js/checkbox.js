@@ -3,7 +3,7 @@
 // which the model refuses while the box is disabled (Space is the model's key); the box shows
 // the state the model then holds.
 (function () {
-    const { kinds, div, attr, ownName, text } = WebControls;
+    const { kinds, div, attr, text } = WebControls;
 
     kinds.checkbox = {
         create(desktop, id) {
@@ -25,7 +25,7 @@
             el.classList.toggle("mixed", s.checked === "mixed");
             attr(el, "aria-checked", s.checked);
             attr(el, "aria-disabled", s.enabled ? null : "true");
-            attr(el, "aria-label", ownName(s));
+            attr(el, "aria-label", s.ownName || null);
             el.tabIndex = s.enabled ? 0 : -1;
             el.style.backgroundColor = "transparent";
         },

@@ -5,7 +5,7 @@
 // keys are the model's (keys.js); the buttons show the item the model then holds. The group is
 // one Tab stop: its selected item, or its first while none is selected.
 (function () {
-    const { kinds, div, resize, delegate, attr, ownName, text, Verb } = WebControls;
+    const { kinds, div, resize, delegate, attr, text, Verb } = WebControls;
 
     function item(i) {
         const el = div("rg-item", { role: "radio", "data-index": i });
@@ -51,7 +51,7 @@
             });
             p.frame.style.top = Math.floor(s.captionHeight / 2) + "px";
             attr(el, "aria-disabled", s.enabled ? null : "true");
-            if (ownName(s)) attr(el, "aria-label", s.label);
+            attr(el, "aria-label", s.ownName || null);
         },
     };
 })();
