@@ -39,9 +39,7 @@ var WebControls = (function () {
             // The desktop is the page's main content, headed, for a screen reader, by the page's
             // title; the heading is not drawn.
             root.setAttribute("role", "main");
-            const heading = make("h1", "page-heading");
-            heading.textContent = document.title;
-            root.prepend(heading);
+            root.prepend(make("h1", "page-heading", {}, document.title));
             // No context menu but the text fields' own (copy, and edits that go through
             // beforeinput like every other): none for the controls, the windows or their menus.
             root.addEventListener("contextmenu", (e) => {
@@ -144,16 +142,18 @@ var WebControls = (function () {
         }
     }
 
-    // A new element of the tag, with its class and its attributes (as attr writes them).
-    function make(tag, className, attributes) {
+    // A new element of the tag, with its class, its attributes (as attr writes them) and its
+    // text, each if given.
+    function make(tag, className, attributes, content) {
         const el = document.createElement(tag);
         if (className) el.className = className;
         for (const name in attributes) attr(el, name, attributes[name]);
+        if (content !== undefined) el.textContent = content;
         return el;
     }
 
-    function div(className, attributes) {
-        return make("div", className, attributes);
+    function div(className, attributes, content) {
+        return make("div", className, attributes, content);
     }
 
     // The children of parent made count in number: the last ones removed, or new ones added,
@@ -186,10 +186,7 @@ var WebControls = (function () {
         // Overlapping siblings that stand in their reading order are stacked as the design
         // added them.
         if (changed(s, before, "stack") && s.stack !== undefined) style.zIndex = s.stack;
-        if (changed(s, before, "hint")) {
-            if (s.hint) el.title = s.hint;
-            else el.removeAttribute("title");
-        }
+        if (changed(s, before, "hint")) attr(el, "title", s.hint || null);
     }
 
     // Whether a field of the state differs from the one shown before (or nothing was shown yet).
@@ -216,11 +213,6 @@ var WebControls = (function () {
             if (changed(s, before, key)) attr(el, table[key], s[key] === "" ? null : s[key]);
     }
 
-    // The name a control has beyond its caption, which names it already: none if the same.
-    function ownName(s) {
-        return s.label && s.label !== s.caption ? s.label : null;
-    }
-
     // A lone text node keeps its node and takes the new text: replacing it would make the page
     // build its layout anew.
     function text(el, value) {
@@ -239,5 +231,5 @@ var WebControls = (function () {
         el.innerHTML = markup;
     }
 
-    return { kinds, Desktop, make, div, resize, delegate, place, changed, attr, attrs, ownName, text, svg };
+    return { kinds, Desktop, make, div, resize, delegate, place, changed, attr, attrs, text, svg };
 })();

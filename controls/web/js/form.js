@@ -9,7 +9,7 @@
 // The window the model turns to (F6 and Ctrl+F6) comes to the front with the focus. A window is
 // moved by its caption bar, or from the keyboard as the model says (Alt+F7, keys.js).
 (function () {
-    const { kinds, Desktop, div, attr, text, svg, Verb, KeyResult } = WebControls;
+    const { kinds, Desktop, make, div, attr, text, svg, Verb, KeyResult } = WebControls;
 
     // In the desktop's own pixels, which a page fitted to a small screen scales (fitDesktop),
     // to whole pixels. The style sheet does the arithmetic, so that showing a window never has
@@ -77,15 +77,9 @@
             el.dataset.form = name;
             el.style.display = "none";
             const caption = div("caption");
-            const icon = div("icon");
-            icon.setAttribute("aria-hidden", "true");
-            const title = div("title");
-            title.id = "title-" + id;
-            const close = document.createElement("button");
-            close.className = "close-box";
-            close.tabIndex = -1;
-            close.setAttribute("aria-label", "Close");
-            close.textContent = "\u2715";
+            const icon = div("icon", { "aria-hidden": "true" });
+            const title = div("title", { id: "title-" + id });
+            const close = make("button", "close-box", { tabindex: -1, "aria-label": "Close" }, "\u2715");
             close.addEventListener("click", () => desktop.input(el.webId, Verb.Close));
             caption.append(icon, title, close);
             // Where a form's menu bar goes, between the caption and the client area.

@@ -18,17 +18,11 @@
                 "data-role": "message-box", role: "alertdialog", "aria-modal": "true", "aria-labelledby": "message-text",
             });
             const caption = div("caption");
-            const title = div("title");
-            title.textContent = top ? top.webState.caption : document.title;
-            caption.appendChild(title);
+            caption.appendChild(div("title", {}, top ? top.webState.caption : document.title));
             const body = div("message-body");
-            const icon = div("message-icon", { "aria-hidden": "true" });
-            icon.textContent = "\u2716";
-            const text = div("message-text", { id: "message-text" });
-            text.textContent = message;
-            body.append(icon, text);
-            const ok = make("button", "message-ok");
-            ok.textContent = "OK";
+            const icon = div("message-icon", { "aria-hidden": "true" }, "\u2716");
+            body.append(icon, div("message-text", { id: "message-text" }, message));
+            const ok = make("button", "message-ok", {}, "OK");
             const close = () => {
                 overlay.remove();
                 this.errorBox = null;

@@ -56,10 +56,8 @@ WebControls.start = function (root, factory, code) {
 
     function showEnded(desktop) {
         endedPanel = WebControls.div("ended", { "data-role": "ended", role: "status" });
-        const message = WebControls.div("ended-text");
-        message.textContent = "The program has ended.";
-        const again = WebControls.make("button");
-        again.textContent = "Start it again";
+        const message = WebControls.div("ended-text", {}, "The program has ended.");
+        const again = WebControls.make("button", "", {}, "Start it again");
         again.addEventListener("click", () => {
             desktop.destroy();
             launch();
