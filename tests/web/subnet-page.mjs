@@ -28,6 +28,21 @@ const keys = {
 };
 const modifiers = { Shift: 'Shift', Ctrl: 'Control', Alt: 'Alt' };
 
+// Runs body(subnet, page) on subnet.html in a browser context of its own, allowed the clipboard,
+// with a DevTools session on the page (subnet.cdp) for the events puppeteer has no call for.
+export async function withSubnetPage(served, body) {
+    const context = await served.browser.createBrowserContext();
+    await context.overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const page = await context.newPage();
+    try {
+        const subnet = await SubnetPage.open(page, served.server.url + 'subnet.html');
+        subnet.cdp = await page.createCDPSession();
+        await body(subnet, page);
+    } finally {
+        await context.close();
+    }
+}
+
 export class SubnetPage {
     constructor(page) {
         this.page = page;

@@ -5,27 +5,19 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servedSite } from './lib/site.mjs';
-import { SubnetPage } from './subnet-page.mjs';
+import { withSubnetPage } from './subnet-page.mjs';
 
 const served = servedSite();
 
-async function withSubnet(body) {
-    const context = await served.browser.createBrowserContext();
-    await context.overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    const page = await context.newPage();
-    try {
-        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
-        s.cdp = await page.createCDPSession();
-        // The kinds of input event the field was asked for, for each edit to show its road.
+// The kinds of input event the field was asked for, for each edit to show its road.
+const withSubnet = (body) =>
+    withSubnetPage(served, async (s, page) => {
         await page.evaluate(() => {
             window.inputTypes = [];
             document.addEventListener('beforeinput', (e) => window.inputTypes.push(e.inputType), true);
         });
         await body(s, page);
-    } finally {
-        await context.close();
-    }
-}
+    });
 
 // An editing command of the browser's own, on a key the model has no name for, so that the
 // browser carries it out (and asks the field first) as it does for an on-screen keyboard's.

@@ -5,22 +5,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servedSite } from './lib/site.mjs';
-import { SubnetPage } from './subnet-page.mjs';
+import { withSubnetPage } from './subnet-page.mjs';
 
 const served = servedSite();
 
-async function withSubnet(body) {
-    const context = await served.browser.createBrowserContext();
-    await context.overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    const page = await context.newPage();
-    try {
-        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
-        s.cdp = await page.createCDPSession();
-        await body(s, page);
-    } finally {
-        await context.close();
-    }
-}
+const withSubnet = (body) => withSubnetPage(served, body);
 
 const field = (s, name) =>
     s.page.$eval(`[data-control="${name}"] input`, (input) => ({ text: input.value, caret: input.selectionStart }));
