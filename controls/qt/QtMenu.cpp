@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "QtSharedStyle.h"
+
 namespace controls::qt {
 
 namespace {
@@ -26,14 +28,7 @@ public:
 };
 
 // One for every menu, going with the application.
-QStyle* MenusStyle() {
-    auto* style = qApp->findChild<MenuStyle*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!style) {
-        style = new MenuStyle(QApplication::style()->name());
-        style->setParent(qApp);
-    }
-    return style;
-}
+QStyle* MenusStyle() { return SharedStyle<MenuStyle>("menu-space"); }
 
 // Bar is a QMenuBar or a QMenu: both add menus, actions and separators alike.
 template <class Bar>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "QtColor.h"
+#include "QtSharedStyle.h"
 #include "controls/Repeat.h"
 #include "controls/Spoken.h"
 
@@ -26,14 +27,7 @@ public:
 };
 
 // One for every spin box, going with the application.
-QStyle* SpinBoxStyle() {
-    auto* style = qApp->findChild<RepeatStyle*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!style) {
-        style = new RepeatStyle(QApplication::style()->name());
-        style->setParent(qApp);
-    }
-    return style;
-}
+QStyle* SpinBoxStyle() { return SharedStyle<RepeatStyle>("spin-box-repeat"); }
 
 }  // namespace
 

@@ -7,12 +7,14 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
 
 #include "TestBed.h"
 #include "controls/Repeat.h"
+#include "controls/qt/QtMenu.h"
 
 namespace testbed {
 namespace {
@@ -30,6 +32,21 @@ TEST_F(SpinEditWidget, AHeldButtonRepeatsOnTheModelsTimes) {
     const auto* proxy = qobject_cast<const QProxyStyle*>(spin.style());
     ASSERT_NE(proxy, nullptr);
     EXPECT_EQ(proxy->baseStyle()->name(), QApplication::style()->name()) << "the look stays the application's";
+}
+
+// The spin boxes' repeat and the menus' Space are each a style of their own, shared: a menu made
+// after a spin box takes the menus' (and a spin box after a menu the spin boxes'), not the other.
+TEST_F(SpinEditWidget, SpinBoxesAndMenusEachKeepTheirOwnStyle) {
+    auto& spin = Widget<QAbstractSpinBox>("Octet");
+    TMainMenu menu("Menu");
+    menu.Items().Add("File1", "File").Add("Exit1", "Exit");
+    QWidget parent;
+    QMenuBar* bar = qt::BuildMenuBar(menu, application, &parent);
+    auto* popup = bar->actions().front()->menu();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->style(), spin.style());
+    EXPECT_EQ(popup->style()->styleHint(QStyle::SH_Menu_SpaceActivatesItem, nullptr, popup), 1);
+    EXPECT_EQ(spin.style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, &spin), controls::kRepeatIntervalMs);
 }
 
 TEST_F(SpinEditWidget, FiltersTypedKeysByTheModelsRule) {
