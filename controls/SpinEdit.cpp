@@ -69,11 +69,19 @@ void TSpinEdit::Tally(std::size_t at, std::size_t count, int sign) {
         if (Misplaced(text[i - 1], text[i])) counts_.misplaced += sign;
 }
 
+std::optional<int> TSpinEdit::Number() const {
+    if (readOf_ != TextVersion()) {
+        read_ = ReadNumber();
+        readOf_ = TextVersion();
+    }
+    return read_;
+}
+
 // With nothing out of place and no other byte, the text is blanks, at most one sign, then
 // digits: a number when it ends in a digit. Its value is in its last ten digits when they hold
 // all of its nonzero ones; a number with more than ten digits after its leading zeros does not
 // fit 32 bits.
-std::optional<int> TSpinEdit::Number() const {
+std::optional<int> TSpinEdit::ReadNumber() const {
     const std::string& text = Text();
     if (counts_.others != 0 || counts_.signs > 1 || counts_.misplaced != 0 || text.empty() ||
         KindOf(text.back()) == TByteKind::Blank || KindOf(text.back()) == TByteKind::Sign)

@@ -73,6 +73,11 @@ private:
     // digit, a sign after a sign or a digit). Bytes [at, at + count) and the pairs they are
     // part of are counted in (+1) or out (-1).
     void Tally(std::size_t at, std::size_t count, int sign);
+    std::optional<int> ReadNumber() const;
+    // The last reading and the text's version it was of: handlers read a field many times
+    // between two changes of its text.
+    mutable unsigned long long readOf_ = ~0ULL;
+    mutable std::optional<int> read_;
     struct Counts {
         long long blanks = 0, signs = 0, zeros = 0, digits = 0, others = 0, misplaced = 0;
     } counts_;
