@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::HandlerNesting nesting(application);
     fuzz::ModelSession session(application, program.applyLink);
     fuzz::Checker check;
+    fuzz::ModelMemory memory;
     fuzz::FuzzInput input(data, size);
-    int actions = 0;
+    int actions = 0, checked = 0;
     fuzz::PlayInput(platform, input,
                     {.act =
                          [&](fuzz::FuzzInput& in) {
@@ -54,12 +55,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          },
                      .checked =
                          [&](int action) {
+                             checked = action;
                              check.violations.clear();
-                             fuzz::CheckModel(session.targets, check);
+                             fuzz::CheckModel(session.targets, memory, check);
+                             fuzz::CheckAnnounced(platform.announced, check);
+                             fuzz::CheckViewport(session.viewport, check);
                              program.check(check);
                              fuzz::Require(check.violations, platform.errors, nesting.TakeDeepest(),
                                            program.mostNesting, action);
                          },
                      .close = program.closeModal});
+    check.violations.clear();
+    fuzz::CheckSpoken(session.targets, check);
+    program.checkEnd(check);
+    fuzz::Require(check.violations, platform.errors, 0, program.mostNesting, checked);
     return 0;
 }

@@ -20,6 +20,8 @@ struct FuzzedProgram {
     void (*applyLink)(std::string_view link);
     // The rules of the program's windows.
     void (*check)(Checker& check);
+    // What is checked once the input has run out: the window's link, worth its parse only there.
+    void (*checkEnd)(Checker& check);
     int mostNesting;
 };
 

@@ -23,6 +23,7 @@ namespace {
 void Collect(ModelTargets& t, TForm& form, const TWinControl& parent) {
     for (const auto& child : parent.Controls()) {
         const ControlKind kind = KindOf(*child);
+        t.spoken.push_back(child.get());
         if (!kind.winControl) continue;
         auto* c = static_cast<TWinControl*>(child.get());
         t.controls.push_back(c);
@@ -172,6 +173,15 @@ void WindowAction(FuzzInput& in, ModelSession& s) {
     case WindowAct::Deactivate: app.Dispatch([&] { app.Activate(nullptr); }); break;
     // The window system paints a window whatever covers it.
     case WindowAct::Paint: app.Dispatch([&] { form->Repaint(); }); break;
+    // The page asks at any size a browser's window can take, the window shown or not.
+    case WindowAct::Viewport: {
+        const int width = Side(in), height = Side(in);
+        const TRect bounds = form->BoundsRect();
+        const bool designed = form->Position() == TPosition::poDesigned;
+        s.viewport = ModelSession::Viewport{bounds, designed, width, height,
+                                            TForm::FitInViewport(bounds, designed, width, height)};
+        break;
+    }
     case WindowAct::Count: break;
     }
 }

@@ -8,6 +8,7 @@
 // same spelling, for the seed corpus.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 
 #include "FuzzInput.h"
 #include "controls/Application.h"
+#include "controls/Form.h"
 #include "controls/LinkFollower.h"
 
 namespace controls {
@@ -64,7 +66,8 @@ enum class MenuAct : std::uint8_t { PressTitle, PointTitle, PointItem, ClickItem
 // Placed by the window system (left, top), size by the user (width, height), the close box,
 // turned to by the window system, another program turned to, painted, dragged by its caption
 // bar (left, top), the pointer pressed in it (ending a keyboard move), the desktop's work area
-// for every window (left, top, width, height), or none (the window system places them).
+// for every window (left, top, width, height), or none (the window system places them), or the
+// page's viewport (width, height), of which the model decides whether the window fits.
 enum class WindowAct : std::uint8_t {
     PlacedAt,
     SizeByUser,
@@ -76,6 +79,7 @@ enum class WindowAct : std::uint8_t {
     Press,
     Desktop,
     NoDesktop,
+    Viewport,
     Count
 };
 
@@ -88,6 +92,7 @@ struct ModelTargets {
     controls::TApplication& application;
     std::vector<controls::TForm*> forms;
     std::vector<controls::TWinControl*> controls;  // every control of every form
+    std::vector<controls::TControl*> spoken;       // those and the labels: what a screen reader is told of
     std::vector<controls::TCustomEdit*> edits;
     std::vector<controls::TSpinEdit*> spins;
     std::vector<controls::TScrollBar*> bars;
@@ -113,6 +118,15 @@ struct ModelSession {
     ModelTargets targets;
     controls::TLinkFollower follower;
     std::string clipboard;
+    // The last viewport the page told of, with the window's bounds then and what the model made
+    // of them, for the checks after the action.
+    struct Viewport {
+        controls::TRect bounds;
+        bool designed = false;
+        int width = 0, height = 0;
+        controls::TForm::TViewportFit fit;
+    };
+    std::optional<Viewport> viewport;
 };
 
 // Decodes one action and hands it to the model through TApplication::Dispatch, as a binding does.

@@ -1,7 +1,9 @@
 #include "ModelInvariants.h"
 
+#include <algorithm>
 #include <cstddef>
 
+#include "KindOf.h"
 #include "controls/Edit.h"
 #include "controls/SpinEdit.h"
 #include "controls/Spoken.h"
@@ -29,6 +31,26 @@ bool Enabled(const TControl& control) {
     return true;
 }
 
+// What a reader calls a control with no name of its own: a button by its caption, a notebook by
+// its shown page's tab.
+const std::string& CalledBy(const TControl& control, const ControlKind& kind) {
+    if (kind.notebook) {
+        const auto& notebook = static_cast<const TTabbedNotebook&>(control);
+        const int page = notebook.PageIndex();
+        if (page >= 0 && page < notebook.PageCount()) return notebook.Page(page).Caption();
+    }
+    return control.Caption();
+}
+
+void CheckSpokenName(const TControl& control, Checker& check) {
+    const std::string name = control.AccessibleName();
+    check.Expect(ScanText(name).valid, control.Name(), "'s spoken name is valid UTF-8");
+    const ControlKind kind = KindOf(control);
+    if (kind.winControl && static_cast<const TWinControl&>(control).CanFocus())
+        check.Expect(!name.empty() || !CalledBy(control, kind).empty(), control.Name(),
+                     " takes the focus and has a name to be called by");
+}
+
 }  // namespace
 
 TextScan ScanText(std::string_view text) {
@@ -54,9 +76,13 @@ TextScan ScanText(std::string_view text) {
     return scan;
 }
 
-void CheckModel(const ModelTargets& t, Checker& check) {
-    for (const TCustomEdit* edit : t.edits) {
-        const TextScan scan = ScanText(edit->Text());
+void CheckModel(const ModelTargets& t, ModelMemory& memory, Checker& check) {
+    memory.edits.resize(t.edits.size());
+    for (std::size_t i = 0; i < t.edits.size(); ++i) {
+        const TCustomEdit* edit = t.edits[i];
+        ModelMemory::Scanned& last = memory.edits[i];
+        if (last.version != edit->TextVersion()) last = {edit->TextVersion(), ScanText(edit->Text())};
+        const TextScan& scan = last.scan;
         check.Expect(scan.valid, edit->Name(), "'s text is valid UTF-8");
         check.Expect(!scan.lineBreak && !scan.control, edit->Name(),
                      "'s one line holds no line break or control character");
@@ -65,10 +91,16 @@ void CheckModel(const ModelTargets& t, Checker& check) {
         check.Expect(within, edit->Name(), "'s selection lies within its text");
     }
     const TApplication& app = t.application;
-    for (const TForm* form : t.forms) {
+    memory.focus.resize(t.forms.size());
+    for (std::size_t index = 0; index < t.forms.size(); ++index) {
+        const TForm* form = t.forms[index];
         if (!form->Showing()) continue;
+        check.Expect(ScanText(form->Caption()).valid, form->Name(), "'s title is valid UTF-8");
         const TWinControl* focus = form->ActiveControl();
         if (!focus) continue;
+        // What a reader says as the focus arrives.
+        if (memory.focus[index] != focus) CheckSpokenName(*focus, check);
+        memory.focus[index] = focus;
         check.Expect(t.FormOf(*focus) == form, form->Name(), "'s focus is on a control of its own");
         check.Expect(focus->CanFocus() && Enabled(*focus), form->Name(), "'s focus is on a control that can take it, ",
                      focus->Name());
@@ -80,11 +112,47 @@ void CheckModel(const ModelTargets& t, Checker& check) {
         const TSpokenRange range = SpokenRange(*spin);
         check.Expect(range.min <= range.max && (range.description.empty() || range.min == spin->Value()),
                      spin->Name(), "'s range is told with its minimum not above its maximum");
+        check.Expect(ScanText(range.description).valid, spin->Name(), "'s range is described in valid UTF-8");
         const TForm* form = t.FormOf(*spin);
         if (form && form->ActiveControl() == spin) continue;
         check.Expect(ParseInt32(spin->Text()) == spin->Value(), spin->Name(),
                      " without the focus shows the value the program reads");
     }
+}
+
+void CheckSpoken(const ModelTargets& t, Checker& check) {
+    for (const TControl* control : t.spoken) {
+        if (!control->Showing()) continue;
+        CheckSpokenName(*control, check);
+        if (control->MainResult())
+            check.Expect(ScanText(SpokenResult(*control).line).valid, control->Name(),
+                         "'s result is read out in valid UTF-8");
+    }
+}
+
+void CheckViewport(std::optional<ModelSession::Viewport>& viewport, Checker& check) {
+    if (!viewport) return;
+    const ModelSession::Viewport v = *viewport;
+    viewport.reset();
+    constexpr int m = TForm::kViewportMargin;
+    const int w = std::max(1, v.bounds.Width), h = std::max(1, v.bounds.Height);
+    const bool room = w <= v.width - 2 * m && h <= v.height - 2 * m;
+    check.Expect(v.fit.Fits == room, "a window fits a viewport exactly when it has room with the margin");
+    if (!v.fit.Fits || !v.designed) {
+        check.Expect(v.fit.ShiftX == 0 && v.fit.ShiftY == 0, "only a designed window that fits is shifted");
+        return;
+    }
+    const auto along = [&](int start, int side, int size, int shift) {
+        return shift <= 0 && start + shift + side <= size - m && start + shift >= std::min(start, m);
+    };
+    check.Expect(along(v.bounds.Left, w, v.width, v.fit.ShiftX) && along(v.bounds.Top, h, v.height, v.fit.ShiftY),
+                 "a designed window is shifted left and up into the viewport, the margin inside");
+}
+
+void CheckAnnounced(std::vector<std::string>& announced, Checker& check) {
+    for (const std::string& text : announced)
+        check.Expect(!text.empty() && ScanText(text).valid, "an announcement is valid UTF-8 and says something");
+    announced.clear();
 }
 
 }  // namespace fuzz

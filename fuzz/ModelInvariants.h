@@ -4,10 +4,15 @@
 // and no control character (every edit of these programs has one line); the focus of every
 // shown window is on a control of its own that can take it, and while a modal form shows no
 // other window is active; a spin edit without the focus shows, as a number, the value the
-// program reads from it.
+// program reads from it. What a screen reader is told (the focused control's name, a range's
+// description, each announcement made) is valid UTF-8, an announcement not empty, and a control
+// that can take the focus has a name to be called by.
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Checker.h"
 #include "ModelActions.h"
@@ -25,6 +30,31 @@ struct TextScan {
 };
 TextScan ScanText(std::string_view text);
 
-void CheckModel(const ModelTargets& targets, Checker& check);
+// What a screen reader can be told of every shown control, its name and a main result's line,
+// valid UTF-8 and a name for each that can take the focus: worth its cost once an input has run
+// out, as they come from captions the program writes and from the fields' texts, which are
+// checked after every action.
+void CheckSpoken(const ModelTargets& targets, Checker& check);
+
+// What the checks keep of one run between actions: each edit's last scan, by the text's version,
+// since most actions change no text.
+struct ModelMemory {
+    struct Scanned {
+        unsigned long long version = ~0ULL;
+        TextScan scan;
+    };
+    std::vector<Scanned> edits;
+    // Each form's focus as last checked, whose name is checked again only when it moves.
+    std::vector<const controls::TWinControl*> focus;
+};
+
+void CheckModel(const ModelTargets& targets, ModelMemory& memory, Checker& check);
+// What the model made of the page's last viewport, which it takes: a window fits only with the
+// margin round it; a designed one that fits is shifted left and up only, to end the margin inside
+// the viewport and to start no nearer its edge than the margin or where it stood; nothing else
+// is shifted.
+void CheckViewport(std::optional<ModelSession::Viewport>& viewport, Checker& check);
+// The announcements made since the last check, which it takes.
+void CheckAnnounced(std::vector<std::string>& announced, Checker& check);
 
 }  // namespace fuzz

@@ -11,5 +11,6 @@ const fuzz::FuzzedProgram fuzz::kFuzzedProgram{
     .closeModal = nullptr,
     .applyLink = [](std::string_view link) { ApplyLink(*Snform, link); },
     .check = [](fuzz::Checker& check) { fuzz::CheckSlider(*Snform, check); },
+    .checkEnd = [](fuzz::Checker& check) { fuzz::CheckSliderLink(*Snform, check); },
     .mostNesting = fuzz::kSliderMostNesting,
 };

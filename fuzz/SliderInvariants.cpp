@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <bitset>
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "Checker.h"
+#include "controls/LinkText.h"
+#include "subnetslider/Link.h"
 
 using controls::TLabel;
 using controls::TScrollBar;
@@ -142,6 +147,27 @@ void CheckSlider(const TSnform& form, Checker& check) {
         CheckPortions(form, rule, check);
     }
     check.Expect(form.Width() >= 500 && form.Height() >= 350, "the window is at least 500 x 350");
+}
+
+}  // namespace fuzz
+
+namespace fuzz {
+
+void CheckSliderLink(const TSnform& form, Checker& check) {
+    const std::string link = LinkOf(form);
+    const controls::TLinkFields fields = controls::ParseLinkFields(link);
+    const std::array<int, 4> ip = {form.FirstOctet->Position(), form.SecondOctet->Position(),
+                                   form.thirdoctet->Position(), form.FourthOctet->Position()};
+    check.Expect(controls::LinkAddress(fields, "ip") == ip, "the link ", link, " gives the address the bars show");
+    constexpr int kPrefixes[] = {8, 16, 24};
+    const int item = form.ClassSelect->ItemIndex();
+    const std::optional<int> prefix = item >= 0 && item <= 2 ? std::optional<int>(kPrefixes[item]) : std::nullopt;
+    check.Expect(controls::LinkNumber(fields, "class") == prefix, "the link ", link, " gives the class selected");
+    const bool subnetted = form.Subnetted->State() == TCheckBoxState::cbChecked;
+    check.Expect(controls::LinkNumber(fields, "subnetted") == (subnetted ? 1 : 0) &&
+                     controls::LinkNumber(fields, "bits") ==
+                         (subnetted ? std::optional<int>(form.BorrowedBits->Position()) : std::nullopt),
+                 "the link ", link, " gives the check box and, while it is checked, the borrowed bits");
 }
 
 }  // namespace fuzz

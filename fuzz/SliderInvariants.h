@@ -18,5 +18,7 @@ inline constexpr int kSliderMostNesting = 4;
 std::vector<std::string> SliderViolations(const TSnform& form);
 // The same rules, added to a checker.
 void CheckSlider(const TSnform& form, Checker& check);
+// The window's link, read back, gives the window's own address, class and borrowed bits.
+void CheckSliderLink(const TSnform& form, Checker& check);
 
 }  // namespace fuzz

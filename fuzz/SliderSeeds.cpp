@@ -67,6 +67,8 @@ std::vector<Seed> SliderSeeds() {
             .Menu(f, MenuAct::ClickItem, kHelpMenu, 1)
             .Click(*BriefHelp->Button1)
             .Window(*aboutform, WindowAct::Close)
+            .Window(f, WindowAct::Viewport, {360, 700})
+            .Window(f, WindowAct::Viewport, {1280, 900})
             .Window(f, WindowAct::SizeByUser, {300, 200})
             .Window(f, WindowAct::Desktop, {0, 0, 800, 600})
             .Key(TKey::vkF7, kAlt)

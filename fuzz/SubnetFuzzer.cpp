@@ -13,5 +13,6 @@ const fuzz::FuzzedProgram fuzz::kFuzzedProgram{
     .closeModal = [](controls::TForm&) { AboutBox->Application().Dispatch([] { AboutBox->OKButton->Click(); }); },
     .applyLink = [](std::string_view link) { ApplyLink(*SubnetForm, link); },
     .check = [](fuzz::Checker& check) { fuzz::CheckSubnet(*SubnetForm, check); },
+    .checkEnd = [](fuzz::Checker& check) { fuzz::CheckSubnetLink(*SubnetForm, check); },
     .mostNesting = fuzz::kSubnetMostNesting,
 };

@@ -9,7 +9,9 @@
 #include "Checker.h"
 #include "SubnetArithmetic.h"
 #include "SubnetDetailsInvariants.h"
+#include "controls/LinkText.h"
 #include "subnet/About.h"
+#include "subnet/Link.h"
 
 using controls::TSpinEdit;
 
@@ -158,6 +160,30 @@ void CheckSubnet(const TSubnetForm& form, Checker& check) {
     CheckHost(form, check);
     CheckSubnetDetails(form, check);
     CheckAboutBox(check);
+}
+
+}  // namespace fuzz
+
+namespace fuzz {
+
+void CheckSubnetLink(const TSubnetForm& form, Checker& check) {
+    const std::string link = LinkOf(form);
+    const controls::TLinkFields fields = controls::ParseLinkFields(link);
+    const auto values = [](const TSpinEdit* a, const TSpinEdit* b, const TSpinEdit* c, const TSpinEdit* d) {
+        return std::array<int, 4>{a->Value(), b->Value(), c->Value(), d->Value()};
+    };
+    check.Expect(controls::LinkAddress(fields, "net") ==
+                     values(form.IPSpinEdit1, form.IPSpinEdit2, form.IPSpinEdit3, form.IPSpinEdit4),
+                 "the link ", link, " gives the network the window shows");
+    check.Expect(controls::LinkAddress(fields, "host") ==
+                     values(form.HostSpinEdit1, form.HostSpinEdit2, form.HostSpinEdit3, form.HostSpinEdit4),
+                 "the link ", link, " gives the host the window shows");
+    check.Expect(controls::LinkNumber(fields, "bits") == form.SubnetBitsSpinEdit->Value() &&
+                     controls::LinkNumber(fields, "subnet") == form.SelectASubnetSpinEdit->Value(),
+                 "the link ", link, " gives the subnet bits and the subnet the window shows");
+    const auto page = fields.find("page");
+    const char* shown = form.TabbedNotebook1->PageIndex() == 0 ? "main" : "details";
+    check.Expect(page != fields.end() && page->second == shown, "the link ", link, " names the page shown");
 }
 
 }  // namespace fuzz

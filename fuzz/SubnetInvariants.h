@@ -18,5 +18,7 @@ inline constexpr int kSubnetMostNesting = 8;
 std::vector<std::string> SubnetViolations(const TSubnetForm& form);
 // The same rules, added to a checker.
 void CheckSubnet(const TSubnetForm& form, Checker& check);
+// The window's link, read back, gives the window's own figures and page.
+void CheckSubnetLink(const TSubnetForm& form, Checker& check);
 
 }  // namespace fuzz

@@ -126,8 +126,12 @@ std::vector<Seed> SubnetSeeds() {
             .Paste("\xED\xA0\x80")
             .EditText("3\xE2\x80\x8F", 9)
             .Text("\xF0\x9F"),
-        // The window sized and moved, turned from and to, painted, and the notebook's keys and wheel.
+        // The window sized and moved, turned from and to, painted, and the notebook's keys and wheel;
+        // viewports it fits, fits only shifted, and does not fit.
         script()
+            .Window(f, WindowAct::Viewport, {1024, 768})
+            .Window(f, WindowAct::Viewport, {500, 420})
+            .Window(f, WindowAct::Viewport, {320, 640})
             .Window(f, WindowAct::SizeByUser, {10, 10})
             .Window(f, WindowAct::PlacedAt, {-20, 30})
             .Window(f, WindowAct::Desktop, {0, 0, 1024, 768})

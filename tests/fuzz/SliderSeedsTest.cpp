@@ -26,6 +26,7 @@ public:
         application.Run();
         fuzz::ModelSession session(application, [](std::string_view link) { ApplyLink(*Snform, link); });
         fuzz::FuzzInput input(seed.data(), seed.size());
+        fuzz::ModelMemory memory;
         fuzz::PlayInput(platform, input,
                         {.act = [&](fuzz::FuzzInput& in) {
                              fuzz::FuzzInput peek = in;
@@ -34,10 +35,16 @@ public:
                          },
                          .checked = [&](int) {
                              fuzz::Checker check;
-                             fuzz::CheckModel(session.targets, check);
+                             fuzz::CheckModel(session.targets, memory, check);
+                             fuzz::CheckAnnounced(platform.announced, check);
+                             fuzz::CheckViewport(session.viewport, check);
                              fuzz::CheckSlider(*Snform, check);
                              for (const auto& v : check.violations) broken.push_back(v);
                          }});
+        fuzz::Checker end;
+        fuzz::CheckSpoken(session.targets, end);
+        fuzz::CheckSliderLink(*Snform, end);
+        broken.insert(broken.end(), end.violations.begin(), end.violations.end());
     }
     TSnform& f() const { return *Snform; }
 

@@ -27,6 +27,7 @@ public:
         application.Run();
         fuzz::ModelSession session(application, [](std::string_view link) { ApplyLink(*SubnetForm, link); });
         fuzz::FuzzInput input(seed.data(), seed.size());
+        fuzz::ModelMemory memory;
         fuzz::PlayInput(platform, input,
                         {.act = [&](fuzz::FuzzInput& in) {
                              fuzz::FuzzInput peek = in;
@@ -36,11 +37,17 @@ public:
                          .checked =
                              [&](int) {
                                  fuzz::Checker check;
-                                 fuzz::CheckModel(session.targets, check);
+                                 fuzz::CheckModel(session.targets, memory, check);
+                                 fuzz::CheckAnnounced(platform.announced, check);
+                                 fuzz::CheckViewport(session.viewport, check);
                                  fuzz::CheckSubnet(*SubnetForm, check);
                                  for (const auto& v : check.violations) broken.push_back(v);
                              },
                          .close = [](controls::TForm&) { AboutBox->OKButton->Click(); }});
+        fuzz::Checker end;
+        fuzz::CheckSpoken(session.targets, end);
+        fuzz::CheckSubnetLink(*SubnetForm, end);
+        broken.insert(broken.end(), end.violations.begin(), end.violations.end());
     }
     TSubnetForm& form() const { return *SubnetForm; }
 
