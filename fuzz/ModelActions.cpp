@@ -128,6 +128,7 @@ void MenuAction(FuzzInput& in, ModelSession& s) {
         case MenuAct::ClickItem: bar.ClickItem(menu, item); break;
         case MenuAct::OpenTitle: bar.OpenTitle(menu); break;
         case MenuAct::Leave: bar.Leave(); break;
+        case MenuAct::PressOutside: bar.PressOutside(); break;
         case MenuAct::Count: break;
         }
     });

@@ -62,7 +62,8 @@ enum class BarAct : std::uint8_t {
     LineBack, LineOn, PageBack, PageOn, Track, Drag,
     Press, Touch, Slide, SlideAcross, Repeat, Release, Cancel, Count
 };
-enum class MenuAct : std::uint8_t { PressTitle, PointTitle, PointItem, ClickItem, OpenTitle, Leave, Count };
+// PressOutside: the pointer pressed anywhere but on the bar and its open menu.
+enum class MenuAct : std::uint8_t { PressTitle, PointTitle, PointItem, ClickItem, OpenTitle, Leave, PressOutside, Count };
 // Placed by the window system (left, top), size by the user (width, height), the close box,
 // turned to by the window system, another program turned to, painted, dragged by its caption
 // bar (left, top), the pointer pressed in it (ending a keyboard move), the desktop's work area

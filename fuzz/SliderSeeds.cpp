@@ -131,6 +131,7 @@ std::vector<Seed> SliderSeeds() {
             .Menu(f, MenuAct::OpenTitle, kFileMenu)
             .Menu(f, MenuAct::Leave)
             .Key(TKey::vkF10)
+            .Menu(f, MenuAct::PressOutside)
             .Key(TKey::vkEscape)
             .Key(TKey::vkEscape),
         // Links, whole and broken, and the window sized by the user.
