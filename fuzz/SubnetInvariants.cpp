@@ -1,10 +1,10 @@
 #include "SubnetInvariants.h"
 
 #include <algorithm>
-#include <bitset>
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
+#include <string_view>
 
 #include "Checker.h"
 #include "SubnetArithmetic.h"
@@ -21,11 +21,18 @@ namespace {
 
 bool IsOctet(int v) { return v >= 0 && v <= 255; }
 
-std::string Binary(int o1, int o2, int o3, int o4) {
-    std::string text;
+// Four octets in binary, each followed by a space; on the stack, as it is compared after every
+// action.
+struct BinaryText {
+    std::array<char, 36> chars;
+    operator std::string_view() const { return {chars.data(), chars.size()}; }
+};
+BinaryText Binary(int o1, int o2, int o3, int o4) {
+    BinaryText text;
+    std::size_t at = 0;
     for (int o : {o1, o2, o3, o4}) {
-        for (int bit = 7; bit >= 0; --bit) text += (o >> bit & 1) != 0 ? '1' : '0';
-        text += ' ';
+        for (int bit = 7; bit >= 0; --bit) text.chars[at++] = (o >> bit & 1) != 0 ? '1' : '0';
+        text.chars[at++] = ' ';
     }
     return text;
 }
@@ -38,28 +45,30 @@ bool SpacedLikeAMask(const std::string& text) {
     return true;
 }
 
-std::string DottedOf(const std::string& mask) {
-    std::string bits = mask;
-    std::erase(bits, ' ');
-    std::string dotted;
+// A mask text (SpacedLikeAMask) in dotted decimal, each group of three digits.
+std::array<char, 15> DottedOf(const std::string& mask) {
+    std::array<char, 15> dotted;
     for (std::size_t k = 0; k < 4; ++k) {
-        char group[4];
-        const auto value = std::bitset<8>(bits.substr(8 * k, 8)).to_ulong();
-        std::snprintf(group, sizeof group, "%03lu", value);
-        dotted += std::string(k ? "." : "") + group;
+        int value = 0;
+        for (std::size_t i = 9 * k; i < 9 * k + 8; ++i) value = value * 2 + (mask[i] == '1');
+        char* group = dotted.data() + 4 * k;
+        group[0] = static_cast<char>('0' + value / 100);
+        group[1] = static_cast<char>('0' + value / 10 % 10);
+        group[2] = static_cast<char>('0' + value % 10);
+        if (k < 3) group[3] = '.';
     }
     return dotted;
 }
 
 void CheckNetwork(const TSubnetForm& f, Checker& check) {
     const char letter = ClassOf(f.IPSpinEdit1->Value());
-    check.Expect(f.NetworkClassEdit->Text() == std::string(1, letter), "NetworkClassEdit shows the class of IPSpinEdit1");
+    check.Expect(f.NetworkClassEdit->Text() == std::string_view(&letter, 1), "NetworkClassEdit shows the class of IPSpinEdit1");
     check.Expect(f.SubnetBitsSpinEdit->MaxValue() == MostSubnetBits(letter), "the subnet bits' maximum is the class's");
     check.Expect(f.SubnetBitsAvailableEdit->Text() == std::to_string(f.SubnetBitsSpinEdit->MaxValue()),
                  "SubnetBitsAvailableEdit shows the maximum of SubnetBitsSpinEdit");
     const int o[] = {f.IPSpinEdit1->Value(), f.IPSpinEdit2->Value(), f.IPSpinEdit3->Value(), f.IPSpinEdit4->Value()};
     if (std::all_of(std::begin(o), std::end(o), IsOctet))
-        check.Expect(f.NetworkIPInBinaryEdit->Text() == Binary(o[0], o[1], o[2], o[3]),
+        check.Expect(f.NetworkIPInBinaryEdit->Text() == std::string_view(Binary(o[0], o[1], o[2], o[3])),
                      "NetworkIPInBinaryEdit shows the network octets");
 }
 
@@ -68,7 +77,9 @@ void CheckCountsAndMask(const TSubnetForm& f, Checker& check) {
     check.Expect(SpacedLikeAMask(mask) && mask.find_first_not_of("01 ") == std::string::npos,
                  "the mask text is 35 characters of 0, 1 and spaces between the groups");
     if (!SpacedLikeAMask(mask)) return;
-    check.Expect(f.SubnetMaskEdit->Text() == DottedOf(mask), "SubnetMaskEdit is the mask text in dotted decimal");
+    const std::array<char, 15> dotted = DottedOf(mask);
+    check.Expect(f.SubnetMaskEdit->Text() == std::string_view(dotted.data(), dotted.size()),
+                 "SubnetMaskEdit is the mask text in dotted decimal");
 
     // The counts and the mask go by the bits as read, typed out of range or not; a mask has no
     // more ones than the class allows, nor fewer than the class's own.
@@ -76,9 +87,10 @@ void CheckCountsAndMask(const TSubnetForm& f, Checker& check) {
     const int bits = f.SubnetBitsSpinEdit->Value(), most = MostSubnetBits(letter);
     if (f.SubnetBitsSpinEdit->MaxValue() != most) return;
     const auto ones = static_cast<std::size_t>(NetworkBits(letter) + std::clamp(bits, 0, most));
-    std::string expected = std::string(ones, '1') + std::string(32 - ones, '0');
-    for (std::size_t i : {8u, 17u, 26u}) expected.insert(i, " ");
-    check.Expect(mask == expected, "the mask has as many leading ones as the class bits and the subnet bits");
+    bool leadingOnes = true;
+    for (std::size_t i = 0, bit = 0; i < mask.size(); ++i)
+        if (i % 9 != 8) leadingOnes = leadingOnes && mask[i] == (bit++ < ones ? '1' : '0');
+    check.Expect(leadingOnes, "the mask has as many leading ones as the class bits and the subnet bits");
 
     const SubnetCounts counts = CountsOf(bits, most);
     check.Expect(f.NumberOfSubnetsEdit->Text() == Shown(counts.subnets), "NumberOfSubnetsEdit counts the subnets");
@@ -116,7 +128,7 @@ void CheckHost(const TSubnetForm& f, Checker& check) {
         check.Expect(address(o) >= (address(n) & mask), "the host address is not below the network under the class's mask");
     }
     if (octets)
-        check.Expect(f.HostIPinBinaryEdit->Text() == Binary(o[0], o[1], o[2], o[3]),
+        check.Expect(f.HostIPinBinaryEdit->Text() == std::string_view(Binary(o[0], o[1], o[2], o[3])),
                      "HostIPinBinaryEdit shows the host octets");
 
     const std::string& net = f.HostNetworkPortionInBinaryEdit->Text();
