@@ -142,11 +142,14 @@ void CheckViewport(std::optional<ModelSession::Viewport>& viewport, Checker& che
         check.Expect(v.fit.ShiftX == 0 && v.fit.ShiftY == 0, "only a designed window that fits is shifted");
         return;
     }
+    // No further than it takes: a window shifted at all ends up against a margin.
     const auto along = [&](int start, int side, int size, int shift) {
-        return shift <= 0 && start + shift + side <= size - m && start + shift >= std::min(start, m);
+        const int from = start + shift, to = from + side;
+        return shift <= 0 && to <= size - m && from >= std::min(start, m) &&
+               (shift == 0 || to == size - m || from == m);
     };
     check.Expect(along(v.bounds.Left, w, v.width, v.fit.ShiftX) && along(v.bounds.Top, h, v.height, v.fit.ShiftY),
-                 "a designed window is shifted left and up into the viewport, the margin inside");
+                 "a designed window is shifted left and up into the viewport, the margin inside, no further");
 }
 
 void CheckAnnounced(std::vector<std::string>& announced, Checker& check) {

@@ -51,8 +51,8 @@ struct ModelMemory {
 void CheckModel(const ModelTargets& targets, ModelMemory& memory, Checker& check);
 // What the model made of the page's last viewport, which it takes: a window fits only with the
 // margin round it; a designed one that fits is shifted left and up only, to end the margin inside
-// the viewport and to start no nearer its edge than the margin or where it stood; nothing else
-// is shifted.
+// the viewport and to start no nearer its edge than the margin or where it stood, and no further
+// than it takes; nothing else is shifted.
 void CheckViewport(std::optional<ModelSession::Viewport>& viewport, Checker& check);
 // The announcements made since the last check, which it takes.
 void CheckAnnounced(std::vector<std::string>& announced, Checker& check);

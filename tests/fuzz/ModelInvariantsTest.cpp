@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ModelInvariants.h"
 #include "controls/HeadlessPlatform.h"
+#include "controls/Label.h"
 #include "subnet/About.h"
 #include "subnet/Main.h"
 #include "subnet/Startup.h"
@@ -52,7 +54,8 @@ struct Started {
     }
     std::vector<std::string> Violations() {
         fuzz::Checker check;
-        fuzz::CheckModel(fuzz::ModelTargets(app), check);
+        fuzz::ModelMemory memory;
+        fuzz::CheckModel(fuzz::ModelTargets(app), memory, check);
         return check.violations;
     }
     controls::HeadlessPlatform platform;
@@ -78,11 +81,68 @@ TEST(ModelInvariants, SeeEveryFaultPutIntoASoundProgram) {
         {"the focus on another window's control",
          [](TSubnetForm& f) { f.SetActiveControl(AboutBox->OKButton); }},
         {"a field without the focus showing no number", [](TSubnetForm& f) { f.HostSpinEdit4->EditText("1x", 2); }},
+        {"the focus on a field whose spoken name is broken UTF-8",
+         [](TSubnetForm& f) {
+             const_cast<controls::TLabel*>(f.IPSpinEdit1->DescribedBy())->SetCaption("Network \xC0\xAF");
+             f.FocusControl(*f.IPSpinEdit1, controls::TFocusReason::frMouse);
+         }},
     };
     for (const auto& fault : faults) {
         Started started;
         fault.put(*SubnetForm);
         EXPECT_NE(started.Violations(), std::vector<std::string>{}) << fault.fault;
+    }
+}
+
+TEST(ModelInvariants, SeeAnAnnouncementThatSaysNothingOrIsBrokenAndTakeEachOnce) {
+    const struct {
+        std::vector<std::string> announced;
+        bool sound;
+    } cases[] = {
+        {{}, true},
+        {{"Host IP Address to process, octet 1 follows Network IP in Decimal, octet 1"}, true},
+        {{"fine", ""}, false},
+        {{"\xED\xA0\x80"}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> announced = c.announced;
+        fuzz::Checker check;
+        fuzz::CheckAnnounced(announced, check);
+        EXPECT_EQ(check.violations.empty(), c.sound) << testing::PrintToString(c.announced);
+        EXPECT_TRUE(announced.empty());
+    }
+}
+
+// The model's own answers pass; answers off by a pixel or of the wrong kind are seen.
+TEST(ModelInvariants, SeeAViewportFitThatBreaksTheMarginOrShiftsTheWrongWay) {
+    using Fit = controls::TForm::TViewportFit;
+    const controls::TRect window{100, 50, 400, 300};
+    const struct {
+        bool designed;
+        int width, height;
+        std::optional<Fit> fit;  // none: the model's own
+        bool sound;
+    } cases[] = {
+        {true, 1024, 768, {}, true},
+        {true, 450, 340, {}, true},
+        {false, 450, 340, {}, true},
+        {true, 416, 316, {}, true},  // exactly the margin round it
+        {true, 415, 316, {}, true},  // a pixel short
+        {true, 1024, 768, Fit{true, -1, 0}, false},   // shifted though in view
+        {true, 450, 340, Fit{true, -57, -18}, false},  // a pixel short of the margin
+        {true, 450, 340, Fit{true, -59, -18}, false},  // a pixel further than it takes
+        {true, 450, 340, Fit{true, 0, 0}, false},     // left past the viewport's margin
+        {false, 450, 340, Fit{true, -42, -2}, false},
+        {true, 415, 316, Fit{true, 0, 0}, false},
+        {true, 1024, 768, Fit{false, 0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        const Fit fit = c.fit.value_or(controls::TForm::FitInViewport(window, c.designed, c.width, c.height));
+        std::optional<fuzz::ModelSession::Viewport> viewport{{window, c.designed, c.width, c.height, fit}};
+        fuzz::Checker check;
+        fuzz::CheckViewport(viewport, check);
+        EXPECT_EQ(check.violations.empty(), c.sound) << c.width << "x" << c.height << " designed " << c.designed;
+        EXPECT_FALSE(viewport.has_value());
     }
 }
 
