@@ -121,6 +121,19 @@ void CheckModel(const ModelTargets& t, ModelMemory& memory, Checker& check) {
 }
 
 void CheckSpoken(const ModelTargets& t, Checker& check) {
+    // A reader walks each container's children in its reading order: every child once.
+    const auto readsEachOnce = [&](const TWinControl& container) {
+        std::vector<TControl*> order = container.ReadingOrder();
+        std::vector<TControl*> children;
+        for (const auto& child : container.Controls()) children.push_back(child.get());
+        std::sort(order.begin(), order.end());
+        std::sort(children.begin(), children.end());
+        check.Expect(order == children, container.Name(), "'s reading order lists each of its controls once");
+    };
+    for (const TForm* form : t.forms)
+        if (form->Showing()) readsEachOnce(*form);
+    for (const TWinControl* control : t.controls)
+        if (control->Showing()) readsEachOnce(*control);
     for (const TControl* control : t.spoken) {
         if (!control->Showing()) continue;
         CheckSpokenName(*control, check);

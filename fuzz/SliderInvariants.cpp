@@ -161,12 +161,13 @@ void CheckSliderLink(const TSnform& form, Checker& check) {
     check.Expect(controls::LinkAddress(fields, "ip") == ip, "the link ", link, " gives the address the bars show");
     constexpr int kPrefixes[] = {8, 16, 24};
     const int item = form.ClassSelect->ItemIndex();
-    const std::optional<int> prefix = item >= 0 && item <= 2 ? std::optional<int>(kPrefixes[item]) : std::nullopt;
-    check.Expect(controls::LinkNumber(fields, "class") == prefix, "the link ", link, " gives the class selected");
+    const std::optional<int> prefix = controls::LinkNumber(fields, "class");
+    check.Expect(item >= 0 && item <= 2 ? prefix == kPrefixes[item] : !prefix, "the link ", link,
+                 " gives the class selected");
     const bool subnetted = form.Subnetted->State() == TCheckBoxState::cbChecked;
+    const std::optional<int> bits = controls::LinkNumber(fields, "bits");
     check.Expect(controls::LinkNumber(fields, "subnetted") == (subnetted ? 1 : 0) &&
-                     controls::LinkNumber(fields, "bits") ==
-                         (subnetted ? std::optional<int>(form.BorrowedBits->Position()) : std::nullopt),
+                     (subnetted ? bits == form.BorrowedBits->Position() : !bits),
                  "the link ", link, " gives the check box and, while it is checked, the borrowed bits");
 }
 
