@@ -130,13 +130,28 @@ void CheckSpoken(const ModelTargets& t, Checker& check) {
         std::sort(children.begin(), children.end());
         check.Expect(order == children, container.Name(), "'s reading order lists each of its controls once");
     };
-    for (const TForm* form : t.forms)
-        if (form->Showing()) readsEachOnce(*form);
+    for (const TForm* form : t.forms) {
+        if (!form->Showing()) continue;
+        readsEachOnce(*form);
+        // What the window's results are read out as: each line by a key of its own.
+        std::vector<std::string> keys;
+        for (const TResultLine& line : ResultLines(*form)) {
+            check.Expect(!line.key.empty() && ScanText(line.key).valid && ScanText(line.line).valid, form->Name(),
+                         "'s result lines have keys and are valid UTF-8");
+            keys.push_back(line.key);
+        }
+        std::sort(keys.begin(), keys.end());
+        check.Expect(std::adjacent_find(keys.begin(), keys.end()) == keys.end(), form->Name(),
+                     "'s result lines each have a key of their own");
+    }
     for (const TWinControl* control : t.controls)
         if (control->Showing()) readsEachOnce(*control);
     for (const TControl* control : t.spoken) {
         if (!control->Showing()) continue;
         CheckSpokenName(*control, check);
+        const std::string own = OwnName(*control);
+        check.Expect(ScanText(own).valid && (own.empty() || own != control->Caption()), control->Name(),
+                     "'s own name is valid UTF-8 and not its caption");
         if (control->MainResult())
             check.Expect(ScanText(SpokenResult(*control).line).valid, control->Name(),
                          "'s result is read out in valid UTF-8");

@@ -31,8 +31,9 @@ struct TextScan {
 TextScan ScanText(std::string_view text);
 
 // What a screen reader can be told of every shown control, its name and a main result's line,
-// valid UTF-8 and a name for each that can take the focus, and each container's reading order,
-// which lists every child once: worth its cost once an input has run
+// valid UTF-8 and a name for each that can take the focus, a name beyond the caption only where
+// it differs, each container's reading order, which lists every child once, and each window's
+// result lines, valid UTF-8, each by a key of its own: worth its cost once an input has run
 // out, as they come from captions the program writes and from the fields' texts, which are
 // checked after every action.
 void CheckSpoken(const ModelTargets& targets, Checker& check);
