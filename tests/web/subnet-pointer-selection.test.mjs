@@ -43,6 +43,36 @@ test('a selection dragged from right to left goes on from its left end with Shif
     }
 });
 
+// The model turns a selection round without changing its ends (Shift+Home from the end, then
+// Ctrl+A): the field shows the new direction too, for a Shift+press extends from its anchor.
+test('a selection turned round by the keys is extended by a Shift+press from its new anchor', async () => {
+    const context = await served.browser.createBrowserContext();
+    await context.overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const page = await context.newPage();
+    try {
+        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
+        await s.type('IPSpinEdit4', '123');
+        await s.press('End');
+        await s.press('Shift+Home');
+        await s.press('Ctrl+A');
+        const { x, y } = await page.$eval('[data-control="IPSpinEdit4"] input', (input) => {
+            const r = input.getBoundingClientRect();
+            const style = getComputedStyle(input);
+            const context = document.createElement('canvas').getContext('2d');
+            context.font = style.font;
+            const start = r.left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
+            return { x: start + context.measureText('1').width + 1, y: r.top + r.height / 2 };
+        });
+        await page.keyboard.down('Shift');
+        await page.mouse.click(x, y);
+        await page.keyboard.up('Shift');
+        await s.press('Ctrl+C');
+        assert.equal(await s.clipboard(), '1', 'from the start Ctrl+A left as the anchor to the press');
+    } finally {
+        await context.close();
+    }
+});
+
 test('a spin button held down steps the field again and again until it is let go', async () => {
     const page = await served.browser.newPage();
     try {

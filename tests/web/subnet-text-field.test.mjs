@@ -97,11 +97,16 @@ test("a press into a read-only output's selection puts the caret where it lands;
         assert.ok(caret > 0 && caret < pressed.text.length, `the caret at ${caret}, where the press landed`);
         assert.deepEqual(pressed.shown, [caret, caret]);
         assert.deepEqual(pressed.model, [caret, caret]);
+        // A selection whose caret is not its anchor: the Shift+press keeps the anchor, where a
+        // plain press would have put it at the caret first.
+        await s.press('Shift+Right');
+        await s.press('Shift+Right');
+        assert.deepEqual((await field(s, 'SubnetMaskInBinaryEdit')).model, [caret, caret + 2]);
         await page.keyboard.down('Shift');
         await page.mouse.click(box.x + box.width - 4, y);
         await page.keyboard.up('Shift');
         const extended = await field(s, 'SubnetMaskInBinaryEdit');
-        assert.equal(extended.model[0], caret, 'the selection runs from the caret the press left');
+        assert.equal(extended.model[0], caret, 'the selection runs from the anchor the press left');
         assert.ok(extended.model[1] > caret + 4, `to where the Shift+press landed, ${extended.model[1]}`);
         assert.deepEqual(extended.shown, extended.model);
     }));
