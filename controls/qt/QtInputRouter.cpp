@@ -53,18 +53,14 @@ bool Key(QObject* watched, QKeyEvent& event) {
     if (focus && widget->isAncestorOf(focus) && ControlOf(focus) != control) return false;
     const TKeyStroke stroke = ToKeyStroke(event);
     const std::string typed = ModelText(TypedText(event));
-    // Taken unless the model says otherwise: a handler that fails leaves the key taken, not
-    // to Qt's own edit.
-    TKeyResult result = TKeyResult::krHandled;
     ApplicationOf(*control).Dispatch([&] {
-        result = control->KeyStroke(stroke, typed);
+        const TKeyResult result = control->KeyStroke(stroke, typed);
         if (auto* edit = dynamic_cast<TCustomEdit*>(control)) Clipboard(result, *edit);
     });
-    // Text the model did not type (Alt or Meta held) is not Qt's own field's to type either.
-    if (result == TKeyResult::krIgnored && control->TakesText() && typed.empty() && !event.text().isEmpty() &&
-        event.text().front().isPrint())
-        return true;
-    return result != TKeyResult::krIgnored;
+    // Taken, whatever the model said, and so is one whose handler failed: a key the model
+    // leaves is no widget's to act on by Qt's own rules (a table would select the cell a typed
+    // digit, End or PageDown leads to; a field would type text the model did not take).
+    return true;
 }
 
 // Text an input method commits is typed; what it is still composing shows as Qt shows it,

@@ -3,8 +3,8 @@
 // once: a key goes to the control whose widget has the focus (TWinControl::KeyDown), typed
 // text and committed input-method text to an edit (KeyPress), and the focus coming to a
 // control to its form (FocusControl). What a key does is the model's to decide
-// (TWinControl::KeyStroke), Tab, Enter and Escape included; a key it leaves (krIgnored) goes on
-// to Qt, which presses a button on Space.
+// (TWinControl::KeyStroke), Tab, Enter and Escape included; a key it leaves (krIgnored) goes no
+// further, to no widget of Qt's.
 
 #include <QObject>
 

@@ -168,6 +168,7 @@ public:
         EXPECT_EQ(Tabs().currentIndex(), form.Book.PageIndex());
         EXPECT_EQ(Widget("First").isVisible(), form.Book.PageIndex() == 0);
         EXPECT_EQ(Grid().model()->index(0, 0).data().toString().toStdString(), form.Grid.Cells(0, 1));
+        EXPECT_FALSE(Grid().selectionModel()->hasSelection()) << "the model's grid has no selected cell";
     }
 
     PathsForm& form;
@@ -396,6 +397,13 @@ const InputPath kPaths[] = {
          QAccessibleTableInterface* table = Accessible(p.Grid()).tableInterface();
          ASSERT_NE(table, nullptr);
          table->cellAt(0, 0)->setText(QAccessible::Value, "x");
+     },
+     IsEmpty()},
+    // Keys the model leaves: none selects a cell by Qt's own rules (the cell a typed letter
+    // starts, the last cell, a page down).
+    {"GridKeysSelectNothing",
+     [](Paths& p) {
+         Keys(p.Grid(), {Qt::Key_A, Qt::Key_End, Qt::Key_PageDown, Qt::ShiftModifier | Qt::Key_Home});
      },
      IsEmpty()},
     {"GridDrop", [](Paths& p) { Drop(*p.Grid().viewport(), "dropped"); }, IsEmpty()},
