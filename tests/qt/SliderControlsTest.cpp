@@ -104,6 +104,21 @@ TEST_F(SliderControls, DraggingTheThumbRaisesOnChangeForEveryPosition) {
     EXPECT_EQ(form->positions.back(), form->Octet.Position());
 }
 
+// The style's middle button puts the thumb under the pointer and drags it from there: Qt's own
+// drag, which reaches the model's bar as a move of its thumb.
+TEST_F(SliderControls, AMiddleButtonDragMovesTheModelsThumb) {
+    if (!Bar().style()->styleHint(QStyle::SH_ScrollBar_MiddleClickAbsolutePosition, nullptr, &Bar()))
+        GTEST_SKIP() << "the style has no middle-button drag";
+    const QPoint start = ThumbCentre() + QPoint(60, 0);
+    QTest::mousePress(&Bar(), Qt::MiddleButton, {}, start);
+    for (int dx = 4; dx <= 20; dx += 4) QTest::mouseMove(&Bar(), start + QPoint(dx, 0));
+    QTest::mouseRelease(&Bar(), Qt::MiddleButton, {}, start + QPoint(20, 0));
+    ASSERT_FALSE(form->positions.empty());
+    EXPECT_GT(form->positions.back(), 0);
+    EXPECT_EQ(Bar().value(), form->Octet.Position());
+    EXPECT_EQ(Bar().sliderPosition(), form->Octet.Position());
+}
+
 // The style draws the parts, and finds the one under a press, where the model lays them out.
 TEST_F(SliderControls, TheBarsPartsStandWhereTheModelLaysThemOut) {
     QStyleOptionSlider option;
