@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servedSite } from './lib/site.mjs';
-import { SubnetPage } from './subnet-page.mjs';
+import { SubnetPage, withSubnetPage } from './subnet-page.mjs';
 
 const served = servedSite();
 
@@ -45,12 +45,8 @@ test('a selection dragged from right to left goes on from its left end with Shif
 
 // The model turns a selection round without changing its ends (Shift+Home from the end, then
 // Ctrl+A): the field shows the new direction too, for a Shift+press extends from its anchor.
-test('a selection turned round by the keys is extended by a Shift+press from its new anchor', async () => {
-    const context = await served.browser.createBrowserContext();
-    await context.overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    const page = await context.newPage();
-    try {
-        const s = await SubnetPage.open(page, served.server.url + 'subnet.html');
+test('a selection turned round by the keys is extended by a Shift+press from its new anchor', () =>
+    withSubnetPage(served, async (s, page) => {
         await s.type('IPSpinEdit4', '123');
         await s.press('End');
         await s.press('Shift+Home');
@@ -68,10 +64,7 @@ test('a selection turned round by the keys is extended by a Shift+press from its
         await page.keyboard.up('Shift');
         await s.press('Ctrl+C');
         assert.equal(await s.clipboard(), '1', 'from the start Ctrl+A left as the anchor to the press');
-    } finally {
-        await context.close();
-    }
-});
+    }));
 
 test('a spin button held down steps the field again and again until it is let go', async () => {
     const page = await served.browser.newPage();
