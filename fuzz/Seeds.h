@@ -6,9 +6,25 @@
 #include <cstdint>
 #include <vector>
 
+#include "ModelActions.h"
+#include "controls/HeadlessPlatform.h"
+
 namespace fuzz {
 
 using Seed = std::vector<std::uint8_t>;
+
+// A program started headless, as each input starts it, for seeds to be written against.
+template <void (*StartUp)(controls::TApplication&)>
+struct StartedProgram {
+    static controls::TApplication& Run(controls::TApplication& application) {
+        StartUp(application);
+        application.Run();
+        return application;
+    }
+    controls::HeadlessPlatform platform;
+    controls::TApplication application{platform};
+    ModelTargets targets{Run(application)};
+};
 
 // Defined with each program's fuzzing library.
 std::vector<Seed> SubnetSeeds();

@@ -1,6 +1,4 @@
-#include "ModelActions.h"
 #include "Seeds.h"
-#include "controls/HeadlessPlatform.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
 #include "subnetslider/Unit2.h"
@@ -13,17 +11,7 @@ namespace {
 using controls::TFocusReason;
 using controls::TKey;
 
-controls::TApplication& Run(controls::TApplication& application) {
-    StartUp(application);
-    application.Run();
-    return application;
-}
-
-struct Started {
-    controls::HeadlessPlatform platform;
-    controls::TApplication application{platform};
-    ModelTargets targets{Run(application)};
-};
+using Started = StartedProgram<StartUp>;
 
 constexpr int kFileMenu = 0, kHelpMenu = 1;
 

@@ -1,8 +1,6 @@
 #include <string>
 
-#include "ModelActions.h"
 #include "Seeds.h"
-#include "controls/HeadlessPlatform.h"
 #include "subnet/About.h"
 #include "subnet/Main.h"
 #include "subnet/Startup.h"
@@ -15,17 +13,7 @@ using controls::TDeletion;
 using controls::TFocusReason;
 using controls::TKey;
 
-controls::TApplication& Run(controls::TApplication& application) {
-    StartUp(application);
-    application.Run();
-    return application;
-}
-
-struct Started {
-    controls::HeadlessPlatform platform;
-    controls::TApplication application{platform};
-    ModelTargets targets{Run(application)};
-};
+using Started = StartedProgram<StartUp>;
 
 }  // namespace
 
