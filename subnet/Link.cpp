@@ -3,8 +3,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "Main.h"
+#include "PracticeMode.h"
 #include "controls/LinkText.h"
 
 using controls::TApplication;
@@ -55,6 +57,12 @@ std::array<int, 4> ValuesOf(const Octets& spins) {
 }  // namespace
 
 void ApplyLink(TSubnetForm& f, std::string_view text) {
+    // A practice link opens practice, or nothing when its exercise does not hold.
+    if (practice::ReadPracticeFields(text)) {
+        if (const auto opened = practice::ReadSubnetPractice(text))
+            std::visit([&](const auto& what) { f.Practice->Start(what); }, *opened);
+        return;
+    }
     const controls::TLinkFields fields = controls::ParseLinkFields(text);
     TApplication& app = f.Application();
     controls::TTabbedNotebook& notebook = *f.TabbedNotebook1;
@@ -82,6 +90,7 @@ void ApplyLink(TSubnetForm& f, std::string_view text) {
 }
 
 std::string LinkOf(const TSubnetForm& f) {
+    if (f.Practice && f.Practice->Active()) return f.Practice->Link();
     const int page = f.TabbedNotebook1->PageIndex();
     return controls::JoinLinkFields({
         {"net", controls::AddressText(ValuesOf(NetworkOctets(f)))},

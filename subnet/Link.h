@@ -11,6 +11,9 @@
 // leaves it, so every handler runs as after typing and the spin edits repair what is out of
 // range as they repair it then. A key that is unknown or has no number where one belongs is
 // skipped; the rest apply.
+//
+// A practice link (practice/PracticeLink.h) opens practice with its exercise or series
+// instead; while practising, the window's link is the exercise's.
 
 #include <string>
 #include <string_view>

@@ -18,6 +18,7 @@
 #include "controls/TabbedNotebook.h"
 
 struct NetworkClass;
+class TSubnetPractice;
 
 // The two texts of the status line above the subnet list.
 inline constexpr const char* kDetailsCaption = "Subnet details based on settings in main tab.";
@@ -26,6 +27,7 @@ inline constexpr const char* kNoSubnetsCaption = "No subnets to display or subne
 class TSubnetForm : public controls::TForm {
 public:
     explicit TSubnetForm(controls::TApplication& application);
+    ~TSubnetForm() override;
 
     // The window's own handlers.
     void FormShow(controls::TObject& Sender);
@@ -79,6 +81,9 @@ public:
     controls::TPanel* Panel1;
     controls::TButton* ExitButton;
     controls::TButton* AboutButton;
+    // Practice's controls in the bar, hidden until practice starts (PracticeMode.h).
+    controls::TButton *PracticeButton, *CheckButton, *ShowAnswerButton, *NextButton, *StopButton;
+    controls::TLabel* ScoreLabel;
     controls::TSplitter* Splitter2;
     controls::TTabbedNotebook* TabbedNotebook1;
 
@@ -112,9 +117,11 @@ public:
     controls::TStringGrid* SubnetStringGrid;
 
     std::unique_ptr<controls::TAddressGroup> NetworkIPGroup, HostIPGroup;
+    std::unique_ptr<TSubnetPractice> Practice;
 
 private:
     void LoadMainWindow();
+    void LoadPracticeBar();
     void LoadMainPage(controls::TTabPage& page);
     void LoadDetailsPage(controls::TTabPage& page);
     void AttachHandlers();

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Main.h"
+#include "PracticeMode.h"
+#include "PracticeTexts.h"
 #include "Pictures.h"
 
 using namespace controls;
@@ -76,6 +78,8 @@ TSubnetForm::TSubnetForm(TApplication& application) : TForm("SubnetForm", applic
     AttachHandlers();
 }
 
+TSubnetForm::~TSubnetForm() = default;
+
 void TSubnetForm::LoadMainWindow() {
     SetCaption("Subnet Calculator");
     SetBounds(186, 166, 638, 470);
@@ -98,8 +102,10 @@ void TSubnetForm::LoadMainWindow() {
     AboutButton->SetBounds(4, 4, 81, 33);
     AboutButton->SetCaption("About");
     AboutButton->SetFont(kSans16);
+    LoadPracticeBar();
     // Read as seen, About at the left first.
-    Panel1->SetReadingOrder({AboutButton, ExitButton});
+    Panel1->SetReadingOrder({AboutButton, PracticeButton, CheckButton, ShowAnswerButton, NextButton, StopButton,
+                             ScoreLabel, ExitButton});
 
     Splitter2 = &Add<TSplitter>("Splitter2");
     Splitter2->SetBounds(0, 49, 3, 394);
@@ -112,6 +118,28 @@ void TSubnetForm::LoadMainWindow() {
     LoadDetailsPage(TabbedNotebook1->AddPage("DetailsPage", "Subnet Details"));
     TabbedNotebook1->SetPageIndex(1);
     TabbedNotebook1->SetAlign(TAlign::alClient);
+}
+
+// Between About and Exit, where the bar has room: Practice, and in its place while practising
+// Check, Show answer, Next, Stop and the score. All hidden but Practice, so the designed
+// window shows nothing more until a student asks for practice.
+void TSubnetForm::LoadPracticeBar() {
+    const auto addButton = [this](const char* name, TRect r, std::string_view caption, bool visible) {
+        auto& button = Panel1->Add<TButton>(name);
+        button.SetBounds(r.Left, r.Top, r.Width, r.Height);
+        button.SetCaption(std::string(caption));
+        button.SetFont(kSans16);
+        button.SetVisible(visible);
+        return &button;
+    };
+    PracticeButton = addButton("PracticeButton", {92, 4, 81, 33}, practice_texts::kPractice, true);
+    CheckButton = addButton("CheckButton", {92, 4, 65, 33}, practice_texts::kCheck, false);
+    ShowAnswerButton = addButton("ShowAnswerButton", {161, 4, 105, 33}, practice_texts::kShowAnswer, false);
+    NextButton = addButton("NextButton", {270, 4, 57, 33}, practice_texts::kNext, false);
+    StopButton = addButton("StopButton", {331, 4, 57, 33}, practice_texts::kStop, false);
+    ScoreLabel = AddLabel(*Panel1, "ScoreLabel", {396, 12, 136, 20}, "", false);
+    ScoreLabel->SetFont(kSans16);
+    ScoreLabel->SetVisible(false);
 }
 
 void TSubnetForm::LoadMainPage(TTabPage& page) {
@@ -276,4 +304,11 @@ void TSubnetForm::AttachHandlers() {
     HostIPGroup = std::make_unique<TAddressGroup>(
         TAddressGroup::Octets{HostSpinEdit1, HostSpinEdit2, HostSpinEdit3, HostSpinEdit4});
     NetworkIPGroup->OnPrefixLength = [this](int n) { PrefixLengthPasted(n); };
+    // Last: practice wraps the inputs' handlers.
+    Practice = std::make_unique<TSubnetPractice>(*this);
+    PracticeButton->OnClick = [this](TObject&) { Practice->StartNew(); };
+    CheckButton->OnClick = [this](TObject&) { Practice->Check(); };
+    ShowAnswerButton->OnClick = [this](TObject&) { Practice->ShowAnswer(); };
+    NextButton->OnClick = [this](TObject&) { Practice->Next(); };
+    StopButton->OnClick = [this](TObject&) { Practice->Stop(); };
 }

@@ -1,0 +1,95 @@
+#pragma once
+// The tabbed calculator's practice mode: an exercise set in the inputs, the asked results
+// empty and open to typing, and the bar's Check, Show answer, Next and Stop.
+//
+// The program's handlers go on writing every result as designed while the student explores;
+// the mode keeps each asked field's own result aside and the student's text in the field, so
+// an answer is judged against the inputs as they are and is never overwritten.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "practice/PracticeLink.h"
+#include "practice/Random.h"
+#include "practice/SubnetExercise.h"
+
+class TSubnetForm;
+namespace controls {
+class TEdit;
+}
+
+class TSubnetPractice {
+public:
+    explicit TSubnetPractice(TSubnetForm& form);
+
+    bool Active() const { return active_; }
+    const practice::TSubnetExercise& Exercise() const { return exercise_; }
+    int Right() const { return right_; }
+    int Checked() const { return checked_; }
+
+    // Sets the exercise in the inputs, as a user would, and opens its asked fields; a series
+    // draws its first exercise. What the window showed before comes back at Stop.
+    void Start(const practice::TSubnetExercise& exercise);
+    void Start(const practice::TSeries& series);
+    // The Practice button: a series of the easiest level from a seed of the moment.
+    void StartNew();
+
+    // Marks each asked field right or wrong, adds to the score and says the result once.
+    void Check();
+    // The focused asked field, or every one when the focus is on none, gets the result.
+    void ShowAnswer();
+    // A new exercise of the same level.
+    void Next();
+    // The designed window, as it was before practising.
+    void Stop();
+
+    // The exercise's link, never the student's answers.
+    std::string Link() const;
+
+    // The field the window shows for an asked result, and back.
+    controls::TEdit& EditOf(practice::TSubnetField field) const;
+    std::optional<practice::TSubnetField> FieldOf(const controls::TEdit& edit) const;
+    // The program's own result for an asked field, for the inputs as they are.
+    const std::string& Result(practice::TSubnetField field) const { return results_.at(field); }
+
+private:
+    void Set(const practice::TSubnetExercise& exercise);
+    void Open();
+    void Close();
+    void KeepWindow();
+    void ShowControls(bool practising);
+    void ShowScore();
+    void Unmark(controls::TEdit& edit);
+    // Around the program's handlers of the inputs: the outermost one keeps the student's
+    // answers in their fields and the program's results aside.
+    void WrapInputs();
+    void BeforeInput();
+    void AfterInput();
+
+    // What "Subnet Details" showed before practising, which no link can type back: the list
+    // of the last turn to the page and the subnet choice of 0 that start-up leaves.
+    struct TDetails {
+        std::string caption, choice;
+        int cols = 0, rows = 0;
+        std::vector<int> widths;
+        std::vector<std::string> cells;
+    };
+    TDetails KeepDetails() const;
+    void RestoreDetails(const TDetails& details);
+
+    TSubnetForm& form_;
+    bool active_ = false;
+    TDetails details_;
+    practice::TSubnetExercise exercise_;
+    practice::TLevel level_;
+    practice::TRandom random_{0};
+    std::string before_;  // the window's link before practising
+    std::map<practice::TSubnetField, std::string> results_;
+    std::map<practice::TSubnetField, std::string> answers_;
+    int inputDepth_ = 0;
+    int right_ = 0, checked_ = 0;
+};

@@ -1,0 +1,252 @@
+// Practice in the tabbed calculator, played through the model as a student would: a link or
+// the bar's buttons start it, answers are typed into the asked fields, and Check, Show answer,
+// Next and Stop do what the bar says.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "SubnetFixture.h"
+#include "subnet/Link.h"
+#include "subnet/PracticeMode.h"
+
+using namespace controls;
+using practice::TSubnetField;
+
+namespace {
+
+// Everything a control shows or is, its children's after it: the window as a user and a screen
+// reader meet it.
+void Describe(const TControl& c, std::ostringstream& out) {
+    out << c.Name() << " visible=" << c.Visible() << " enabled=" << c.Enabled() << " caption=" << c.Caption()
+        << " hint=" << c.Hint() << " color=" << c.Color() << " bounds=" << c.Left() << "," << c.Top() << ","
+        << c.Width() << "," << c.Height();
+    if (const auto* edit = dynamic_cast<const TCustomEdit*>(&c))
+        out << " text=" << edit->Text() << " editable=" << edit->Editable();
+    if (const auto* notebook = dynamic_cast<const TTabbedNotebook*>(&c)) out << " page=" << notebook->PageIndex();
+    if (const auto* grid = dynamic_cast<const TStringGrid*>(&c)) {
+        out << " rows=" << grid->RowCount();
+        for (int row = 0; row < grid->RowCount(); ++row)
+            for (int col = 0; col < grid->ColCount(); ++col) out << "|" << grid->Cells(col, row);
+    }
+    out << "\n";
+    if (const auto* parent = dynamic_cast<const TWinControl*>(&c))
+        for (const auto& child : parent->Controls()) Describe(*child, out);
+}
+
+std::string StateOf(const TForm& form) {
+    std::ostringstream out;
+    Describe(form, out);
+    return out.str();
+}
+
+constexpr const char* kExercise = "practice&net=172.16.0.0&bits=4&host=172.16.5.9&subnet=3&ask=mask,counts";
+
+}  // namespace
+
+class PracticeTest : public SubnetTest {
+protected:
+    TSubnetPractice& practice() { return *form().Practice; }
+    TEdit& Edit(TSubnetField field) { return practice().EditOf(field); }
+
+    void Open(const std::string& link) {
+        app.Dispatch([&] { ApplyLink(form(), link); });
+    }
+    void Type(TSubnetField field, const std::string& text) {
+        TEdit& edit = Edit(field);
+        app.Dispatch([&] { edit.EditText(text, 0); });
+    }
+    void Press(TButton& button) {
+        app.Dispatch([&] { button.Click(); });
+    }
+    // Types a value over a spin edit and leaves it, as the user does.
+    void TypeInput(TSpinEdit& spin, int value) {
+        app.Dispatch([&] { spin.EditText(std::to_string(value), 1); });
+        app.Dispatch([&] { spin.FocusLost(); });
+    }
+};
+
+TEST_F(PracticeTest, ALinkSetsTheExerciseAndOpensOnlyTheAskedFields) {
+    Open(kExercise);
+    auto& f = form();
+    ASSERT_TRUE(practice().Active());
+    EXPECT_EQ(f.IPSpinEdit1->Text() + "." + f.IPSpinEdit2->Text(), "172.16");
+    EXPECT_EQ(f.SubnetBitsSpinEdit->Value(), 4);
+    EXPECT_EQ(Host(), "172.16.5.9");
+    EXPECT_EQ(f.SelectASubnetSpinEdit->Value(), 3);
+    EXPECT_EQ(f.TabbedNotebook1->PageIndex(), 0);
+    for (TSubnetField field : {TSubnetField::Mask, TSubnetField::Subnets, TSubnetField::HostsPerSubnet,
+                               TSubnetField::UsableSubnets, TSubnetField::UsableHosts}) {
+        EXPECT_EQ(Edit(field).Text(), "") << Edit(field).Name();
+        EXPECT_TRUE(Edit(field).Editable()) << Edit(field).Name();
+    }
+    // Not asked: the program's results, read-only as designed.
+    EXPECT_EQ(f.NetworkClassEdit->Text(), "B");
+    EXPECT_FALSE(f.NetworkClassEdit->Editable());
+    EXPECT_EQ(f.SubnetMaskInBinaryEdit->Text(), "11111111 11111111 11110000 00000000");
+    EXPECT_EQ(practice().Result(TSubnetField::Mask), "255.255.240.000");
+    // The bar: Practice gives way to the practice controls.
+    EXPECT_FALSE(f.PracticeButton->Visible());
+    for (TControl* c : {static_cast<TControl*>(f.CheckButton), static_cast<TControl*>(f.ShowAnswerButton),
+                        static_cast<TControl*>(f.NextButton), static_cast<TControl*>(f.StopButton),
+                        static_cast<TControl*>(f.ScoreLabel)})
+        EXPECT_TRUE(c->Visible()) << c->Name();
+    EXPECT_EQ(f.ScoreLabel->Caption(), "Score: 0/0");
+}
+
+TEST_F(PracticeTest, ABadPracticeLinkOpensNothingAndChangesNothing) {
+    const std::string before = StateOf(form());
+    for (const char* link : {"practice&net=172.16.0.0&bits=4&host=10.0.0.1", "practice&net=172.16.1.0&host=172.16.1.1",
+                             "practice&net=240.0.0.0&host=240.0.0.1", "practice&seed=x"}) {
+        Open(link);
+        EXPECT_FALSE(practice().Active()) << link;
+        EXPECT_EQ(StateOf(form()), before) << link;
+    }
+}
+
+TEST_F(PracticeTest, CheckMarksEachAnswerByColourAndTextAndSaysTheResultOnce) {
+    Open(kExercise);
+    struct Case {
+        TSubnetField field;
+        const char* answer;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {TSubnetField::Mask, "255.255.240.0", "right"},  // without the shown leading zeros
+        {TSubnetField::Subnets, "16", "right"},
+        {TSubnetField::HostsPerSubnet, "4094", "right"},  // the shown "4,094" without its separator
+        {TSubnetField::UsableSubnets, "16", "wrong: not what these inputs give"},
+        {TSubnetField::UsableHosts, "", "wrong: no answer"},
+    };
+    for (const Case& c : cases) Type(c.field, c.answer);
+    platform.announced.clear();
+    Press(*form().CheckButton);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Edit(c.field).Hint(), c.mark) << c.answer;
+        EXPECT_EQ(Edit(c.field).Text(), c.answer) << "a check keeps the answer";
+    }
+    // One colour for right, another for wrong, neither the colour of an unchecked field.
+    EXPECT_NE(Edit(TSubnetField::Mask).Color(), Edit(TSubnetField::UsableHosts).Color());
+    EXPECT_NE(Edit(TSubnetField::Mask).Color(), clWindow);
+    EXPECT_NE(Edit(TSubnetField::UsableHosts).Color(), clWindow);
+    EXPECT_EQ(Edit(TSubnetField::Mask).Color(), Edit(TSubnetField::Subnets).Color());
+    EXPECT_EQ(Edit(TSubnetField::UsableSubnets).Color(), Edit(TSubnetField::UsableHosts).Color());
+    EXPECT_EQ(platform.announced, std::vector<std::string>{"3 of 5 right"});
+    EXPECT_EQ(form().ScoreLabel->Caption(), "Score: 3/5");
+
+    // The session's score adds up over checks.
+    Type(TSubnetField::UsableSubnets, "14");
+    Type(TSubnetField::UsableHosts, "57.316");
+    Press(*form().CheckButton);
+    EXPECT_EQ(Edit(TSubnetField::UsableHosts).Hint(), "right");
+    EXPECT_EQ(platform.announced.back(), "5 of 5 right");
+    EXPECT_EQ(form().ScoreLabel->Caption(), "Score: 8/10");
+}
+
+TEST_F(PracticeTest, ShowAnswerFillsTheFocusedAskedFieldOrEveryOne) {
+    Open(kExercise);
+    Type(TSubnetField::Subnets, "3");
+    Press(*form().CheckButton);
+    form().SetActiveControl(&Edit(TSubnetField::Subnets));
+    Press(*form().ShowAnswerButton);
+    EXPECT_EQ(Edit(TSubnetField::Subnets).Text(), "16");
+    EXPECT_EQ(Edit(TSubnetField::Subnets).Hint(), "") << "a shown answer is not marked";
+    EXPECT_EQ(Edit(TSubnetField::Mask).Text(), "") << "only the focused field";
+
+    // With the focus on a field that is not asked, every asked field.
+    form().SetActiveControl(form().NetworkClassEdit);
+    Press(*form().ShowAnswerButton);
+    EXPECT_EQ(Edit(TSubnetField::Mask).Text(), "255.255.240.000");
+    EXPECT_EQ(Edit(TSubnetField::UsableSubnets).Text(), "14");
+    EXPECT_EQ(Edit(TSubnetField::UsableHosts).Text(), "57,316");
+    EXPECT_EQ(form().ScoreLabel->Caption(), "Score: 0/5") << "showing scores nothing";
+}
+
+TEST_F(PracticeTest, AnswersAreJudgedAgainstTheInputsAsTheyAreAndSurviveTheirChange) {
+    Open(kExercise);
+    Type(TSubnetField::Mask, "255.255.240.0");
+    TypeInput(*form().SubnetBitsSpinEdit, 5);
+    // The program recomputes what is not asked; the student's answer stays where it was typed.
+    EXPECT_EQ(form().SubnetMaskInBinaryEdit->Text(), "11111111 11111111 11111000 00000000");
+    EXPECT_EQ(Edit(TSubnetField::Mask).Text(), "255.255.240.0");
+    EXPECT_EQ(Edit(TSubnetField::Subnets).Text(), "");
+    EXPECT_EQ(practice().Result(TSubnetField::Mask), "255.255.248.000");
+    Press(*form().CheckButton);
+    EXPECT_EQ(Edit(TSubnetField::Mask).Hint(), "wrong: not what these inputs give");
+
+    // A host octet changed reads the mask, which it finds as the program computed it.
+    Type(TSubnetField::Mask, "255.255.248.0");
+    TypeInput(*form().HostSpinEdit4, 200);
+    EXPECT_EQ(form().HostHostPortionInBinaryEdit->Text(), "-------- -------- -----101 11001000");
+    Press(*form().CheckButton);
+    EXPECT_EQ(Edit(TSubnetField::Mask).Hint(), "right");
+
+    // Turning to the details page lists the subnet with the program's counts.
+    app.Dispatch([&] { form().TabbedNotebook1->SetPageIndex(1); });
+    EXPECT_EQ(form().SubnetDetailsTopLabel->Caption(), kDetailsCaption);
+    EXPECT_EQ(form().SubnetStringGrid->RowCount(), 257);
+    EXPECT_EQ(Edit(TSubnetField::HostsPerSubnet).Text(), "");
+}
+
+TEST_F(PracticeTest, NextSetsANewExerciseOfTheSeriesAndKeepsTheScore) {
+    Open("practice&seed=7&level=bc-medium");
+    ASSERT_TRUE(practice().Active());
+    const std::string first = LinkOf(form());
+    Press(*form().CheckButton);
+    const std::string score = form().ScoreLabel->Caption();
+    Press(*form().NextButton);
+    const std::string second = LinkOf(form());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(form().ScoreLabel->Caption(), score);
+    for (TSubnetField field : practice().Exercise().asked) EXPECT_EQ(Edit(field).Text(), "");
+    const char letter = practice::ClassOf(practice().Exercise());
+    EXPECT_TRUE(letter == 'B' || letter == 'C');
+
+    // The same seed gives the same series.
+    Press(*form().StopButton);
+    Open("practice&seed=7&level=bc-medium");
+    EXPECT_EQ(LinkOf(form()), first);
+    Press(*form().NextButton);
+    EXPECT_EQ(LinkOf(form()), second);
+}
+
+TEST_F(PracticeTest, StopRestoresTheDesignedWindowExactly) {
+    const std::string fresh = StateOf(form());
+    Press(*form().PracticeButton);
+    ASSERT_TRUE(practice().Active());
+    EXPECT_NE(StateOf(form()), fresh);
+    for (TSubnetField field : practice().Exercise().asked) Type(field, "1");
+    Press(*form().CheckButton);
+    Press(*form().NextButton);
+    Type(practice().Exercise().asked.front(), "junk");
+    Press(*form().StopButton);
+    EXPECT_FALSE(practice().Active());
+    EXPECT_EQ(StateOf(form()), fresh);
+
+    // From a window that lists a subnet, back to that window.
+    Open("net=10.0.0.0&bits=3&host=10.33.0.1&subnet=2&page=details");
+    const std::string listed = StateOf(form());
+    Open(kExercise);
+    TypeInput(*form().SubnetBitsSpinEdit, 9);
+    Press(*form().StopButton);
+    EXPECT_EQ(StateOf(form()), listed);
+}
+
+TEST_F(PracticeTest, TheLinkIsTheExercisesAndNeverTheAnswers) {
+    Open("#practice&net=192.168.1.0&bits=2&host=192.168.1.77&subnet=2&ask=class,mask");
+    const std::string link = LinkOf(form());
+    EXPECT_EQ(link.rfind("practice&", 0), 0U) << link;
+    Type(TSubnetField::Mask, "255.255.255.192");
+    TypeInput(*form().HostSpinEdit4, 9);
+    EXPECT_EQ(LinkOf(form()), link);
+    EXPECT_EQ(link.find("255.255.255.192"), std::string::npos);
+
+    // The link opens the same exercise again.
+    const practice::TSubnetExercise exercise = practice().Exercise();
+    Press(*form().StopButton);
+    EXPECT_EQ(LinkOf(form()).rfind("net=", 0), 0U) << "the program's own link again";
+    Open(link);
+    EXPECT_EQ(practice().Exercise(), exercise);
+    EXPECT_EQ(Host(), "192.168.1.77");
+}
