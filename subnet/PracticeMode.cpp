@@ -158,6 +158,7 @@ void TSubnetPractice::Stop() {
 void TSubnetPractice::KeepWindow() {
     before_ = LinkOf(form_);
     details_ = KeepDetails();
+    entryShown_ = form_.PracticeButton->Visible();
 }
 
 TSubnetPractice::TDetails TSubnetPractice::KeepDetails() const {
@@ -243,7 +244,7 @@ void TSubnetPractice::ShowControls(bool practising) {
                               static_cast<TControl*>(f.NextButton), static_cast<TControl*>(f.StopButton),
                               static_cast<TControl*>(f.ScoreLabel)})
         control->SetVisible(practising);
-    f.PracticeButton->SetVisible(!practising);
+    f.PracticeButton->SetVisible(!practising && entryShown_);
 }
 
 void TSubnetPractice::ShowScore() {

@@ -84,6 +84,7 @@ private:
     TSubnetForm& form_;
     bool active_ = false;
     TDetails details_;
+    bool entryShown_ = false;  // the Practice button, as it was before practising
     practice::TSubnetExercise exercise_;
     practice::TLevel level_;
     practice::TRandom random_{0};

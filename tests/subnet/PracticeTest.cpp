@@ -212,9 +212,12 @@ TEST_F(PracticeTest, NextSetsANewExerciseOfTheSeriesAndKeepsTheScore) {
 }
 
 TEST_F(PracticeTest, StopRestoresTheDesignedWindowExactly) {
+    // With the entry shown, which practice hides and Stop shows again.
+    form().PracticeButton->SetVisible(true);
     const std::string fresh = StateOf(form());
     Press(*form().PracticeButton);
     ASSERT_TRUE(practice().Active());
+    EXPECT_FALSE(form().PracticeButton->Visible());
     EXPECT_NE(StateOf(form()), fresh);
     for (TSubnetField field : practice().Exercise().asked) Type(field, "1");
     Press(*form().CheckButton);
