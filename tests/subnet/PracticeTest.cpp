@@ -232,6 +232,9 @@ TEST_F(PracticeTest, StopRestoresTheDesignedWindowExactly) {
     const std::string listed = StateOf(form());
     Open(kExercise);
     TypeInput(*form().SubnetBitsSpinEdit, 9);
+    // A second practice link while practising: Stop still goes back to before the first.
+    Open("practice&seed=3&level=abc-large");
+    ASSERT_TRUE(practice().Active());
     Press(*form().StopButton);
     EXPECT_EQ(StateOf(form()), listed);
 }
