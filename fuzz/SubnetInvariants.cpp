@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string_view>
+#include <variant>
 
 #include "Checker.h"
 #include "SubnetArithmetic.h"
@@ -12,6 +13,7 @@
 #include "controls/LinkText.h"
 #include "subnet/About.h"
 #include "subnet/Link.h"
+#include "subnet/PracticeMode.h"
 
 using controls::TSpinEdit;
 
@@ -20,6 +22,16 @@ namespace fuzz {
 namespace {
 
 bool IsOctet(int v) { return v >= 0 && v <= 255; }
+
+bool Practising(const TSubnetForm& f) { return f.Practice && f.Practice->Active(); }
+
+// A result field's text as the program wrote it: while practising, an asked field holds the
+// student's typing and the program's result is kept aside, where the results' rules still hold.
+const std::string& ResultText(const TSubnetForm& f, const controls::TEdit& edit) {
+    if (Practising(f))
+        if (const auto field = f.Practice->FieldOf(edit)) return f.Practice->Result(*field);
+    return edit.Text();
+}
 
 // Four octets in binary, each followed by a space; on the stack, as it is compared after every
 // action.
@@ -62,23 +74,23 @@ std::array<char, 15> DottedOf(const std::string& mask) {
 
 void CheckNetwork(const TSubnetForm& f, Checker& check) {
     const char letter = ClassOf(f.IPSpinEdit1->Value());
-    check.Expect(f.NetworkClassEdit->Text() == std::string_view(&letter, 1), "NetworkClassEdit shows the class of IPSpinEdit1");
+    check.Expect(ResultText(f, *f.NetworkClassEdit) == std::string_view(&letter, 1), "NetworkClassEdit shows the class of IPSpinEdit1");
     check.Expect(f.SubnetBitsSpinEdit->MaxValue() == MostSubnetBits(letter), "the subnet bits' maximum is the class's");
-    check.Expect(f.SubnetBitsAvailableEdit->Text() == std::to_string(f.SubnetBitsSpinEdit->MaxValue()),
+    check.Expect(ResultText(f, *f.SubnetBitsAvailableEdit) == std::to_string(f.SubnetBitsSpinEdit->MaxValue()),
                  "SubnetBitsAvailableEdit shows the maximum of SubnetBitsSpinEdit");
     const int o[] = {f.IPSpinEdit1->Value(), f.IPSpinEdit2->Value(), f.IPSpinEdit3->Value(), f.IPSpinEdit4->Value()};
     if (std::all_of(std::begin(o), std::end(o), IsOctet))
-        check.Expect(f.NetworkIPInBinaryEdit->Text() == std::string_view(Binary(o[0], o[1], o[2], o[3])),
+        check.Expect(ResultText(f, *f.NetworkIPInBinaryEdit) == std::string_view(Binary(o[0], o[1], o[2], o[3])),
                      "NetworkIPInBinaryEdit shows the network octets");
 }
 
 void CheckCountsAndMask(const TSubnetForm& f, Checker& check) {
-    const std::string& mask = f.SubnetMaskInBinaryEdit->Text();
+    const std::string& mask = ResultText(f, *f.SubnetMaskInBinaryEdit);
     check.Expect(SpacedLikeAMask(mask) && mask.find_first_not_of("01 ") == std::string::npos,
                  "the mask text is 35 characters of 0, 1 and spaces between the groups");
     if (!SpacedLikeAMask(mask)) return;
     const std::array<char, 15> dotted = DottedOf(mask);
-    check.Expect(f.SubnetMaskEdit->Text() == std::string_view(dotted.data(), dotted.size()),
+    check.Expect(ResultText(f, *f.SubnetMaskEdit) == std::string_view(dotted.data(), dotted.size()),
                  "SubnetMaskEdit is the mask text in dotted decimal");
 
     // The counts and the mask go by the bits as read, typed out of range or not; a mask has no
@@ -93,12 +105,12 @@ void CheckCountsAndMask(const TSubnetForm& f, Checker& check) {
     check.Expect(leadingOnes, "the mask has as many leading ones as the class bits and the subnet bits");
 
     const SubnetCounts counts = CountsOf(bits, most);
-    check.Expect(f.NumberOfSubnetsEdit->Text() == Shown(counts.subnets), "NumberOfSubnetsEdit counts the subnets");
-    check.Expect(f.NumberOfHostsPerSubnetEdit->Text() == Shown(counts.hostsPerSubnet),
+    check.Expect(ResultText(f, *f.NumberOfSubnetsEdit) == Shown(counts.subnets), "NumberOfSubnetsEdit counts the subnets");
+    check.Expect(ResultText(f, *f.NumberOfHostsPerSubnetEdit) == Shown(counts.hostsPerSubnet),
                  "NumberOfHostsPerSubnetEdit counts the hosts of a subnet");
-    check.Expect(f.UseableSubnetsEdit->Text() == Shown(counts.usableSubnets),
+    check.Expect(ResultText(f, *f.UseableSubnetsEdit) == Shown(counts.usableSubnets),
                  "UseableSubnetsEdit counts the subnets but the first and the last");
-    check.Expect(f.UseableHostsEdit->Text() == Shown(counts.usableHosts),
+    check.Expect(ResultText(f, *f.UseableHostsEdit) == Shown(counts.usableHosts),
                  "UseableHostsEdit counts the hosts of the usable subnets, or of the network without subnets");
     check.Expect(f.SelectASubnetSpinEdit->MaxValue() == ChoiceLimit(counts.subnets),
                  "the subnet choice goes up to the number of subnets");
@@ -128,11 +140,11 @@ void CheckHost(const TSubnetForm& f, Checker& check) {
         check.Expect(address(o) >= (address(n) & mask), "the host address is not below the network under the class's mask");
     }
     if (octets)
-        check.Expect(f.HostIPinBinaryEdit->Text() == std::string_view(Binary(o[0], o[1], o[2], o[3])),
+        check.Expect(ResultText(f, *f.HostIPinBinaryEdit) == std::string_view(Binary(o[0], o[1], o[2], o[3])),
                      "HostIPinBinaryEdit shows the host octets");
 
-    const std::string& net = f.HostNetworkPortionInBinaryEdit->Text();
-    const std::string& own = f.HostHostPortionInBinaryEdit->Text();
+    const std::string& net = ResultText(f, *f.HostNetworkPortionInBinaryEdit);
+    const std::string& own = ResultText(f, *f.HostHostPortionInBinaryEdit);
     check.Expect(net.size() == 35 && own.size() == 35, "both portions are as long as the mask");
     if (net.size() != 35 || own.size() != 35) return;
     for (std::size_t i = 0; i < net.size(); ++i) {
@@ -144,7 +156,7 @@ void CheckHost(const TSubnetForm& f, Checker& check) {
         const char bit = net[i] == '-' ? own[i] : net[i];
         if (octets) check.Expect(bit == '0' || bit == '1', "the portions hold the host's bits");
     }
-    check.Expect(f.HostNetworkPortionInDecimalEdit->Text().size() == 15 && f.HostHostPortionInDecimalEdit->Text().size() == 15,
+    check.Expect(ResultText(f, *f.HostNetworkPortionInDecimalEdit).size() == 15 && ResultText(f, *f.HostHostPortionInDecimalEdit).size() == 15,
                  "both portions in dotted decimal have 15 characters");
 }
 
@@ -156,6 +168,28 @@ void CheckAboutBox(Checker& check) {
                      AboutBox->ProductName->Caption() == "Subnet Calculator" &&
                      AboutBox->Version->Caption() == "Version 1.0.5",
                  "the about box names the program and its version");
+}
+
+// Practice's own rules: the score never counts more right than checked; its controls show
+// while practising and the entry only when not; only the asked fields are open to typing.
+void CheckPractice(const TSubnetForm& f, Checker& check) {
+    if (!f.Practice) return;
+    const TSubnetPractice& p = *f.Practice;
+    check.Expect(p.Right() >= 0 && p.Right() <= p.Checked(), "the score counts no more right than checked");
+    const bool on = p.Active();
+    for (const controls::TControl* c : {static_cast<const controls::TControl*>(f.CheckButton),
+                                        static_cast<const controls::TControl*>(f.ShowAnswerButton),
+                                        static_cast<const controls::TControl*>(f.NextButton),
+                                        static_cast<const controls::TControl*>(f.StopButton),
+                                        static_cast<const controls::TControl*>(f.ScoreLabel)})
+        check.Expect(c->Visible() == on, c->Name(), on ? " shows while practising" : " is hidden unless practising");
+    check.Expect(!(on && f.PracticeButton->Visible()), "the Practice button is hidden while practising");
+    for (int i = 0; i < practice::kMainPageFields; ++i) {
+        const auto field = static_cast<practice::TSubnetField>(i);
+        const controls::TEdit& edit = p.EditOf(field);
+        const bool asked = on && p.FieldOf(edit).has_value();
+        check.Expect(edit.ReadOnly() != asked, edit.Name(), asked ? " is open to typing while asked" : " is read-only");
+    }
 }
 
 }  // namespace
@@ -172,6 +206,7 @@ void CheckSubnet(const TSubnetForm& form, Checker& check) {
     CheckHost(form, check);
     CheckSubnetDetails(form, check);
     CheckAboutBox(check);
+    CheckPractice(form, check);
 }
 
 }  // namespace fuzz
@@ -180,6 +215,24 @@ namespace fuzz {
 
 void CheckSubnetLink(const TSubnetForm& form, Checker& check) {
     const std::string link = LinkOf(form);
+    // While practising the link is the exercise's, which a practice link opens again; it has
+    // only the exercise's fields, so no answer of the student nor result of the program.
+    if (Practising(form)) {
+        const practice::TSubnetExercise& exercise = form.Practice->Exercise();
+        check.Expect(link == practice::SubnetExerciseLink(exercise), "the link ", link, " is the exercise's");
+        const auto opened = practice::ReadSubnetPractice(link);
+        check.Expect(opened && std::holds_alternative<practice::TSubnetExercise>(*opened) &&
+                         std::get<practice::TSubnetExercise>(*opened) == exercise,
+                     "the link ", link, " opens the exercise practised");
+        const auto fields = practice::ReadPracticeFields(link);
+        check.Expect(fields.has_value(), "the link ", link, " is a practice link");
+        if (fields)
+            for (const auto& [key, value] : *fields)
+                check.Expect(key == "net" || key == "bits" || key == "host" || key == "subnet" || key == "ask" ||
+                                 key == "rows",
+                             "the link ", link, " holds only the exercise's fields, not ", key);
+        return;
+    }
     const controls::TLinkFields fields = controls::ParseLinkFields(link);
     const auto values = [](const TSpinEdit* a, const TSpinEdit* b, const TSpinEdit* c, const TSpinEdit* d) {
         return std::array<int, 4>{a->Value(), b->Value(), c->Value(), d->Value()};
