@@ -121,9 +121,7 @@ void TSubnetForm::LoadMainWindow() {
 }
 
 // Between About and Exit, where the bar has room: Practice, and in its place while practising
-// Check, Show answer, Next, Stop and the score, all hidden so that the designed window shows
-// nothing more. Practice itself waits hidden too, for now: a practice link opens practice,
-// and the button shows once everything that plays the window at random judges practice too.
+// Check, Show answer, Next, Stop and the score, hidden until practice starts.
 void TSubnetForm::LoadPracticeBar() {
     const auto addButton = [this](const char* name, TRect r, std::string_view caption, bool visible) {
         auto& button = Panel1->Add<TButton>(name);
@@ -133,7 +131,7 @@ void TSubnetForm::LoadPracticeBar() {
         button.SetVisible(visible);
         return &button;
     };
-    PracticeButton = addButton("PracticeButton", {92, 4, 81, 33}, practice_texts::kPractice, false);
+    PracticeButton = addButton("PracticeButton", {92, 4, 81, 33}, practice_texts::kPractice, true);
     CheckButton = addButton("CheckButton", {92, 4, 65, 33}, practice_texts::kCheck, false);
     ShowAnswerButton = addButton("ShowAnswerButton", {161, 4, 105, 33}, practice_texts::kShowAnswer, false);
     NextButton = addButton("NextButton", {270, 4, 57, 33}, practice_texts::kNext, false);

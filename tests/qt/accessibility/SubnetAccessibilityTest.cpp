@@ -139,14 +139,14 @@ TEST_F(SubnetAccessibility, TheChoiceOfASubnetHasNothingToChooseUntilThereAreSub
 }
 
 TEST_F(SubnetAccessibility, TabVisitsEveryControlOnEachPageInTheDesignOrder) {
-    std::vector<std::string> mainPage{"ExitButton", "AboutButton", "TabbedNotebook1"};
+    std::vector<std::string> mainPage{"ExitButton", "AboutButton", "PracticeButton", "TabbedNotebook1"};
     for (const auto& entry : kMainPage) mainPage.push_back(entry.first);
     EXPECT_EQ(TabRound(), mainPage);
 
     SubnetForm->TabbedNotebook1->SetPageIndex(1);
     // Tab leaves the grid rather than moving from cell to cell; the arrows do that.
-    const std::vector<std::string> detailsPage{"ExitButton", "AboutButton", "TabbedNotebook1", "SubnetStringGrid",
-                                               "SelectASubnetSpinEdit"};
+    const std::vector<std::string> detailsPage{"ExitButton", "AboutButton", "PracticeButton", "TabbedNotebook1",
+                                               "SubnetStringGrid", "SelectASubnetSpinEdit"};
     EXPECT_EQ(TabRound(), detailsPage);
 }
 
