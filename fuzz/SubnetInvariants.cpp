@@ -74,7 +74,8 @@ std::array<char, 15> DottedOf(const std::string& mask) {
 
 void CheckNetwork(const TSubnetForm& f, Checker& check) {
     const char letter = ClassOf(f.IPSpinEdit1->Value());
-    check.Expect(ResultText(f, *f.NetworkClassEdit) == std::string_view(&letter, 1), "NetworkClassEdit shows the class of IPSpinEdit1");
+    check.Expect(ResultText(f, *f.NetworkClassEdit) == std::string_view(&letter, 1),
+                 "NetworkClassEdit shows the class of IPSpinEdit1");
     check.Expect(f.SubnetBitsSpinEdit->MaxValue() == MostSubnetBits(letter), "the subnet bits' maximum is the class's");
     check.Expect(ResultText(f, *f.SubnetBitsAvailableEdit) == std::to_string(f.SubnetBitsSpinEdit->MaxValue()),
                  "SubnetBitsAvailableEdit shows the maximum of SubnetBitsSpinEdit");
@@ -105,7 +106,8 @@ void CheckCountsAndMask(const TSubnetForm& f, Checker& check) {
     check.Expect(leadingOnes, "the mask has as many leading ones as the class bits and the subnet bits");
 
     const SubnetCounts counts = CountsOf(bits, most);
-    check.Expect(ResultText(f, *f.NumberOfSubnetsEdit) == Shown(counts.subnets), "NumberOfSubnetsEdit counts the subnets");
+    check.Expect(ResultText(f, *f.NumberOfSubnetsEdit) == Shown(counts.subnets),
+                 "NumberOfSubnetsEdit counts the subnets");
     check.Expect(ResultText(f, *f.NumberOfHostsPerSubnetEdit) == Shown(counts.hostsPerSubnet),
                  "NumberOfHostsPerSubnetEdit counts the hosts of a subnet");
     check.Expect(ResultText(f, *f.UseableSubnetsEdit) == Shown(counts.usableSubnets),
@@ -137,7 +139,8 @@ void CheckHost(const TSubnetForm& f, Checker& check) {
                    std::uint32_t(octet[3]);
         };
         const std::uint32_t mask = ~std::uint32_t{0} << (32 - NetworkBits(ClassOf(n[0])));
-        check.Expect(address(o) >= (address(n) & mask), "the host address is not below the network under the class's mask");
+        check.Expect(address(o) >= (address(n) & mask),
+                     "the host address is not below the network under the class's mask");
     }
     if (octets)
         check.Expect(ResultText(f, *f.HostIPinBinaryEdit) == std::string_view(Binary(o[0], o[1], o[2], o[3])),
@@ -156,7 +159,8 @@ void CheckHost(const TSubnetForm& f, Checker& check) {
         const char bit = net[i] == '-' ? own[i] : net[i];
         if (octets) check.Expect(bit == '0' || bit == '1', "the portions hold the host's bits");
     }
-    check.Expect(ResultText(f, *f.HostNetworkPortionInDecimalEdit).size() == 15 && ResultText(f, *f.HostHostPortionInDecimalEdit).size() == 15,
+    check.Expect(ResultText(f, *f.HostNetworkPortionInDecimalEdit).size() == 15 &&
+                     ResultText(f, *f.HostHostPortionInDecimalEdit).size() == 15,
                  "both portions in dotted decimal have 15 characters");
 }
 
@@ -177,11 +181,11 @@ void CheckPractice(const TSubnetForm& f, Checker& check) {
     const TSubnetPractice& p = *f.Practice;
     check.Expect(p.Right() >= 0 && p.Right() <= p.Checked(), "the score counts no more right than checked");
     const bool on = p.Active();
-    for (const controls::TControl* c : {static_cast<const controls::TControl*>(f.CheckButton),
-                                        static_cast<const controls::TControl*>(f.ShowAnswerButton),
-                                        static_cast<const controls::TControl*>(f.NextButton),
-                                        static_cast<const controls::TControl*>(f.StopButton),
-                                        static_cast<const controls::TControl*>(f.ScoreLabel)})
+    for (const controls::TControl* c :
+         {static_cast<const controls::TControl*>(f.CheckButton),
+          static_cast<const controls::TControl*>(f.ShowAnswerButton),
+          static_cast<const controls::TControl*>(f.NextButton), static_cast<const controls::TControl*>(f.StopButton),
+          static_cast<const controls::TControl*>(f.ScoreLabel)})
         check.Expect(c->Visible() == on, c->Name(), on ? " shows while practising" : " is hidden unless practising");
     check.Expect(!(on && f.PracticeButton->Visible()), "the Practice button is hidden while practising");
     for (int i = 0; i < practice::kMainPageFields; ++i) {
@@ -228,9 +232,9 @@ void CheckSubnetLink(const TSubnetForm& form, Checker& check) {
         check.Expect(fields.has_value(), "the link ", link, " is a practice link");
         if (fields)
             for (const auto& [key, value] : *fields)
-                check.Expect(key == "net" || key == "bits" || key == "host" || key == "subnet" || key == "ask" ||
-                                 key == "rows",
-                             "the link ", link, " holds only the exercise's fields, not ", key);
+                check.Expect(
+                    key == "net" || key == "bits" || key == "host" || key == "subnet" || key == "ask" || key == "rows",
+                    "the link ", link, " holds only the exercise's fields, not ", key);
         return;
     }
     const controls::TLinkFields fields = controls::ParseLinkFields(link);

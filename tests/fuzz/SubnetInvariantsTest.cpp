@@ -6,10 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "Checker.h"
 #include "SubnetInvariants.h"
 #include "controls/HeadlessPlatform.h"
 #include "subnet/About.h"
+#include "subnet/Link.h"
 #include "subnet/Main.h"
+#include "subnet/PracticeMode.h"
 #include "subnet/Startup.h"
 
 namespace {
@@ -89,6 +92,69 @@ TEST(SubnetInvariants, JudgeAListKeptUnderAChoiceOutOfRange) {
     f.SubnetStringGrid->SetCells(3, 64, "Broadcast Address");
     f.SubnetStringGrid->SetCells(1, 1, "199.000.000.065");  // no subnet starts there
     EXPECT_NE(fuzz::SubnetViolations(f), std::vector<std::string>{});
+}
+
+// Practising a class B exercise: the mask and the four counts asked, the mask typed wrong.
+struct Practising {
+    Practising() {
+        StartUp(app);
+        app.Run();
+        app.Dispatch(
+            [this] { ApplyLink(f(), "practice&net=172.16.0.0&bits=4&host=172.16.5.9&subnet=3&ask=mask,counts"); });
+        app.Dispatch([this] { f().SubnetMaskEdit->EditText("255.255.0.x", 0); });
+    }
+    TSubnetForm& f() const { return *SubnetForm; }
+    std::vector<std::string> Violations() const {
+        fuzz::Checker check;
+        fuzz::CheckSubnet(f(), check);
+        fuzz::CheckSubnetLink(f(), check);
+        return check.violations;
+    }
+
+    controls::HeadlessPlatform platform;
+    controls::TApplication app{platform};
+};
+
+// An asked field holds whatever the student types, and the results' rules go on holding for the
+// program's results kept aside, also when the student changes the inputs and checks.
+TEST(SubnetInvariants, JudgeAnAskedFieldAsTheStudentsAndTheRestAsDesigned) {
+    {
+        Practising sound;
+        ASSERT_TRUE(sound.f().Practice->Active());
+        ASSERT_EQ(sound.f().NumberOfSubnetsEdit->Text(), "");
+        EXPECT_EQ(sound.Violations(), std::vector<std::string>{});
+        sound.app.Dispatch([&] { sound.f().SubnetBitsSpinEdit->EditText("6", 1); });
+        sound.app.Dispatch([&] { sound.f().SubnetBitsSpinEdit->FocusLost(); });
+        sound.app.Dispatch([&] { sound.f().CheckButton->Click(); });
+        ASSERT_EQ(sound.f().Practice->Checked(), 5);
+        EXPECT_EQ(sound.f().SubnetMaskEdit->Text(), "255.255.0.x");
+        EXPECT_EQ(sound.Violations(), std::vector<std::string>{});
+    }
+    const struct {
+        const char* fault;
+        std::function<void(TSubnetForm&)> put;
+    } faults[] = {
+        {"an asked field left read-only", [](TSubnetForm& f) { f.UseableHostsEdit->SetReadOnly(true); }},
+        {"a field not asked opened", [](TSubnetForm& f) { f.NetworkClassEdit->SetReadOnly(false); }},
+        {"a result not asked miscounted", [](TSubnetForm& f) { f.SubnetBitsAvailableEdit->SetText("13"); }},
+        {"Check hidden while practising", [](TSubnetForm& f) { f.CheckButton->SetVisible(false); }},
+        {"the Practice button shown while practising", [](TSubnetForm& f) { f.PracticeButton->SetVisible(true); }},
+        {"practice stopped with a field left open",
+         [](TSubnetForm& f) {
+             f.Practice->Stop();
+             f.SubnetMaskEdit->SetReadOnly(false);
+         }},
+        {"practice stopped with its controls left",
+         [](TSubnetForm& f) {
+             f.Practice->Stop();
+             f.ScoreLabel->SetVisible(true);
+         }},
+    };
+    for (const auto& fault : faults) {
+        const Practising practising;
+        fault.put(practising.f());
+        EXPECT_NE(practising.Violations(), std::vector<std::string>{}) << fault.fault;
+    }
 }
 
 }  // namespace
