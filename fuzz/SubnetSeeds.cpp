@@ -114,6 +114,23 @@ std::vector<Seed> SubnetSeeds() {
             .Paste("\xED\xA0\x80")
             .EditText("3\xE2\x80\x8F", 9)
             .Text("\xF0\x9F"),
+        // Practice by a link and by the button: answers typed, hostile text among them, the inputs
+        // changed while practising, Check, Show answer, Next, a link while practising, and Stop.
+        script()
+            .Link("practice&net=172.16.0.0&bits=4&host=172.16.5.9&subnet=3&ask=mask,counts")
+            .Enter(*f.SubnetMaskEdit, "255.255.240.0")
+            .Enter(*f.NumberOfSubnetsEdit, "1\r\n6")
+            .Enter(*f.SubnetBitsSpinEdit, "6")
+            .Click(*f.CheckButton)
+            .Focus(*f.UseableHostsEdit, TFocusReason::frMouse)
+            .Click(*f.ShowAnswerButton)
+            .Click(*f.NextButton)
+            .Link("practice&seed=7&level=abc-large")
+            .Click(*f.CheckButton)
+            .Click(*f.StopButton)
+            .Click(*f.PracticeButton)
+            .Click(*f.ShowAnswerButton)
+            .Click(*f.CheckButton),
         // The window sized and moved, turned from and to, painted, and the notebook's keys and wheel;
         // viewports it fits, fits only shifted, and does not fit.
         script()
