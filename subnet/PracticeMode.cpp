@@ -1,6 +1,5 @@
 #include "PracticeMode.h"
 
-#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -42,6 +41,16 @@ practice::TLevel LevelOf(const practice::TSubnetExercise& exercise) {
         }
     }
     return level;
+}
+
+// A series' seed drawn from what the student did (FNV-1a of a text and a count), never from the
+// machine: the same inputs give the same exercises in the desktop program and in the page.
+std::uint64_t SeedOf(std::string_view text, std::uint64_t count) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto mix = [&hash](unsigned char byte) { hash = (hash ^ byte) * 0x100000001b3; };
+    for (const char c : text) mix(static_cast<unsigned char>(c));
+    for (int i = 0; i < 8; ++i) mix(static_cast<unsigned char>(count >> (8 * i)));
+    return hash;
 }
 
 // Runs the calls given on scope exit, also when a handler throws.
@@ -89,7 +98,7 @@ void TSubnetPractice::Start(const practice::TSubnetExercise& exercise) {
     if (active_) Close();
     else KeepWindow();
     level_ = LevelOf(exercise);
-    random_ = practice::TRandom(std::random_device{}());
+    random_ = practice::TRandom(SeedOf(practice::SubnetExerciseLink(exercise), 0));
     right_ = checked_ = 0;
     Set(exercise);
     ShowControls(true);
@@ -106,8 +115,7 @@ void TSubnetPractice::Start(const practice::TSeries& series) {
 }
 
 void TSubnetPractice::StartNew() {
-    const std::uint64_t seed = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
-    Start(practice::TSeries{.seed = seed});
+    Start(practice::TSeries{.seed = SeedOf(LinkOf(form_), ++series_)});
 }
 
 void TSubnetPractice::Set(const practice::TSubnetExercise& exercise) {

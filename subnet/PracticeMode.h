@@ -35,7 +35,8 @@ public:
     // draws its first exercise. What the window showed before comes back at Stop.
     void Start(const practice::TSubnetExercise& exercise);
     void Start(const practice::TSeries& series);
-    // The Practice button: a series of the easiest level from a seed of the moment.
+    // The Practice button: a series of the easiest level, its seed drawn from the window as it
+    // stands and the series started before, so that each press starts another.
     void StartNew();
 
     // Marks each asked field right or wrong, adds to the score and says the result once.
@@ -93,4 +94,5 @@ private:
     std::map<practice::TSubnetField, std::string> answers_;
     int inputDepth_ = 0;
     int right_ = 0, checked_ = 0;
+    std::uint64_t series_ = 0;  // series the Practice button started
 };

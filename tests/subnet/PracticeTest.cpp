@@ -211,6 +211,20 @@ TEST_F(PracticeTest, NextSetsANewExerciseOfTheSeriesAndKeepsTheScore) {
     EXPECT_EQ(LinkOf(form()), second);
 }
 
+// The button's series is drawn from what the student did, so the desktop and the page agree;
+// each press starts another series, also from the same window.
+TEST_F(PracticeTest, EachPressOfPracticeStartsAnotherSeries) {
+    std::vector<std::string> links;
+    for (int press = 0; press < 3; ++press) {
+        Press(*form().PracticeButton);
+        ASSERT_TRUE(practice().Active());
+        links.push_back(LinkOf(form()));
+        Press(*form().StopButton);
+    }
+    EXPECT_NE(links[0], links[1]);
+    EXPECT_NE(links[1], links[2]);
+}
+
 TEST_F(PracticeTest, StopRestoresTheDesignedWindowExactly) {
     // With the entry shown, which practice hides and Stop shows again.
     form().PracticeButton->SetVisible(true);
