@@ -1,5 +1,6 @@
 #include "QtControl.h"
 
+#include <QApplication>
 #include <algorithm>
 
 #include "QtColor.h"
@@ -39,6 +40,12 @@ void ShowPlacement(QWidget& widget, const TControl& control) {
     widget.setObjectName(QString::fromStdString(control.Name()));
     // Aligning in a window made very small can leave a control a negative size.
     widget.setGeometry(control.Left(), control.Top(), std::max(control.Width(), 0), std::max(control.Height(), 0));
+    // Qt moves the focus off a widget it hides as a Tab of the window's would, which the window
+    // hands to the model; the model has put its focus elsewhere already, and the window shows it.
+    if (!control.Visible()) {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == &widget || widget.isAncestorOf(focus))) widget.window()->setFocus(Qt::OtherFocusReason);
+    }
     widget.setVisible(control.Visible());
     widget.setEnabled(control.Enabled());
     widget.setToolTip(QString::fromStdString(control.Hint()));
