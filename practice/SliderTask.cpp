@@ -80,12 +80,6 @@ std::uint32_t ValueOfOctets(const std::array<int, 4>& octets) {
     return value;
 }
 
-void Replace(std::string& text, std::string_view name, const std::string& value) {
-    const std::string mark = "{" + std::string(name) + "}";
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-        text.replace(at, mark.size(), value);
-}
-
 }  // namespace
 
 TSliderTask NextSliderTask(TRandom& random, TLevel level) {
@@ -117,14 +111,12 @@ TSliderTask NextSliderTask(TRandom& random, TLevel level) {
 }
 
 std::string TaskSentence(const TSliderTask& t) {
-    std::string text(Named(t.kind).sentence);
-    Replace(text, "octet", std::to_string(t.firstOctet));
-    Replace(text, "class", std::string(1, LetterOf(t)));
-    Replace(text, "net", DottedText(t.network));
-    Replace(text, "bits", std::to_string(t.bits));
-    Replace(text, "subnet", std::to_string(t.subnet));
-    Replace(text, "host", std::to_string(t.host));
-    return text;
+    return texts::Filled(Named(t.kind).sentence, {{"octet", std::to_string(t.firstOctet)},
+                                                  {"class", std::string(1, LetterOf(t))},
+                                                  {"net", DottedText(t.network)},
+                                                  {"bits", std::to_string(t.bits)},
+                                                  {"subnet", std::to_string(t.subnet)},
+                                                  {"host", std::to_string(t.host)}});
 }
 
 std::string_view VerdictText(TSliderVerdict verdict) {

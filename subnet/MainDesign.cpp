@@ -7,8 +7,8 @@
 
 #include "Main.h"
 #include "PracticeMode.h"
-#include "PracticeTexts.h"
 #include "Pictures.h"
+#include "practice/Texts.h"
 
 using namespace controls;
 
@@ -131,11 +131,11 @@ void TSubnetForm::LoadPracticeBar() {
         button.SetVisible(visible);
         return &button;
     };
-    PracticeButton = addButton("PracticeButton", {92, 4, 81, 33}, practice_texts::kPractice, true);
-    CheckButton = addButton("CheckButton", {92, 4, 65, 33}, practice_texts::kCheck, false);
-    ShowAnswerButton = addButton("ShowAnswerButton", {161, 4, 105, 33}, practice_texts::kShowAnswer, false);
-    NextButton = addButton("NextButton", {270, 4, 57, 33}, practice_texts::kNext, false);
-    StopButton = addButton("StopButton", {331, 4, 57, 33}, practice_texts::kStop, false);
+    PracticeButton = addButton("PracticeButton", {92, 4, 81, 33}, practice::texts::kPractice, true);
+    CheckButton = addButton("CheckButton", {92, 4, 65, 33}, practice::texts::kCheck, false);
+    ShowAnswerButton = addButton("ShowAnswerButton", {161, 4, 105, 33}, practice::texts::kShowAnswer, false);
+    NextButton = addButton("NextButton", {270, 4, 57, 33}, practice::texts::kNext, false);
+    StopButton = addButton("StopButton", {331, 4, 57, 33}, practice::texts::kStop, false);
     ScoreLabel = AddLabel(*Panel1, "ScoreLabel", {396, 12, 136, 20}, "", false);
     ScoreLabel->SetFont(kSans16);
     ScoreLabel->SetVisible(false);

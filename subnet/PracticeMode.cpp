@@ -5,7 +5,7 @@
 
 #include "Link.h"
 #include "Main.h"
-#include "PracticeTexts.h"
+#include "practice/Texts.h"
 
 using namespace controls;
 using practice::TSubnetField;
@@ -16,15 +16,6 @@ namespace {
 // the same in words.
 constexpr TColor kRightColor = 0x90EE90;
 constexpr TColor kWrongColor = 0xC1B6FF;
-
-std::string Fill(std::string_view sentence, std::initializer_list<std::pair<std::string_view, int>> figures) {
-    std::string text(sentence);
-    for (const auto& [name, value] : figures) {
-        const std::string key = "{" + std::string(name) + "}";
-        if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), std::to_string(value));
-    }
-    return text;
-}
 
 // The level an exercise from a link belongs to, for the exercises Next draws after it: its
 // class's, and the range of bits that holds its bits.
@@ -212,15 +203,15 @@ void TSubnetPractice::Check() {
         const bool isRight = practice::SameAnswer(field, results_[field], edit.Text());
         right += isRight ? 1 : 0;
         edit.SetColor(isRight ? kRightColor : kWrongColor);
-        edit.SetHint(std::string(isRight                ? practice_texts::kRight
-                                 : edit.Text().empty() ? practice_texts::kWrongEmpty
-                                                       : practice_texts::kWrong));
+        edit.SetHint(std::string(isRight                ? practice::texts::kRight
+                                 : edit.Text().empty() ? practice::texts::kWrongEmpty
+                                                       : practice::texts::kWrong));
     }
     const int asked = static_cast<int>(exercise_.asked.size());
     right_ += right;
     checked_ += asked;
     ShowScore();
-    form_.Application().Platform().Announce(Fill(practice_texts::kChecked, {{"right", right}, {"asked", asked}}));
+    form_.Application().Platform().Announce(practice::texts::Filled(practice::texts::kChecked, {{"right", std::to_string(right)}, {"asked", std::to_string(asked)}}));
 }
 
 void TSubnetPractice::ShowAnswer() {
@@ -256,7 +247,7 @@ void TSubnetPractice::ShowControls(bool practising) {
 }
 
 void TSubnetPractice::ShowScore() {
-    form_.ScoreLabel->SetCaption(Fill(practice_texts::kScore, {{"right", right_}, {"checked", checked_}}));
+    form_.ScoreLabel->SetCaption(practice::texts::Filled(practice::texts::kScore, {{"right", std::to_string(right_)}, {"checked", std::to_string(checked_)}}));
 }
 
 void TSubnetPractice::WrapInputs() {

@@ -1,0 +1,16 @@
+#include "Texts.h"
+
+namespace practice::texts {
+
+std::string Filled(std::string_view sentence,
+                   std::initializer_list<std::pair<std::string_view, std::string>> figures) {
+    std::string text(sentence);
+    for (const auto& [name, value] : figures) {
+        const std::string mark = "{" + std::string(name) + "}";
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+}  // namespace practice::texts
