@@ -1,22 +1,19 @@
 #pragma once
 // The text of a link to a situation of a program's window, as a page's address fragment or the
-// command line gives it: "key=value&key=value", with or without a leading "#". Each program
-// names its own keys; this reads and writes the shape they share.
+// command line gives it: "key=value&key=value", with or without a leading "#" (LinkFields.h
+// reads that shape). Each program names its own keys; this reads its numbers and addresses as
+// the spin edits read them, and writes the shape.
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-namespace controls {
+#include "LinkFields.h"
 
-// The fields by key, each key and value %-decoded (a "%" not followed by two hex digits stays
-// as it is). A part without "=" is skipped; of a repeated key the last counts.
-using TLinkFields = std::map<std::string, std::string, std::less<>>;
-TLinkFields ParseLinkFields(std::string_view text);
+namespace controls {
 
 // The value of key as a number the way a spin edit reads its text (ParseInt32); none for a key
 // that is missing or not a number.

@@ -29,48 +29,17 @@ std::optional<std::int64_t> Bounded(std::string_view text, std::int64_t low, std
     return number;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "%2C" is ",", as a page's address may carry it; a "%" without two hex digits stays.
-std::string PercentDecoded(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
 }  // namespace
 
 std::optional<TPracticeFields> ReadPracticeFields(std::string_view text) {
-    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
-    if (text.substr(0, kPractice.size()) != kPractice) return std::nullopt;
-    text.remove_prefix(kPractice.size());
-    if (!text.empty() && text.front() != '&') return std::nullopt;
-    TPracticeFields fields;
-    std::size_t seen = 0;
-    while (!text.empty() && seen < kMostFields) {
-        text.remove_prefix(1);  // the "&"
-        const std::size_t end = text.find('&');
-        const std::string_view field = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end);
-        ++seen;
-        const std::size_t equals = field.find('=');
-        if (equals == std::string_view::npos || equals == 0) continue;
-        const std::string_view value = field.substr(equals + 1);
-        if (value.size() > kLongestValue) continue;
-        fields.insert_or_assign(PercentDecoded(field.substr(0, equals)), PercentDecoded(value));
-    }
+    std::string_view rest = text.starts_with('#') ? text.substr(1) : text;
+    if (!rest.starts_with(kPractice)) return std::nullopt;
+    rest.remove_prefix(kPractice.size());
+    if (!rest.empty() && rest.front() != '&') return std::nullopt;
+    // "practice" itself is the first part, one without "=", which the reader skips.
+    TPracticeFields fields =
+        controls::ParseLinkFields(text, {.mostParts = kMostFields + 1, .longestValue = kLongestValue});
+    fields.erase("");
     return fields;
 }
 

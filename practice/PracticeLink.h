@@ -4,25 +4,26 @@
 //     practice&net=199.0.0.0&bits=2&host=199.0.0.77&subnet=2&ask=mask,counts
 //     practice&seed=12345&level=bc-medium
 //
-// with or without a leading "#", keys and values %-decoded, as the programs' own links are read.
+// with or without a leading "#", keys and values %-decoded: the programs' own links' shape, read
+// by their reader (controls/LinkFields.h).
 // Reading never throws and trusts nothing: a field without "=", an unknown key, a value too
 // long or a number out of its bounds is skipped (of a repeated key the last counts), and the
 // exercise made of what is left is checked as a whole by its reader.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "controls/LinkFields.h"
 #include "practice/Answers.h"
 #include "practice/Level.h"
 
 namespace practice {
 
-using TPracticeFields = std::map<std::string, std::string, std::less<>>;
+using TPracticeFields = controls::TLinkFields;
 
 // The fields of a practice link; nothing when the text does not start with "practice".
 std::optional<TPracticeFields> ReadPracticeFields(std::string_view text);
