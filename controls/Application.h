@@ -2,6 +2,7 @@
 // The application: its title, its forms (the first created is the main window), and the one
 // place where input from the window system enters the model.
 
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <memory>
@@ -38,6 +39,10 @@ public:
     virtual void Announce(const std::string&) {}
     // The decimal separator of the user's locale, which a spin edit takes as typed.
     virtual char32_t DecimalSeparator() const { return U'.'; }
+    // A seed no one chose, for what should differ from session to session (practice's series):
+    // the system's random source. Tests that compare bindings fix it (controls/README.md says
+    // how), so the same inputs give the same exercises there.
+    virtual std::uint64_t FreshSeed() = 0;
 };
 
 class TApplication : public TObject {

@@ -29,14 +29,14 @@ int main(int argc, char** argv) {
     practice::TPracticeFields fields = {{"seed", argv[2]}};
     if (argc > 3) fields["level"] = argv[3];
     const auto series = practice::ReadSeries(fields);
-    if (!series) return Usage();
+    if (!series || !series->seed) return Usage();
     int count = 10;
     if (argc > 4) {
         const auto n = practice::FieldNumber({{"count", argv[4]}}, "count", 0, 10000);
         if (!n) return Usage();
         count = static_cast<int>(*n);
     }
-    practice::TRandom random(series->seed);
+    practice::TRandom random(*series->seed);
     for (int i = 0; i < count; ++i) {
         const std::string link = kind == "subnet"
                                      ? practice::SubnetExerciseLink(practice::NextSubnetExercise(random, series->level))

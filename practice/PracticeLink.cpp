@@ -49,6 +49,12 @@ std::optional<std::string_view> FieldText(const TPracticeFields& fields, std::st
     return std::string_view(found->second);
 }
 
+bool HasAnyKey(const TPracticeFields& fields, std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys)
+        if (fields.contains(key)) return true;
+    return false;
+}
+
 std::optional<TAddress> FieldAddress(const TPracticeFields& fields, std::string_view key) {
     const auto text = FieldText(fields, key);
     if (!text) return std::nullopt;
@@ -83,11 +89,12 @@ std::optional<std::vector<std::int64_t>> FieldNumbers(const TPracticeFields& fie
 }
 
 std::optional<TSeries> ReadSeries(const TPracticeFields& fields) {
-    const auto seedText = FieldText(fields, "seed");
-    if (!seedText) return std::nullopt;
-    const auto seed = ReadWhole(*seedText, 20);
-    if (!seed) return std::nullopt;
-    TSeries series{.seed = *seed};
+    TSeries series;
+    if (const auto seedText = FieldText(fields, "seed")) {
+        const auto seed = ReadWhole(*seedText, 20);
+        if (!seed) return std::nullopt;
+        series.seed = *seed;
+    }
     if (const auto levelText = FieldText(fields, "level")) {
         const auto level = ReadLevel(*levelText);
         if (!level) return std::nullopt;
@@ -97,7 +104,10 @@ std::optional<TSeries> ReadSeries(const TPracticeFields& fields) {
 }
 
 std::string SeriesLink(const TSeries& series) {
-    return JoinPracticeFields({{"seed", std::to_string(series.seed)}, {"level", LevelText(series.level)}});
+    std::vector<std::pair<std::string, std::string>> fields;
+    if (series.seed) fields.emplace_back("seed", std::to_string(*series.seed));
+    fields.emplace_back("level", LevelText(series.level));
+    return JoinPracticeFields(fields);
 }
 
 std::string JoinPracticeFields(const std::vector<std::pair<std::string, std::string>>& fields) {

@@ -11,6 +11,7 @@
 // exercise made of what is left is checked as a whole by its reader.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,13 +37,17 @@ std::optional<std::int64_t> FieldNumber(const TPracticeFields& fields, std::stri
 std::optional<std::vector<std::int64_t>> FieldNumbers(const TPracticeFields& fields, std::string_view key,
                                                       std::int64_t low, std::int64_t high, std::size_t limit);
 std::optional<std::string_view> FieldText(const TPracticeFields& fields, std::string_view key);
+bool HasAnyKey(const TPracticeFields& fields, std::initializer_list<std::string_view> keys);
 
-// A reproducible series: its seed and level. Without a level the series is of the easiest.
+// A series: its seed, which makes it reproducible, and its level. Without a seed ("practice",
+// "practice&level=bc-medium") the program draws a fresh one; without a level the series is of
+// the easiest.
 struct TSeries {
-    std::uint64_t seed = 0;
+    std::optional<std::uint64_t> seed;
     TLevel level;
     bool operator==(const TSeries&) const = default;
 };
+// None when a seed or a level is there but does not read.
 std::optional<TSeries> ReadSeries(const TPracticeFields& fields);
 std::string SeriesLink(const TSeries& series);
 

@@ -212,7 +212,8 @@ std::optional<TSliderTask> ReadSliderTask(const TPracticeFields& fields) {
 std::optional<std::variant<TSliderTask, TSeries>> ReadSliderPractice(std::string_view text) {
     const auto fields = ReadPracticeFields(text);
     if (!fields) return std::nullopt;
-    if (fields->contains("task")) {
+    // A key of a task makes the link one, which without its kind opens nothing.
+    if (HasAnyKey(*fields, {"task", "net", "bits", "subnet", "host", "octet"})) {
         if (auto task = ReadSliderTask(*fields)) return *task;
         return std::nullopt;
     }

@@ -61,6 +61,8 @@ std::vector<TSliderVerdict> JudgeSlider(const TSliderTask& task, const TSliderSt
 // task only.
 std::string SliderTaskLink(const TSliderTask& task);
 std::optional<TSliderTask> ReadSliderTask(const TPracticeFields& fields);
+// What a practice link of the slider calculator opens: one task, or a series (a link with none
+// of a task's keys, its seed and level read by ReadSeries).
 std::optional<std::variant<TSliderTask, TSeries>> ReadSliderPractice(std::string_view text);
 
 // The slider calculator's own link of a state (the link syntax it reads today).

@@ -260,7 +260,9 @@ std::optional<TSubnetExercise> ReadSubnetExercise(const TPracticeFields& fields)
 std::optional<std::variant<TSubnetExercise, TSeries>> ReadSubnetPractice(std::string_view text) {
     const auto fields = ReadPracticeFields(text);
     if (!fields) return std::nullopt;
-    if (fields->contains("net")) {
+    // A key of an exercise makes the link one, which without its network opens nothing rather
+    // than a series the link did not ask for.
+    if (HasAnyKey(*fields, {"net", "bits", "host", "subnet", "ask", "rows"})) {
         if (auto exercise = ReadSubnetExercise(*fields)) return *exercise;
         return std::nullopt;
     }

@@ -69,7 +69,8 @@ TSubnetExercise NextSubnetExercise(TRandom& random, TLevel level);
 std::string SubnetExerciseLink(const TSubnetExercise& exercise);
 std::optional<TSubnetExercise> ReadSubnetExercise(const TPracticeFields& fields);
 
-// What a practice link of the tabbed calculator opens: one exercise, or a series.
+// What a practice link of the tabbed calculator opens: one exercise, or a series (a link with
+// none of an exercise's keys, its seed and level read by ReadSeries).
 std::optional<std::variant<TSubnetExercise, TSeries>> ReadSubnetPractice(std::string_view text);
 
 // The calculator's own link of the exercise's inputs (the link syntax it reads today); the

@@ -34,16 +34,6 @@ practice::TLevel LevelOf(const practice::TSubnetExercise& exercise) {
     return level;
 }
 
-// A series' seed drawn from what the student did (FNV-1a of a text and a count), never from the
-// machine: the same inputs give the same exercises in the desktop program and in the page.
-std::uint64_t SeedOf(std::string_view text, std::uint64_t count) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    const auto mix = [&hash](unsigned char byte) { hash = (hash ^ byte) * 0x100000001b3; };
-    for (const char c : text) mix(static_cast<unsigned char>(c));
-    for (int i = 0; i < 8; ++i) mix(static_cast<unsigned char>(count >> (8 * i)));
-    return hash;
-}
-
 // Runs the calls given on scope exit, also when a handler throws.
 template <class F>
 struct OnExit {
@@ -89,7 +79,8 @@ void TSubnetPractice::Start(const practice::TSubnetExercise& exercise) {
     if (active_) Close();
     else KeepWindow();
     level_ = LevelOf(exercise);
-    random_ = practice::TRandom(SeedOf(practice::SubnetExerciseLink(exercise), 0));
+    // What Next draws after a shared exercise differs from student to student.
+    random_ = practice::TRandom(form_.Application().Platform().FreshSeed());
     right_ = checked_ = 0;
     Set(exercise);
     ShowControls(true);
@@ -99,15 +90,13 @@ void TSubnetPractice::Start(const practice::TSeries& series) {
     if (active_) Close();
     else KeepWindow();
     level_ = series.level;
-    random_ = practice::TRandom(series.seed);
+    random_ = practice::TRandom(series.seed ? *series.seed : form_.Application().Platform().FreshSeed());
     right_ = checked_ = 0;
     Set(practice::NextSubnetExercise(random_, level_));
     ShowControls(true);
 }
 
-void TSubnetPractice::StartNew() {
-    Start(practice::TSeries{.seed = SeedOf(LinkOf(form_), ++series_)});
-}
+void TSubnetPractice::StartNew() { Start(practice::TSeries{}); }
 
 void TSubnetPractice::Set(const practice::TSubnetExercise& exercise) {
     exercise_ = exercise;

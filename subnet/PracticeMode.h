@@ -32,11 +32,12 @@ public:
     int Checked() const { return checked_; }
 
     // Sets the exercise in the inputs, as a user would, and opens its asked fields; a series
-    // draws its first exercise. What the window showed before comes back at Stop.
+    // draws its first exercise. What the window showed before comes back at Stop. Where no seed
+    // is given (a series without one, the exercises Next draws after a single exercise) the
+    // platform's fresh seed makes them another each session.
     void Start(const practice::TSubnetExercise& exercise);
     void Start(const practice::TSeries& series);
-    // The Practice button: a series of the easiest level, its seed drawn from the window as it
-    // stands and the series started before, so that each press starts another.
+    // The Practice button: a fresh series of the easiest level.
     void StartNew();
 
     // Marks each asked field right or wrong, adds to the score and says the result once.
@@ -94,5 +95,4 @@ private:
     std::map<practice::TSubnetField, std::string> answers_;
     int inputDepth_ = 0;
     int right_ = 0, checked_ = 0;
-    std::uint64_t series_ = 0;  // series the Practice button started
 };

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QScopedValueRollback>
 
 #include "QtFont.h"
@@ -93,6 +94,12 @@ void QtPlatform::Beep() { QApplication::beep(); }
 char32_t QtPlatform::DecimalSeparator() const {
     const QList<uint> separator = QLocale().decimalPoint().toUcs4();
     return separator.isEmpty() ? U'.' : char32_t{separator.front()};
+}
+
+std::uint64_t QtPlatform::FreshSeed() {
+    bool fixed = false;
+    const qulonglong seed = qEnvironmentVariable(kTestSeedVariable).toULongLong(&fixed);
+    return fixed ? std::uint64_t{seed} : QRandomGenerator::system()->generate64();
 }
 
 }  // namespace controls::qt

@@ -25,6 +25,10 @@ public:
     void Beep() override;
     // The default locale's, read each time: a program may change its locale as it runs.
     char32_t DecimalSeparator() const override;
+    // The system's random source, unless the environment fixes the seed for a test
+    // (kTestSeedVariable, a whole number): sessions compared with another binding's.
+    std::uint64_t FreshSeed() override;
+    static constexpr const char* kTestSeedVariable = "CONTROLS_TEST_SEED";
 
 private:
     TScopedTextMeasurer measurer_;

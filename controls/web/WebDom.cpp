@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <array>
+#include <charconv>
+
 // Module.ui is the page's desktop for this program (controls.js, WebControls.Desktop).
 
 EM_JS(void, web_dom_create, (int id, int parentId, const char* kind, const char* name),
@@ -29,6 +32,14 @@ EM_JS(int, web_dom_measure, (const char* text, const char* font),
       { return Module.ui.measureText(UTF8ToString(text), UTF8ToString(font)); });
 
 EM_JS(int, web_dom_decimal_separator, (), { return Module.ui.decimalSeparator(); });
+
+// The length of the seed's text copied into out (at most size - 1 bytes), or -1 for none.
+EM_JS(int, web_dom_test_seed, (char* out, int size), {
+    const seed = globalThis.controlsTestSeed;
+    if (typeof seed !== 'string') return -1;
+    stringToUTF8(seed, out, size);
+    return Math.min(lengthBytesUTF8(seed), size - 1);
+});
 
 EM_JS(int, web_dom_viewport_width, (), { return document.documentElement.clientWidth; });
 
@@ -63,6 +74,17 @@ int MeasureText(const std::string& text, const std::string& cssFont) {
 }
 
 char32_t DecimalSeparator() { return static_cast<char32_t>(web_dom_decimal_separator()); }
+
+std::optional<std::uint64_t> TestSeed() {
+    std::array<char, 32> text{};
+    const int length = web_dom_test_seed(text.data(), static_cast<int>(text.size()));
+    if (length <= 0) return std::nullopt;
+    std::uint64_t seed = 0;
+    const char* end = text.data() + length;
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return seed;
+}
 
 std::pair<int, int> Viewport() { return {web_dom_viewport_width(), web_dom_viewport_height()}; }
 

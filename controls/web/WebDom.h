@@ -2,6 +2,8 @@
 // The page's side of the binding, as the C++ side calls it: the one place that talks to the
 // page's script (controls.js). Elements are known by the id of the control's view.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,6 +37,9 @@ void ShowLink(const std::string& link, bool now);
 int MeasureText(const std::string& text, const std::string& cssFont);
 // The decimal separator of the browser's language.
 char32_t DecimalSeparator();
+// The seed a test fixed before the page loaded (globalThis.controlsTestSeed, the digits of a
+// whole number as a string), or none.
+std::optional<std::uint64_t> TestSeed();
 // The page's viewport, width and height in CSS pixels, what a scroll bar of the page leaves.
 std::pair<int, int> Viewport();
 

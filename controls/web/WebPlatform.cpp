@@ -1,6 +1,9 @@
 #include "WebPlatform.h"
 
 #include <emscripten.h>
+#include <sys/random.h>
+
+#include <stdexcept>
 
 #include "WebDom.h"
 #include "WebFont.h"
@@ -37,6 +40,14 @@ void WebPlatform::Announce(const std::string& text) { dom::Announce(text); }
 char32_t WebPlatform::DecimalSeparator() const {
     static const char32_t separator = dom::DecimalSeparator();
     return separator;
+}
+
+std::uint64_t WebPlatform::FreshSeed() {
+    if (const auto fixed = dom::TestSeed()) return *fixed;
+    std::uint64_t seed = 0;
+    // Emscripten's getentropy is the browser's crypto.getRandomValues; it fails only without one.
+    if (getentropy(&seed, sizeof seed) != 0) throw std::runtime_error("no random source");
+    return seed;
 }
 
 }  // namespace controls::web

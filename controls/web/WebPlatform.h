@@ -23,6 +23,9 @@ public:
     void Announce(const std::string& text) override;
     // The decimal separator of the browser's language, which a spin edit accepts when typed.
     char32_t DecimalSeparator() const override;
+    // The browser's random source (crypto.getRandomValues), unless a test fixed the seed before
+    // the page loaded (dom::TestSeed).
+    std::uint64_t FreshSeed() override;
 
 private:
     TScopedTextMeasurer measurer_;

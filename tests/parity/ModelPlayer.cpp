@@ -1,6 +1,7 @@
 // The model player: what each binding does with an event, done once more through the model's
 // API, so that its trace is the reference the bindings are compared with.
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +28,10 @@ namespace {
 
 class ModelSession {
 public:
-    ModelSession(const std::vector<Step>& steps, const Record& record) : steps_(steps), record_(record) {}
+    ModelSession(const std::vector<Step>& steps, const Record& record) : steps_(steps), record_(record) {
+        // The fresh seed the harness gives the Qt player and the page as well.
+        if (const char* seed = std::getenv("CONTROLS_TEST_SEED")) platform_.freshSeed = std::strtoull(seed, nullptr, 10);
+    }
 
     void Run() {
         // A modal form plays the steps that follow until it is closed, as its own loop would.

@@ -217,8 +217,9 @@ export class PagePlayer {
         Object.assign(this, { page, url, program, schema, mainForm: schema[0].form });
     }
 
-    static async open(browser, siteUrl, program, schema) {
+    static async open(browser, siteUrl, program, schema, freshSeed) {
         const page = await browser.newPage();
+        await page.evaluateOnNewDocument((seed) => { globalThis.controlsTestSeed = seed; }, freshSeed);
         // A paste takes the text from the clipboard, which a session's step puts there.
         await browser.defaultBrowserContext().overridePermissions(new URL(siteUrl).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
         const player = new PagePlayer(page, new URL(pages[program], siteUrl).href, program, schema);

@@ -39,12 +39,20 @@ const [sessionCount, stepCount, seed, shrinkCount, chunk] = ['sessions', 'steps'
 
 const schema = JSON.parse(execFileSync(options.player, ['schema'], { encoding: 'utf8' }));
 
+// What the platform would draw afresh (practice's series) is fixed and the same in every
+// player: the model and Qt read it from the environment, the page before it loads.
+const freshSeed = '20270102';
+
 // The player binary in one mode over the sessions: each session's states.
 function playNative(mode, sessions) {
     return new Promise((done, fail) => {
         // A player that hangs fails the run instead of holding it until the test's own time-out.
         const timeout = 30000 + 1000 * sessions.length;
-        const child = spawn(options.player, [mode], { stdio: ['pipe', 'pipe', 'inherit'], timeout });
+        const child = spawn(options.player, [mode], {
+            stdio: ['pipe', 'pipe', 'inherit'],
+            timeout,
+            env: { ...process.env, CONTROLS_TEST_SEED: freshSeed },
+        });
         let out = '';
         child.stdout.setEncoding('utf8').on('data', (d) => (out += d));
         child.on('error', fail);
@@ -64,7 +72,7 @@ function playNative(mode, sessions) {
 
 const server = await serve(options.site);
 const browser = await launch();
-const page = await PagePlayer.open(browser, server.url, options.program, schema);
+const page = await PagePlayer.open(browser, server.url, options.program, schema, freshSeed);
 
 async function playPage(sessions) {
     const all = [];

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "practice/SliderTask.h"
 #include "practice/SubnetExercise.h"
 
 using namespace practice;
@@ -20,6 +21,15 @@ const std::vector<TLevel> kLevels = [] {
         for (TBitSize b : {TBitSize::Small, TBitSize::Medium, TBitSize::Large}) levels.push_back({c, b});
     return levels;
 }();
+
+// The series a link opens; none when it opens nothing, and a failure when it opens one exercise.
+template <class One>
+std::optional<TSeries> SeriesOf(const std::optional<std::variant<One, TSeries>>& opened) {
+    if (!opened) return std::nullopt;
+    if (const auto* series = std::get_if<TSeries>(&*opened)) return *series;
+    ADD_FAILURE() << "opens an exercise or a task, not a series";
+    return std::nullopt;
+}
 
 TEST(SubnetExercise, AFixedSeedGivesAFixedFirstExercise) {
     TRandom random(2027);
@@ -103,7 +113,7 @@ TEST(SubnetExerciseLink, ReadsWhatItWritesAndTheShortForms) {
 TEST(SubnetExerciseLink, HostileLinksOpenNothingOrOnlyWhatIsValid) {
     // Links that open no exercise.
     for (const std::string link : {
-             "", "practise&net=10.0.0.0", "##practice&net=10.0.0.0", "%70ractice&net=10.0.0.0", "practicenet=10.0.0.0", "net=10.0.0.0", "practice",
+             "", "practise&net=10.0.0.0", "##practice&net=10.0.0.0", "%70ractice&net=10.0.0.0", "practicenet=10.0.0.0", "net=10.0.0.0",
              "practice&net=10.0.0.1",                       // host bits in the network
              "practice&net=224.0.0.0",                      // no class with hosts
              "practice&net=10.0.0.0&host=11.0.0.1",         // host outside the network
@@ -111,6 +121,7 @@ TEST(SubnetExerciseLink, HostileLinksOpenNothingOrOnlyWhatIsValid) {
              "practice&net=010.0.0.0 ",                     // blanks in a link
              "practice&net=10.0.0.0.0", "practice&net=&bits=2",
              "practice&seed=-1", "practice&seed=18446744073709551616", "practice&seed=5&level=hard",
+             "practice&bits=2&host=10.0.0.1",               // an exercise without its network
          })
         EXPECT_EQ(ReadSubnetPractice(link), std::nullopt) << link;
 
@@ -131,10 +142,46 @@ TEST(SubnetExerciseLink, HostileLinksOpenNothingOrOnlyWhatIsValid) {
         ASSERT_TRUE(back && std::holds_alternative<TSubnetExercise>(*back)) << link;
         EXPECT_EQ(SubnetExerciseLink(std::get<TSubnetExercise>(*back)), read) << link;
     }
-    // A very long or binary link is read without a throw.
+    // A very long or binary link is read without a throw; nothing of it reads, which leaves a
+    // bare "practice": a fresh series of the easiest level.
     std::string junk = "practice";
     for (int i = 0; i < 5000; ++i) junk += std::string("&") + static_cast<char>(i % 256) + "=" + std::string(300, 'x');
-    EXPECT_EQ(ReadSubnetPractice(junk), std::nullopt);
+    EXPECT_EQ(ReadSubnetPractice(junk), (std::variant<TSubnetExercise, TSeries>(TSeries{})));
+    junk.replace(9, 1, "net=10.0.0.0&");  // and an exercise of it is only that exercise
+    EXPECT_EQ(SubnetExerciseLink(std::get<TSubnetExercise>(*ReadSubnetPractice(junk))),
+              "practice&net=10.0.0.0&bits=0&host=10.0.0.0&subnet=0&ask=all");
+}
+
+// A series' link, the seed left to the program or given, the level the easiest or named, reads
+// the same in both programs; a key of an exercise or a task makes it one of those instead.
+TEST(SeriesLink, ASeedIsTheLinksOrNoneAndTheLevelTheEasiestOrTheNamed) {
+    const TLevel easiest{}, bcMedium{TClasses::UpToB, TBitSize::Medium};
+    struct Case {
+        const char* link;
+        std::optional<TSeries> series;
+    };
+    const Case cases[] = {
+        {"practice", TSeries{std::nullopt, easiest}},
+        {"#practice&", TSeries{std::nullopt, easiest}},
+        {"practice&level=bc-medium", TSeries{std::nullopt, bcMedium}},
+        {"practice&level=bc-medium&colour=red", TSeries{std::nullopt, bcMedium}},
+        {"practice&seed=0&level=bc-medium", TSeries{0, bcMedium}},
+        {"practice&level=bc-hard", std::nullopt},
+        {"practice&level=", std::nullopt},
+        {"practice&seed=&level=bc-medium", std::nullopt},
+        {"practice&seed=x", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SeriesOf(ReadSubnetPractice(c.link)), c.series) << c.link;
+        EXPECT_EQ(SeriesOf(ReadSliderPractice(c.link)), c.series) << c.link;
+        // What a series' link writes reads back to it.
+        if (c.series) {
+            EXPECT_EQ(SeriesOf(ReadSubnetPractice(SeriesLink(*c.series))), c.series) << c.link;
+        }
+    }
+    EXPECT_EQ(SeriesLink({std::nullopt, bcMedium}), "practice&level=bc-medium");
+    // A task's keys without a whole task open nothing in the slider either.
+    EXPECT_EQ(ReadSliderPractice("practice&net=172.16.0.0&bits=4&subnet=5"), std::nullopt);
 }
 
 TEST(SameAnswer, EachFieldReadsTheCalculatorsFormatAndTheStudents) {

@@ -1,10 +1,13 @@
-// The platform's own message box for errors: shown, and the program goes on once it is closed.
+// The platform's own message box for errors: shown, and the program goes on once it is closed;
+// and its fresh seeds, the system's unless a test fixes them.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdint>
+#include <utility>
 
 #include "controls/qt/QtPlatform.h"
 #include "tests/qt/QtWarnings.h"
@@ -22,6 +25,24 @@ TEST(QtPlatform, ShowErrorShowsTheMessageAndReturnsWhenClosed) {
     });
     platform.ShowError("Range check error");
     EXPECT_EQ(shown, "Range check error");
+}
+
+TEST(QtPlatform, FreshSeedsAreTheSystemsUnlessTheEnvironmentFixesOne) {
+    controls::qt::QtPlatform platform;
+    const char* variable = controls::qt::QtPlatform::kTestSeedVariable;
+    qunsetenv(variable);
+    EXPECT_NE(platform.FreshSeed(), platform.FreshSeed());
+    for (const auto& [text, seed] : {std::pair{"42", std::uint64_t{42}}, std::pair{"18446744073709551615", UINT64_MAX}}) {
+        qputenv(variable, text);
+        EXPECT_EQ(platform.FreshSeed(), seed) << text;
+        EXPECT_EQ(platform.FreshSeed(), seed) << text;
+    }
+    // What is not a whole number fixes nothing.
+    for (const char* text : {"", "x", "-1", "18446744073709551616"}) {
+        qputenv(variable, text);
+        EXPECT_NE(platform.FreshSeed(), platform.FreshSeed()) << text;
+    }
+    qunsetenv(variable);
 }
 
 TEST(QtPlatform, AnErrorWhileTheBoxIsOpenOpensNoOther) {

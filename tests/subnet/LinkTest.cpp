@@ -12,6 +12,7 @@
 #include "controls/HeadlessPlatform.h"
 #include "subnet/Link.h"
 #include "subnet/Main.h"
+#include "subnet/PracticeMode.h"
 #include "subnet/Startup.h"
 
 namespace {
@@ -37,6 +38,18 @@ TEST(SubnetLink, StartUpAloneHasTheLinkOfInitialize) {
     Started plain("");
     EXPECT_EQ(plain.Link(), kStartLink);
     EXPECT_EQ(plain.f().IPSpinEdit1->Text(), "199");
+}
+
+// As the desktop entry's action starts the program: a fresh series of the easiest level.
+TEST(SubnetLink, TheArgumentPracticeStartsAFreshSeries) {
+    std::string link, seed;
+    {
+        Started s("practice");
+        ASSERT_TRUE(s.f().Practice->Active());
+        link = s.Link();
+        seed = std::to_string(s.platform.freshSeed);
+    }
+    EXPECT_EQ(link, LinkAfterStart("practice&seed=" + seed + "&level=c-small"));
 }
 
 TEST(SubnetLink, AppliesAfterInitializeWithEveryCascade) {

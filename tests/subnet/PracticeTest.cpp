@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "SubnetFixture.h"
 #include "subnet/Link.h"
@@ -211,18 +214,38 @@ TEST_F(PracticeTest, NextSetsANewExerciseOfTheSeriesAndKeepsTheScore) {
     EXPECT_EQ(LinkOf(form()), second);
 }
 
-// The button's series is drawn from what the student did, so the desktop and the page agree;
-// each press starts another series, also from the same window.
-TEST_F(PracticeTest, EachPressOfPracticeStartsAnotherSeries) {
-    std::vector<std::string> links;
-    for (int press = 0; press < 3; ++press) {
-        Press(*form().PracticeButton);
-        ASSERT_TRUE(practice().Active());
+// Where no seed is given the platform's fresh one makes the series: another each session, the
+// same for the same seed, at the level the link names or the easiest.
+TEST_F(PracticeTest, StartsWithoutASeedTakeThePlatformsFreshSeed) {
+    // The exercise and the one Next draws after it, practice stopped again.
+    const auto Series = [&](std::uint64_t seed, const std::function<void()>& start) {
+        platform.freshSeed = seed;
+        start();
+        EXPECT_TRUE(practice().Active());
+        std::vector<std::string> links{LinkOf(form())};
+        Press(*form().NextButton);
         links.push_back(LinkOf(form()));
         Press(*form().StopButton);
-    }
-    EXPECT_NE(links[0], links[1]);
-    EXPECT_NE(links[1], links[2]);
+        return links;
+    };
+    const auto button = [&] { Press(*form().PracticeButton); };
+    const auto bare = [&] { Open("practice"); };
+    const auto levelled = [&] { Open("#practice&level=bc-medium"); };
+    const auto exercise = [&] { Open(kExercise); };
+
+    EXPECT_NE(Series(11, button), Series(12, button));
+    EXPECT_EQ(Series(11, button), Series(11, button));
+    // The button and a bare link are the seed's series of the easiest level, as its link says.
+    EXPECT_EQ(Series(11, button), Series(11, bare));
+    EXPECT_EQ(Series(11, bare), Series(0, [&] { Open("practice&seed=11&level=c-small"); }));
+    EXPECT_EQ(Series(11, levelled), Series(0, [&] { Open("practice&seed=11&level=bc-medium"); }));
+    EXPECT_NE(Series(11, levelled), Series(12, levelled));
+    // After a shared exercise, Next too is fresh.
+    EXPECT_NE(Series(11, exercise)[1], Series(12, exercise)[1]);
+    EXPECT_EQ(Series(11, exercise), Series(11, exercise));
+    // A seed the link gives is the series', whatever the platform's.
+    const auto seeded = [&] { Open("practice&seed=7&level=abc-large"); };
+    EXPECT_EQ(Series(11, seeded), Series(12, seeded));
 }
 
 TEST_F(PracticeTest, StopRestoresTheDesignedWindowExactly) {

@@ -47,6 +47,9 @@ class MonkeyPlatform : public controls::qt::QtPlatform {
 public:
     explicit MonkeyPlatform(Monkey& monkey) : monkey_(monkey) {}
     void ShowError(const std::string& message) override { errors.push_back(message); }
+    // Practice's series too follow the monkey's seed, so that a failing run can be played again.
+    std::uint64_t FreshSeed() override { return freshSeed; }
+    std::uint64_t freshSeed = 0;
     void RunModal(controls::TForm& form) override {
         QTimer::singleShot(0, [this] {
             for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) monkey_.ActOn(*QApplication::activeModalWidget());
@@ -82,6 +85,7 @@ inline void Run(const MonkeyProgram& program) {
     Monkey monkey(seed);
     Watchdog watchdog(std::chrono::seconds(60));
     auto running = std::make_unique<Running>(program, monkey);
+    running->platform.freshSeed = seed;
     std::deque<std::string> recent;
     for (unsigned step = 1; step <= steps; ++step) {
         watchdog.Step("step " + std::to_string(step) + " of seed " + std::to_string(seed));
