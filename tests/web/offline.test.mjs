@@ -112,6 +112,10 @@ test('after one visit to the index, both programs start and work with no network
         await page.goto(host.url('slider.html'));
         await started(page);
         await sliderWorks(page);
+        // Practice as the index's entry and the app's shortcut open it.
+        await page.goto(host.url('subnet.html#practice'));
+        await started(page);
+        assert.ok(await page.$eval('[data-control="CheckButton"]', (e) => e.getClientRects().length > 0), 'practising');
         // The site's folder itself is its index.
         await page.goto(host.url(''));
         assert.match(await page.title(), /Subnet Calculators/);
