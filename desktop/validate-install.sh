@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build tree into a scratch root and checks it as a desktop does: the validators take
-# the desktop entries and the metainfo without a word, every icon is there at its size, and the
-# manual pages format without a warning.
+# the desktop entries (their practice actions too) and the metainfo without a word, every icon
+# is there at its size, and the manual pages format without a warning and name themselves.
 #   validate-install.sh BUILD_DIR ID...
 set -euo pipefail
 build=$1
@@ -18,8 +18,11 @@ fail() {
 
 for program in subnet subnetslider; do
     [ -x "$root/usr/bin/$program" ] || fail "$program is not installed"
-    warnings=$(groff -man -Tutf8 -ww -z "$share/man/man1/$program.1" 2>&1)
+    page=$share/man/man1/$program.1
+    warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
     [ -z "$warnings" ] || fail "$program.1: $warnings"
+    # What man -k and whatis take from the page: its NAME line.
+    lexgrog "$page" | grep -q ": \"$program - " || fail "$program.1: lexgrog finds no NAME line"
 done
 
 for id in "$@"; do

@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonttools
   emscripten node-acorn binaryen woff2 python3
-  desktop-file-utils appstream groff-base file dpkg-dev
+  desktop-file-utils appstream groff-base man-db file dpkg-dev
   chromium
 )
 # The browser tests' driver comes from npm; a Node.js that brings its own npm needs no other.
