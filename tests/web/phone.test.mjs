@@ -47,7 +47,7 @@ function assertPhoneLayout(m, where) {
     assert.ok(m.pageWidth <= m.viewportWidth, `${where}: the page is ${m.pageWidth}px wide on ${m.viewportWidth}`);
 }
 
-test('subnet on a phone: legible, nothing cut, every target a finger wide, no wider than the screen, on both pages and in the about box', async () => {
+test('subnet on a phone: legible, nothing cut, every target a finger wide, no wider than the screen, on both pages, in the about box and practising', async () => {
     for (const [width, height] of [[390, 844], [360, 640]]) {
         const at = `${width}×${height}`;
         const { page, s, touch } = await openPhone('subnet.html#net=199.0.0.0&bits=2&host=199.0.0.77', width, height);
@@ -67,6 +67,10 @@ test('subnet on a phone: legible, nothing cut, every target a finger wide, no wi
         assertPhoneLayout(await measureLayout(page), `${at} the about box`);
         await touch.tapAt(await s.element('OKButton'));
         assert.equal(await s.visible('AboutBox'), false, 'a tap on OK closes it');
+        // The bar holds the practice buttons and the score as well.
+        await touch.tapAt(await s.element('PracticeButton'));
+        assert.equal(await s.visible('CheckButton'), true, 'a tap on Practice starts practising');
+        assertPhoneLayout(await measureLayout(page), `${at} practising`);
         await page.close();
     }
 });
