@@ -1,8 +1,8 @@
 // The README's pictures of both programs on a phone (390 × 844 CSS pixels, touch, and the same
 // phone turned to landscape), from headless Chromium, each set by taps as a user sets it:
 // subnet.html with the worked example (class C, 2 subnet bits, host 199.0.0.77) on "Main", and
-// its second subnet on "Subnet Details"; slider.html with a subnetted class C address, and its
-// help window. A page is taken whole, as it scrolls, at the phone's own viewport (a taller one
+// its second subnet on "Subnet Details"; subnet.html practising, an exercise answered and
+// checked; slider.html with a subnetted class C address, and its help window. A page is taken whole, as it scrolls, at the phone's own viewport (a taller one
 // would be a screen the page lays out otherwise); a window over the page as the screen shows it.
 // Usage: node phone-screenshots.mjs SITE DIR
 import { mkdir, writeFile } from 'node:fs/promises';
@@ -61,6 +61,19 @@ async function workedExample(browser, size) {
     return subnet;
 }
 
+// The exercise of the desktop's picture, answered by taps and typing as there, and checked.
+async function practising(browser, size) {
+    const subnet = await open(browser, 'subnet.html#practice&net=172.16.0.0&bits=4&host=172.16.200.9&subnet=3&ask=counts,mask', size);
+    const answers = [['SubnetMaskEdit', '255.255.240.0'], ['NumberOfSubnetsEdit', '16'], ['NumberOfHostsPerSubnetEdit', '4096'], ['UseableSubnetsEdit', '14']];
+    for (const [name, value] of answers) {
+        await subnet.touch.tapAt(await (await subnet.s.element(name)).$('input'));
+        await settle(subnet.page);
+        await subnet.s.typeAtCaret(value);
+    }
+    await subnet.touch.tapAt(await subnet.s.element('CheckButton'));
+    return subnet;
+}
+
 async function subnettedSlider(browser, size) {
     const slider = await open(browser, 'slider.html', size);
     const { s, touch } = slider;
@@ -84,6 +97,7 @@ try {
     await save(subnet, 'phone-subnet-details.png', { whole: false });
     await subnet.page.close();
     await save(await workedExample(browser, landscape), 'phone-subnet-landscape.png');
+    await save(await practising(browser, portrait), 'phone-subnet-practice.png');
 
     const slider = await subnettedSlider(browser, portrait);
     await save(slider, 'phone-slider.png');
