@@ -124,6 +124,8 @@ async function check(s, e, beepsBefore) {
 for (const c of table.cases) {
     test(c.name, async () => {
         const page = await browser.newPage();
+        // Practice's fresh seed, the one the Qt runner is given (tests/cases/README.md).
+        await page.evaluateOnNewDocument(() => { globalThis.controlsTestSeed = '1'; });
         try {
             const s = await SubnetPage.open(page, new URL('subnet.html', server.url).href);
             let beepsBefore = await s.beeps();
