@@ -3,6 +3,7 @@
 
 #include "Control.h"
 #include "Picture.h"
+#include "Translation.h"
 
 namespace controls {
 
@@ -78,7 +79,7 @@ public:
     void SetKind(TBitBtnKind k) {
         Assign(kind_, k, [this, k] {
             if (k != TBitBtnKind::bkOK) return;
-            SetCaption("OK");
+            SetCaption(NC_("Buttons", "OK"));
             SetDefault(true);
         });
     }

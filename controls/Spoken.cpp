@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "Edit.h"
 #include "SpinEdit.h"
+#include "Translation.h"
 
 #include <map>
 
@@ -10,8 +11,8 @@ namespace controls {
 
 namespace {
 
-constexpr const char* kFollows = " follows ";
-constexpr const char* kNothingToChoose = "nothing to choose";
+constexpr const char* kFollows = NC_NOOP("Spoken", " follows ");
+constexpr const char* kNothingToChoose = NC_NOOP("Spoken", "nothing to choose");
 constexpr const char* kNameValue = ": ";
 
 // A name's trailing blanks are layout ("Subnet Mask "), not words to join.
@@ -66,12 +67,12 @@ struct TResultReader {
 }  // namespace
 
 std::string FollowsText(const TControl& field, const TControl& followed) {
-    return Trimmed(field.AccessibleName()) + kFollows + Trimmed(followed.AccessibleName());
+    return Trimmed(field.AccessibleName()) + Translate("Spoken", kFollows) + Trimmed(followed.AccessibleName());
 }
 
 TSpokenRange SpokenRange(const TSpinEdit& spin) {
     if (spin.MinValue() <= spin.MaxValue()) return {spin.MinValue(), spin.MaxValue(), {}};
-    return {spin.Value(), spin.Value(), kNothingToChoose};
+    return {spin.Value(), spin.Value(), Translate("Spoken", kNothingToChoose)};
 }
 
 std::string OwnName(const TControl& control) {

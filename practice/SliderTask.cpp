@@ -121,13 +121,13 @@ std::string TaskSentence(const TSliderTask& t) {
 
 std::string_view VerdictText(TSliderVerdict verdict) {
     switch (verdict) {
-        case TSliderVerdict::Class: return texts::kWrongClass;
-        case TSliderVerdict::Network: return texts::kWrongNetwork;
-        case TSliderVerdict::Bits: return texts::kWrongBits;
-        case TSliderVerdict::Subnet: return texts::kWrongSubnet;
+        case TSliderVerdict::Class: return texts::Translated(texts::kWrongClass);
+        case TSliderVerdict::Network: return texts::Translated(texts::kWrongNetwork);
+        case TSliderVerdict::Bits: return texts::Translated(texts::kWrongBits);
+        case TSliderVerdict::Subnet: return texts::Translated(texts::kWrongSubnet);
         case TSliderVerdict::Host: break;
     }
-    return texts::kWrongHost;
+    return texts::Translated(texts::kWrongHost);
 }
 
 TSliderState AnswerOf(const TSliderTask& t) {

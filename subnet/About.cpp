@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "Pictures.h"
+#include "controls/Translation.h"
 
 using namespace controls;
 
@@ -21,17 +22,17 @@ TLabel* AddLabel(TWinControl& parent, const char* name, TRect r, const char* cap
 
 // What the program is, in the yellow panel: the first line flush left, the others indented.
 constexpr const char* kLines[5] = {
-    "Classful IPv4 subnetting, step by step:",
-    "the class and the subnet mask,",
-    "the counts of subnets and hosts,",
-    "the network and host portions,",
-    "and every address of one subnet.",
+    NC_NOOP("AboutBox", "Classful IPv4 subnetting, step by step:"),
+    NC_NOOP("AboutBox", "the class and the subnet mask,"),
+    NC_NOOP("AboutBox", "the counts of subnets and hosts,"),
+    NC_NOOP("AboutBox", "the network and host portions,"),
+    NC_NOOP("AboutBox", "and every address of one subnet."),
 };
 
 }  // namespace
 
 TAboutBox::TAboutBox(TApplication& application) : TForm("AboutBox", application) {
-    SetCaption("About");
+    SetCaption(NC_("AboutBox", "About"));
     SetClientSize(304, 225);
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetPosition(TPosition::poScreenCenter);
@@ -48,10 +49,10 @@ TAboutBox::TAboutBox(TApplication& application) : TForm("AboutBox", application)
     ProgramIcon->SetBounds(8, 8, 65, 57);
     ProgramIcon->SetStretch(true);
     ProgramIcon->SetPicture(ProgramIconPicture());
-    ProductName = AddLabel(*Panel1, "ProductName", {88, 16, 200, 13}, "Product Name");
-    Version = AddLabel(*Panel1, "Version", {88, 40, 140, 13}, "Version: ");
-    Licence = AddLabel(*Panel1, "Licence", {8, 72, 104, 13}, "MIT licence");
-    Purpose = AddLabel(*Panel1, "Purpose", {120, 72, 176, 13}, "Free software to learn with");
+    ProductName = AddLabel(*Panel1, "ProductName", {88, 16, 200, 13}, NC_("AboutBox", "Product Name"));
+    Version = AddLabel(*Panel1, "Version", {88, 40, 140, 13}, NC_("AboutBox", "Version: "));
+    Licence = AddLabel(*Panel1, "Licence", {8, 72, 104, 13}, NC_("AboutBox", "MIT licence"));
+    Purpose = AddLabel(*Panel1, "Purpose", {120, 72, 176, 13}, NC_("AboutBox", "Free software to learn with"));
     Purpose->SetAutoSize(false);
     Purpose->SetWordWrap(true);
     Image1 = &Panel1->Add<TImage>("Image1");
@@ -65,7 +66,8 @@ TAboutBox::TAboutBox(TApplication& application) : TForm("AboutBox", application)
     const int tops[5] = {8, 20, 32, 48, 60};
     for (int i = 0; i < 5; ++i) {
         const std::string name = "ContactLine" + std::to_string(i + 1);
-        ContactLines[i] = AddLabel(*Panel2, name.c_str(), {i == 0 ? 8 : 16, tops[i], 237, 13}, kLines[i]);
+        ContactLines[i] = AddLabel(*Panel2, name.c_str(), {i == 0 ? 8 : 16, tops[i], 237, 13},
+                                   Translate("AboutBox", kLines[i]));
     }
 
     // Read as seen: the two pictures along the top, then the texts under them.
@@ -86,9 +88,14 @@ TAboutBox::TAboutBox(TApplication& application) : TForm("AboutBox", application)
 }
 
 void TAboutBox::FormShow(TObject&) {
-    SetCaption("About " + Application().Title());
+    // Whole sentences with their figure named, so a translation may place it.
+    const auto filled = [](std::string sentence, std::string_view mark, const std::string& value) {
+        if (const auto at = sentence.find(mark); at != std::string::npos) sentence.replace(at, mark.size(), value);
+        return sentence;
+    };
+    SetCaption(filled(NC_("AboutBox", "About {title}"), "{title}", Application().Title()));
     ProductName->SetCaption(Application().Title());
-    Version->SetCaption("Version 1.0.5");
+    Version->SetCaption(filled(NC_("AboutBox", "Version {version}"), "{version}", "1.0.5"));
 }
 
 void TAboutBox::OKButtonClick(TObject&) { Close(); }

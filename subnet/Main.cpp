@@ -62,7 +62,7 @@ void TSubnetForm::FormShow(TObject&) { Initialize(); }
 
 void TSubnetForm::Initialize() {
     TabbedNotebook1->SetPageIndex(0);
-    SubnetDetailsTopLabel->SetCaption(kDetailsCaption);
+    SubnetDetailsTopLabel->SetCaption(controls::Translate("SubnetForm", kDetailsCaption));
     IPSpinEdit1->SetValue(199);
     IPSpinEdit2->SetValue(0);
     IPSpinEdit3->SetValue(0);
@@ -178,7 +178,7 @@ void TSubnetForm::SubnetBitsSpinEditChange(TObject&) {
         usableHosts = RoundedPowerOfTwo(std::int64_t{m} + 2);  // every address of the classful network
     }
     auto show = [](TEdit& edit, Count c) {
-        if (!c) return edit.SetText("too large");
+        if (!c) return edit.SetText(NC_("SubnetForm", "too large"));
         std::string text = std::to_string(*c);
         GeneralSubroutines->AddCommasToNumberString(text);
         edit.SetText(text);

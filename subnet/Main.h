@@ -16,13 +16,14 @@
 #include "controls/Splitter.h"
 #include "controls/StringGrid.h"
 #include "controls/TabbedNotebook.h"
+#include "controls/Translation.h"
 
 struct NetworkClass;
 class TSubnetPractice;
 
-// The two texts of the status line above the subnet list.
-inline constexpr const char* kDetailsCaption = "Subnet details based on settings in main tab.";
-inline constexpr const char* kNoSubnetsCaption = "No subnets to display or subnet choice set at 0.";
+// The two texts of the status line above the subnet list, translated where shown.
+inline constexpr const char* kDetailsCaption = NC_NOOP("SubnetForm", "Subnet details based on settings in main tab.");
+inline constexpr const char* kNoSubnetsCaption = NC_NOOP("SubnetForm", "No subnets to display or subnet choice set at 0.");
 
 class TSubnetForm : public controls::TForm {
 public:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Main.h"
+#include "controls/Translation.h"
 #include "PracticeMode.h"
 #include "Pictures.h"
 #include "practice/Texts.h"
@@ -54,7 +55,7 @@ TEdit* AddOutput(TWinControl& parent, const char* name, TRect r, const TFont* fo
 void DescribeOctets(TLabel& label, std::initializer_list<TSpinEdit*> octets) {
     int place = 0;
     for (TSpinEdit* octet : octets) {
-        label.Describe(*octet, "octet " + std::to_string(++place));
+        label.Describe(*octet, std::string(NC_("SubnetForm", "octet")) + " " + std::to_string(++place));
         octet->SetInputKind(TInputKind::ikDecimal);
     }
 }
@@ -81,7 +82,7 @@ TSubnetForm::TSubnetForm(TApplication& application) : TForm("SubnetForm", applic
 TSubnetForm::~TSubnetForm() = default;
 
 void TSubnetForm::LoadMainWindow() {
-    SetCaption("Subnet Calculator");
+    SetCaption(NC_("SubnetForm", "Subnet Calculator"));
     SetBounds(186, 166, 638, 470);
     SetPosition(TPosition::poDesktopCenter);
     SetColor(clAqua);
@@ -96,11 +97,11 @@ void TSubnetForm::LoadMainWindow() {
     // Exit comes first in the focus order of the panel.
     ExitButton = &Panel1->Add<TButton>("ExitButton");
     ExitButton->SetBounds(540, 4, 87, 37);
-    ExitButton->SetCaption("Exit");
+    ExitButton->SetCaption(NC_("SubnetForm", "Exit"));
     ExitButton->SetFont(kSans32);
     AboutButton = &Panel1->Add<TButton>("AboutButton");
     AboutButton->SetBounds(4, 4, 81, 33);
-    AboutButton->SetCaption("About");
+    AboutButton->SetCaption(NC_("SubnetForm", "About"));
     AboutButton->SetFont(kSans16);
     LoadPracticeBar();
     // Read as seen, About at the left first.
@@ -114,8 +115,8 @@ void TSubnetForm::LoadMainWindow() {
     TabbedNotebook1 = &Add<TTabbedNotebook>("TabbedNotebook1");
     TabbedNotebook1->SetBounds(3, 49, 627, 394);
     TabbedNotebook1->SetTabFont({.Name = "MS Sans Serif", .Height = -11, .Color = clBtnText});
-    LoadMainPage(TabbedNotebook1->AddPage("MainPage", "Main"));
-    LoadDetailsPage(TabbedNotebook1->AddPage("DetailsPage", "Subnet Details"));
+    LoadMainPage(TabbedNotebook1->AddPage("MainPage", NC_("SubnetForm", "Main")));
+    LoadDetailsPage(TabbedNotebook1->AddPage("DetailsPage", NC_("SubnetForm", "Subnet Details")));
     TabbedNotebook1->SetPageIndex(1);
     TabbedNotebook1->SetAlign(TAlign::alClient);
 }
@@ -126,7 +127,7 @@ void TSubnetForm::LoadPracticeBar() {
     const auto addButton = [this](const char* name, TRect r, std::string_view caption, bool visible) {
         auto& button = Panel1->Add<TButton>(name);
         button.SetBounds(r.Left, r.Top, r.Width, r.Height);
-        button.SetCaption(std::string(caption));
+        button.SetCaption(std::string(practice::texts::Translated(caption)));
         button.SetFont(kSans16);
         button.SetVisible(visible);
         return &button;
@@ -147,30 +148,30 @@ void TSubnetForm::LoadMainPage(TTabPage& page) {
     Panel2->SetAlign(TAlign::alClient);
     TPanel& p = *Panel2;
 
-    Label1 = AddLabel(p, "Label1", {16, 8, 130, 16}, "Network IP in Decimal");
-    Label2 = AddLabel(p, "Label2", {48, 80, 86, 16}, "Network Class");
-    Label3 = AddLabel(p, "Label3", {308, 16, 118, 16}, "Network IP in Binary");
-    Label7 = AddLabel(p, "Label7", {24, 112, 177, 16}, "Bits availabe for Subnet Mask");
-    Label8 = AddLabel(p, "Label8", {24, 140, 108, 16}, "Use this many bits");
-    Label10 = AddLabel(p, "Label10", {4, 228, 81, 16}, "Subnet Mask ");
-    Label9 = AddLabel(p, "Label9", {288, 224, 132, 16}, "Subnet Mask in Binary");
-    Label12 = AddLabel(p, "Label12", {288, 116, 103, 16}, "Hosts per Subnet");
-    Label11 = AddLabel(p, "Label11", {288, 72, 83, 16}, "Total Subnets");
-    Label14 = AddLabel(p, "Label14", {396, 56, 107, 16}, "Useable Subnets ");
-    Label15 = AddLabel(p, "Label15", {396, 116, 90, 16}, "Useable Hosts");
-    Label13 = AddLabel(p, "Label13", {396, 72, 128, 16}, "Can't use first and last");
+    Label1 = AddLabel(p, "Label1", {16, 8, 130, 16}, NC_("SubnetForm", "Network IP in Decimal"));
+    Label2 = AddLabel(p, "Label2", {48, 80, 86, 16}, NC_("SubnetForm", "Network Class"));
+    Label3 = AddLabel(p, "Label3", {308, 16, 118, 16}, NC_("SubnetForm", "Network IP in Binary"));
+    Label7 = AddLabel(p, "Label7", {24, 112, 177, 16}, NC_("SubnetForm", "Bits availabe for Subnet Mask"));
+    Label8 = AddLabel(p, "Label8", {24, 140, 108, 16}, NC_("SubnetForm", "Use this many bits"));
+    Label10 = AddLabel(p, "Label10", {4, 228, 81, 16}, NC_("SubnetForm", "Subnet Mask "));
+    Label9 = AddLabel(p, "Label9", {288, 224, 132, 16}, NC_("SubnetForm", "Subnet Mask in Binary"));
+    Label12 = AddLabel(p, "Label12", {288, 116, 103, 16}, NC_("SubnetForm", "Hosts per Subnet"));
+    Label11 = AddLabel(p, "Label11", {288, 72, 83, 16}, NC_("SubnetForm", "Total Subnets"));
+    Label14 = AddLabel(p, "Label14", {396, 56, 107, 16}, NC_("SubnetForm", "Useable Subnets "));
+    Label15 = AddLabel(p, "Label15", {396, 116, 90, 16}, NC_("SubnetForm", "Useable Hosts"));
+    Label13 = AddLabel(p, "Label13", {396, 72, 128, 16}, NC_("SubnetForm", "Can't use first and last"));
     Label4 = AddDot(p, "Label4", 64, 24);
     Label5 = AddDot(p, "Label5", 132, 24);
     Label6 = AddDot(p, "Label6", 200, 24);
     Label16 = AddDot(p, "Label16", 60, 188);
     Label17 = AddDot(p, "Label17", 128, 188);
     Label18 = AddDot(p, "Label18", 196, 188);
-    Label19 = AddLabel(p, "Label19", {4, 176, 163, 16}, "Host IP Address to process");
-    Label21 = AddLabel(p, "Label21", {288, 184, 97, 16}, "Host IP in Binary");
-    Label20 = AddLabel(p, "Label20", {284, 264, 148, 16}, "Network Portion in Binary");
-    Label22 = AddLabel(p, "Label22", {284, 304, 127, 16}, "Host Portion in Binary");
-    Label23 = AddLabel(p, "Label23", {4, 268, 94, 16}, "Network Portion");
-    Label24 = AddLabel(p, "Label24", {4, 308, 73, 16}, "Host Portion");
+    Label19 = AddLabel(p, "Label19", {4, 176, 163, 16}, NC_("SubnetForm", "Host IP Address to process"));
+    Label21 = AddLabel(p, "Label21", {288, 184, 97, 16}, NC_("SubnetForm", "Host IP in Binary"));
+    Label20 = AddLabel(p, "Label20", {284, 264, 148, 16}, NC_("SubnetForm", "Network Portion in Binary"));
+    Label22 = AddLabel(p, "Label22", {284, 304, 127, 16}, NC_("SubnetForm", "Host Portion in Binary"));
+    Label23 = AddLabel(p, "Label23", {4, 268, 94, 16}, NC_("SubnetForm", "Network Portion"));
+    Label24 = AddLabel(p, "Label24", {4, 308, 73, 16}, NC_("SubnetForm", "Host Portion"));
 
     // Inputs and outputs in the focus order of the page.
     NetworkClassEdit = AddOutput(p, "NetworkClassEdit", {136, 68, 41, 45}, &kSans32);
@@ -268,11 +269,11 @@ void TSubnetForm::LoadDetailsPage(TTabPage& page) {
     Panel3->SetBounds(0, 16, 619, 37);
     Panel3->SetColor(clRed);
     Panel3->SetAlign(TAlign::alTop);
-    Label25 = AddLabel(*Panel3, "Label25", {8, 9, 81, 16}, "Select subnet");
+    Label25 = AddLabel(*Panel3, "Label25", {8, 9, 81, 16}, NC_("SubnetForm", "Select subnet"));
     // Equal limits at design: loading keeps the value 0 as it is.
     SelectASubnetSpinEdit = AddSpin(*Panel3, "SelectASubnetSpinEdit", {92, 4, 85, 30}, 1, 1, 0);
     Label26 = AddLabel(*Panel3, "Label26", {192, 8, 422, 16},
-                       "If the number of hosts is > 256, then only the first 256 hosts are displayed.");
+                       NC_("SubnetForm", "If the number of hosts is > 256, then only the first 256 hosts are displayed."));
     Label26->SetTransparent(false);
     Label26->SetColor(clGray);
 

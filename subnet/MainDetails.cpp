@@ -46,7 +46,8 @@ std::uint32_t TSubnetForm::NetworkAddress() const {
 void TSubnetForm::ClearSubnetStringGrid() {
     TStringGrid& grid = *SubnetStringGrid;
     grid.SetColCount(4);
-    const char* headings[] = {"Host", "IP Address", "Binary Address", "Details"};
+    const char* headings[] = {NC_("SubnetForm", "Host"), NC_("SubnetForm", "IP Address"), NC_("SubnetForm", "Binary Address"),
+                             NC_("SubnetForm", "Details")};
     const int widths[] = {40, 110, 260, 200};
     for (int col = 0; col < 4; ++col) grid.SetCells(col, 0, headings[col]);
     for (int col = 0; col < 4; ++col) grid.SetColWidths(col, widths[col]);
@@ -58,13 +59,15 @@ void TSubnetForm::ClearSubnetStringGrid() {
 // cleared, so an address with host bits set lists the same subnets as its network. Subnet k
 // starts (k - 1) subnets further on, reached in one 32-bit addition.
 void TSubnetForm::ShowSubnetDetails() {
-    SubnetDetailsTopLabel->SetCaption(kDetailsCaption);
+    SubnetDetailsTopLabel->SetCaption(controls::Translate("SubnetForm", kDetailsCaption));
     ClearSubnetStringGrid();
     const int n = SelectASubnetSpinEdit->MaxValue();
     const int k = SelectASubnetSpinEdit->Value();
 
     std::string hostsText = NumberOfHostsPerSubnetEdit->Text();
-    std::erase(hostsText, ',');
+    const std::string separator = controls::DigitGroupSeparator();
+    for (auto at = hostsText.find(separator); at != std::string::npos; at = hostsText.find(separator, at))
+        hostsText.erase(at, separator.size());
     // The edit always holds a count here; an unreadable one lists no address.
     const std::int64_t perSubnet = std::int64_t{controls::ParseInt32(hostsText).value_or(-2)} + 2;
     const std::int64_t rows = std::clamp<std::int64_t>(perSubnet, 0, kMaxRows);
@@ -83,10 +86,10 @@ void TSubnetForm::ShowSubnetDetails() {
         BuildAddressStrings(o1, o2, o3, o4, dotted, binary);
         SubnetStringGrid->SetCells(1, r, dotted);
         SubnetStringGrid->SetCells(2, r, binary);
-        const char* role = reserved ? "Reserved Subnet. DO NOT USE"
-                           : r == 1 ? "Subnet Address"
-                           : r < perSubnet ? "Host"
-                                           : "Broadcast Address";
+        const char* role = reserved ? NC_("SubnetForm", "Reserved Subnet. DO NOT USE")
+                           : r == 1 ? NC_("SubnetForm", "Subnet Address")
+                           : r < perSubnet ? NC_("SubnetForm", "Host")
+                                           : NC_("SubnetForm", "Broadcast Address");
         SubnetStringGrid->SetCells(3, r, role);
         IncrementIPAddress(o1, o2, o3, o4);
     }
@@ -98,7 +101,7 @@ void TSubnetForm::SelectASubnetSpinEditChange(TObject&) {
     if (k > 0 && k <= SelectASubnetSpinEdit->MaxValue())
         ShowSubnetDetails();
     else
-        SubnetDetailsTopLabel->SetCaption(kNoSubnetsCaption);
+        SubnetDetailsTopLabel->SetCaption(controls::Translate("SubnetForm", kNoSubnetsCaption));
 }
 
 // Only leaving "Main" refreshes the list; the page change always goes ahead.

@@ -25,7 +25,7 @@ std::string ShownAnswer(const TSubnetForm& f, TSubnetField field, int row) {
     // A subnet choice of 0 or past the last leaves the previous list in the grid under the
     // caption that says none is shown.
     const controls::TStringGrid& grid = *f.SubnetStringGrid;
-    if (f.SubnetDetailsTopLabel->Caption() != kDetailsCaption || row < 1 || row >= grid.RowCount()) return "";
+    if (f.SubnetDetailsTopLabel->Caption() != controls::Translate("SubnetForm", kDetailsCaption) || row < 1 || row >= grid.RowCount()) return "";
     return grid.Cells(field == TSubnetField::RowAddress ? 1 : 3, row);
 }
 

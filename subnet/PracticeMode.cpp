@@ -192,9 +192,9 @@ void TSubnetPractice::Check() {
         const bool isRight = practice::SameAnswer(field, results_[field], edit.Text());
         right += isRight ? 1 : 0;
         edit.SetColor(isRight ? kRightColor : kWrongColor);
-        edit.SetHint(std::string(isRight                ? practice::texts::kRight
-                                 : edit.Text().empty() ? practice::texts::kWrongEmpty
-                                                       : practice::texts::kWrong));
+        edit.SetHint(std::string(practice::texts::Translated(isRight                ? practice::texts::kRight
+                                                             : edit.Text().empty() ? practice::texts::kWrongEmpty
+                                                                                   : practice::texts::kWrong)));
     }
     const int asked = static_cast<int>(exercise_.asked.size());
     right_ += right;

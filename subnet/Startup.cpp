@@ -1,14 +1,21 @@
 #include "Startup.h"
 
+#include <string_view>
 #include <utility>
 
 #include "About.h"
 #include "Link.h"
 #include "Main.h"
 #include "Subrtns.h"
+#include "controls/Translation.h"
+#include "practice/Texts.h"
 
 void StartUp(controls::TApplication& application) {
-    application.SetTitle("Subnet Calculator");
+    // Practice's texts are shown through the same lookup as the windows'.
+    practice::texts::SetTranslator([](std::string_view context, std::string_view text) {
+        return controls::Translate(context, text);
+    });
+    application.SetTitle(NC_("Application", "Subnet Calculator"));
     application.CreateForm(SubnetForm);
     application.CreateForm(AboutBox);
     application.CreateForm(GeneralSubroutines);

@@ -1,10 +1,12 @@
 #include "Subrtns.h"
 
+#include "controls/Translation.h"
+
 TGeneralSubroutines* GeneralSubroutines = nullptr;
 
 TGeneralSubroutines::TGeneralSubroutines(controls::TApplication& application)
     : TForm("GeneralSubroutines", application) {
-    SetCaption("General Subroutines");
+    SetCaption(NC_("GeneralSubroutines", "General Subroutines"));
     SetBounds(160, 101, 435, 300);
     SetColor(controls::clBtnFace);
     SetFont({.Name = "System", .Height = -13});
@@ -28,8 +30,10 @@ void TGeneralSubroutines::AddCharacterLHSToLengthenString(std::string& text, int
 }
 
 void TGeneralSubroutines::AddCommasToNumberString(std::string& text) const {
-    // Walking from the right end, insertions only move characters already passed.
+    // Walking from the right end, insertions only move characters already passed. The
+    // separator is the language's: the design's "," in English.
+    const std::string separator = controls::DigitGroupSeparator();
     int k = 0;
     for (std::size_t p = text.size(); p >= 2; --p, ++k)
-        if (k % 3 == 2) text.insert(p - 1, 1, ',');
+        if (k % 3 == 2) text.insert(p - 1, separator);
 }

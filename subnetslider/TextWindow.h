@@ -8,6 +8,7 @@
 #include "controls/Button.h"
 #include "controls/Form.h"
 #include "controls/Label.h"
+#include "controls/Translation.h"
 
 // Their descriptions set no colour, so they take the window colour, as the main window does.
 inline void LoadTextWindow(controls::TForm& window, std::string caption) {
@@ -31,7 +32,7 @@ inline controls::TButton* AddCloseButton(controls::TForm& window, int left, int 
                                          controls::TNotifyEvent onClick) {
     auto& button = window.Add<controls::TButton>("Button1");
     button.SetBounds(left, 240, width, 25);
-    button.SetCaption("Close");
+    button.SetCaption(NC_("TextWindow", "Close"));
     button.SetCancel(true);
     button.OnClick = std::move(onClick);
     return &button;

@@ -10,6 +10,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "controls/Translation.h"
 
 using namespace controls;
 
@@ -91,18 +92,18 @@ std::int64_t CountProduct(std::int64_t a, std::int64_t b) {
 void ShowCounts(int borrowedBits, int hostBits) {
     TSnform& f = *Snform;
     const std::int64_t subnets = PowerOfTwo(borrowedBits);
-    f.totalsubnets->SetCaption("Total number of subnets");
+    f.totalsubnets->SetCaption(NC_("Snform", "Total number of subnets"));
     f.totalsubnetsno->SetCaption(std::to_string(subnets));
-    f.usablesubnets->SetCaption("Usable subnets" + std::string(20, ' '));
+    f.usablesubnets->SetCaption(NC_("Snform", "Usable subnets") + std::string(20, ' '));
     f.useablesubnetsno->SetCaption(std::to_string(subnets - 2));
 
     const std::int64_t hosts = PowerOfTwo(hostBits);
-    f.totalhosts->SetCaption("Number of hosts per network");
+    f.totalhosts->SetCaption(NC_("Snform", "Number of hosts per network"));
     f.totalhostsno->SetCaption(std::to_string(hosts));
-    f.usablehosts->SetCaption("Useable hosts per network");
+    f.usablehosts->SetCaption(NC_("Snform", "Useable hosts per network"));
     f.usablehostsno->SetCaption(std::to_string(hosts - 2));
 
-    f.totalusablehosts->SetCaption("Total Usable hosts ");
+    f.totalusablehosts->SetCaption(NC_("Snform", "Total Usable hosts "));
     f.totalusablehostsno->SetCaption(std::to_string(CountProduct(subnets - 2, hosts - 2)));
 }
 
@@ -125,7 +126,11 @@ bool HasBothDigits(const std::string& bits) {
 void ShowSubnetLine(const std::string& subnet, int number) {
     TSnform& f = *Snform;
     const bool usable = HasBothDigits(subnet);
-    f.thissubnet->SetCaption("Subnet number " + std::to_string(number) + (usable ? "" : " not a useable subnet "));
+    // Whole sentences, the number named, so a translation may place it.
+    std::string line = usable ? NC_("Snform", "Subnet number {number}")
+                              : NC_("Snform", "Subnet number {number} not a useable subnet ");
+    line.replace(line.find("{number}"), 8, std::to_string(number));
+    f.thissubnet->SetCaption(line);
     const TColor color = usable ? f.Color() : kUnusableSubnet;
     f.thissubnet->SetColor(color);
     f.subnetportion->SetColor(color);
@@ -136,12 +141,14 @@ void ShowHostLine(const std::string& host, int number) {
     TSnform& f = *Snform;
     TColor color = f.Color();
     if (HasBothDigits(host)) {
-        f.thishost->SetCaption("Host number " + std::to_string(number));
+        std::string line = NC_("Snform", "Host number {number}");
+        line.replace(line.find("{number}"), 8, std::to_string(number));
+        f.thishost->SetCaption(line);
     } else if (host.find('0') != std::string::npos) {
-        f.thishost->SetCaption("Network address ");
+        f.thishost->SetCaption(NC_("Snform", "Network address "));
         color = clAqua;
     } else {
-        f.thishost->SetCaption("Broadcast address ");
+        f.thishost->SetCaption(NC_("Snform", "Broadcast address "));
         color = clYellow;
     }
     f.thishost->SetColor(color);
@@ -266,7 +273,7 @@ void TSnform::ClassSelectClick(TObject&) {
 }
 
 void TSnform::BorrowedBitsChange(TObject&) {
-    borrowed->SetCaption(" Bits Borrowed = " + std::to_string(BorrowedBits->Position()));
+    borrowed->SetCaption(NC_("Snform", " Bits Borrowed = ") + std::to_string(BorrowedBits->Position()));
     CalculateSubnet();
 }
 

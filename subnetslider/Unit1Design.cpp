@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "Unit1.h"
 #include "WindowFont.h"
+#include "controls/Translation.h"
 
 using namespace controls;
 
@@ -73,7 +74,7 @@ TSnform::TSnform(TApplication& application) : TForm("Snform", application) {
 }
 
 void TSnform::LoadWindow() {
-    SetCaption("Subnet Calculator");
+    SetCaption(NC_("Snform", "Subnet Calculator"));
     SetBorderStyle(TFormBorderStyle::bsSingle);
     SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = false});
     SetColor(clWindow);
@@ -83,16 +84,16 @@ void TSnform::LoadWindow() {
     SetBounds(211, 117, 0, 0);
     SetClientSize(538, 388);
 
-    FirstOctet = AddBar(*this, "FirstOctet", {8, 24, 65, 9}, "Slide to change first octet value");
+    FirstOctet = AddBar(*this, "FirstOctet", {8, 24, 65, 9}, NC_("Snform", "Slide to change first octet value"));
     FirstOctet->SetParams(192, 192, 255);
     ClassSelect = &Add<TRadioGroup>("ClassSelect");
     ClassSelect->SetBounds(328, 32, 113, 129);
-    ClassSelect->SetCaption("Select network class");
-    ClassSelect->SetItems({"/8   ( class A)", "/16 ( class B)", "/24 ( class C)"});
-    SecondOctet = AddBar(*this, "SecondOctet", {72, 24, 65, 9}, "Slide to change second octet value");
-    thirdoctet = AddBar(*this, "thirdoctet", {136, 24, 89, 9}, "Slide to change third octet value");
-    FourthOctet = AddBar(*this, "FourthOctet", {232, 24, 73, 9}, "Slide to change value of fourth octet");
-    BorrowedBits = AddBar(*this, "BorrowedBits", {80, 200, 249, 8}, "Slide to control number of bits to borrow");
+    ClassSelect->SetCaption(NC_("Snform", "Select network class"));
+    ClassSelect->SetItems({NC_("Snform", "/8   ( class A)"), NC_("Snform", "/16 ( class B)"), NC_("Snform", "/24 ( class C)")});
+    SecondOctet = AddBar(*this, "SecondOctet", {72, 24, 65, 9}, NC_("Snform", "Slide to change second octet value"));
+    thirdoctet = AddBar(*this, "thirdoctet", {136, 24, 89, 9}, NC_("Snform", "Slide to change third octet value"));
+    FourthOctet = AddBar(*this, "FourthOctet", {232, 24, 73, 9}, NC_("Snform", "Slide to change value of fourth octet"));
+    BorrowedBits = AddBar(*this, "BorrowedBits", {80, 200, 249, 8}, NC_("Snform", "Slide to control number of bits to borrow"));
 
     oct1min = AddLimitLabel(*this, {"oct1min", 0, 8, 37, kLeft, "oct1min"});
     oct1max = AddLimitLabel(*this, {"oct1max", 48, 8, 40, kRight, "oct1max"});
@@ -105,9 +106,9 @@ void TSnform::LoadWindow() {
 
     Subnetted = &Add<TCheckBox>("Subnetted");
     Subnetted->SetBounds(336, 168, 81, 17);
-    Subnetted->SetCaption("Subnetted");
+    Subnetted->SetCaption(NC_("Snform", "Subnetted"));
     Subnetted->SetState(TCheckBoxState::cbChecked);
-    Subnetted->SetHint("Check to display subnet calculations");
+    Subnetted->SetHint(NC_("Snform", "Check to display subnet calculations"));
 
     oct1dec = AddLabel(*this, {"oct1dec", 16, 40, 55, kRight, "oct1dec"});
     oct1bin = AddLabel(*this, {"oct1bin", 16, 55, 51, kRight, "oct1bin"});
@@ -123,9 +124,9 @@ void TSnform::LoadWindow() {
 
     LoadMaskPanel();
     hostportion = Opaque(AddLabel(*this, {"hostportion", 216, 87, 52, kLeft, "hostportion"}));
-    hostportion->SetHint("host portion");
+    hostportion->SetHint(NC_("Snform", "host portion"));
     subnetportion = Opaque(AddLabel(*this, {"subnetportion", 137, 87, 64, kRight, "subnetportion"}));
-    subnetportion->SetHint("subnet portion");
+    subnetportion->SetHint(NC_("Snform", "subnet portion"));
     LoadStatusPanel();
 
     // Names for a screen reader: no label names the octet bars or the figures under them; the
@@ -134,14 +135,14 @@ void TSnform::LoadWindow() {
         TScrollBar* bar;
         TLabel *dec, *bin;
         const char* name;
-    } octets[] = {{FirstOctet, oct1dec, oct1bin, "First octet"},
-                  {SecondOctet, oct2dec, oct2bin, "Second octet"},
-                  {thirdoctet, oct3dec, oct3bin, "Third octet"},
-                  {FourthOctet, oct4dec, oct4bin, "Fourth octet"}};
+    } octets[] = {{FirstOctet, oct1dec, oct1bin, NC_("Snform", "First octet")},
+                  {SecondOctet, oct2dec, oct2bin, NC_("Snform", "Second octet")},
+                  {thirdoctet, oct3dec, oct3bin, NC_("Snform", "Third octet")},
+                  {FourthOctet, oct4dec, oct4bin, NC_("Snform", "Fourth octet")}};
     for (const auto& octet : octets) {
         octet.bar->SetAccessibleName(octet.name);
-        octet.dec->SetAccessibleName(std::string(octet.name) + " in decimal");
-        octet.bin->SetAccessibleName(std::string(octet.name) + " in binary");
+        octet.dec->SetAccessibleName(std::string(octet.name) + NC_("Snform", " in decimal"));
+        octet.bin->SetAccessibleName(std::string(octet.name) + NC_("Snform", " in binary"));
     }
     borrowed->Describe(*BorrowedBits);
     // The limits over each bar are the bar's own range, which it reports itself.
@@ -171,7 +172,7 @@ void TSnform::LoadMaskPanel() {
     sn2 = OnButtonFace(AddLabel(*snpanel, {"sn2", 88, 20, 50, kRight, "sn2"}));
     sn3 = OnButtonFace(AddLabel(*snpanel, {"sn3", 152, 20, 50, kRight, "sn3"}));
     sn4 = OnButtonFace(AddLabel(*snpanel, {"sn4", 240, 20, 50, kRight, "sn4"}));
-    masklabel = AddLabel(*snpanel, {"masklabel", 128, 2, 62, TAlignment::taCenter, "Subnet mask"});
+    masklabel = AddLabel(*snpanel, {"masklabel", 128, 2, 62, TAlignment::taCenter, NC_("Snform", "Subnet mask")});
     sn4d = OnButtonFace(AddLabel(*snpanel, {"sn4d", 240, 40, 50, kRight, "sn4d"}, Sizing::Fixed));
     sn3d = OnButtonFace(AddLabel(*snpanel, {"sn3d", 152, 40, 50, kRight, "sn3d"}, Sizing::Fixed));
     sn2d = OnButtonFace(AddLabel(*snpanel, {"sn2d", 88, 40, 50, kRight, "sn2d"}, Sizing::Fixed));
@@ -186,9 +187,9 @@ void TSnform::LoadMaskPanel() {
     maskResult_ = {masklabel->Caption(), "."};
     TLabel* const bytes[][2] = {{sn1, sn1d}, {sn2, sn2d}, {sn3, sn3d}, {sn4, sn4d}};
     for (int i = 0; i < 4; ++i) {
-        const std::string place = "byte " + std::to_string(i + 1);
-        masklabel->Describe(*bytes[i][0], place + " in binary");
-        masklabel->Describe(*bytes[i][1], place + " in decimal");
+        const std::string place = NC_("Snform", "byte ") + std::to_string(i + 1);
+        masklabel->Describe(*bytes[i][0], place + NC_("Snform", " in binary"));
+        masklabel->Describe(*bytes[i][1], place + NC_("Snform", " in decimal"));
         bytes[i][1]->SetMainResult(true);
         bytes[i][1]->SetResultGroup(&maskResult_);
     }
@@ -231,11 +232,11 @@ void TSnform::LoadStatusPanel() {
 
 void TSnform::LoadMenu() {
     MainMenu1 = &CreateMenu("MainMenu1");
-    File1 = &MainMenu1->Items().Add("File1", "File");
-    Exit1 = &File1->Add("Exit1", "Exit");
-    Help1 = &MainMenu1->Items().Add("Help1", "Help");
-    SubnetCalculator1 = &Help1->Add("SubnetCalculator1", "Subnet Calculator");
-    About1 = &Help1->Add("About1", "About");
+    File1 = &MainMenu1->Items().Add("File1", NC_("Snform", "File"));
+    Exit1 = &File1->Add("Exit1", NC_("Snform", "Exit"));
+    Help1 = &MainMenu1->Items().Add("Help1", NC_("Snform", "Help"));
+    SubnetCalculator1 = &Help1->Add("SubnetCalculator1", NC_("Snform", "Subnet Calculator"));
+    About1 = &Help1->Add("About1", NC_("Snform", "About"));
 }
 
 void TSnform::AttachHandlers() {

@@ -2,16 +2,17 @@
 
 #include "TextWindow.h"
 #include "Unit1.h"
+#include "controls/Translation.h"
 
 using namespace controls;
 
 Taboutform* aboutform = nullptr;
 
 Taboutform::Taboutform(TApplication& application) : TForm("aboutform", application) {
-    LoadTextWindow(*this, "About this Subnet Calculator");
+    LoadTextWindow(*this, NC_("aboutform", "About this Subnet Calculator"));
 
     Label1 = AddTextLine(*this, "Label1", 16,
-                         "Lashed together to try and provide an insight into how subnet calculations work ...");
+                         NC_("aboutform", "Lashed together to try and provide an insight into how subnet calculations work ..."));
     Label2 = AddTextLine(*this, "Label2", 40, " ");
     // This line wraps at word boundaries within its own width instead of sizing itself.
     Label2->SetWordWrap(true);

@@ -5,15 +5,22 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <cstdlib>
 
 #include "QtPlatform.h"
 #include "QtWindows.h"
+#include "controls/Translation.h"
 
 namespace controls {
 
 int RunProgram(int argc, char* argv[], const TProgram& program) {
     QApplication qtApplication(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
+    // The language the environment asks for, chosen once before any window is made: the
+    // catalogues beside the build's programs, or the install's share/locale.
+    const std::string programs = QCoreApplication::applicationDirPath().toStdString();
+    UseCatalogueFrom({programs + "/../locale", programs + "/../share/locale"},
+                     EnvironmentLanguages([](const char* name) { return std::getenv(name); }), TRANSLATION_DOMAIN);
     qt::QtPlatform platform;
     TApplication application(platform);
     const QStringList arguments = QCoreApplication::arguments();
