@@ -41,6 +41,15 @@ EM_JS(int, web_dom_test_seed, (char* out, int size), {
     return Math.min(lengthBytesUTF8(seed), size - 1);
 });
 
+EM_JS(void, web_dom_language, (char* to, int size), { stringToUTF8(Module.ui.language || "", to, size); });
+
+EM_JS(int, web_dom_catalogue_size, (), { return Module.ui.catalogue ? Module.ui.catalogue.length : 0; });
+
+EM_JS(void, web_dom_catalogue_copy, (unsigned char* to), { HEAPU8.set(Module.ui.catalogue, to); });
+
+EM_JS(void, web_dom_set_language, (const char* language),
+      { document.documentElement.lang = UTF8ToString(language); });
+
 EM_JS(int, web_dom_viewport_width, (), { return document.documentElement.clientWidth; });
 
 EM_JS(int, web_dom_viewport_height, (), { return document.documentElement.clientHeight; });
@@ -87,5 +96,15 @@ std::optional<std::uint64_t> TestSeed() {
 }
 
 std::pair<int, int> Viewport() { return {web_dom_viewport_width(), web_dom_viewport_height()}; }
+
+std::pair<std::string, std::string> Catalogue() {
+    char language[32] = {};  // a language tag, a few letters; a longer one is cut, and finds no catalogue
+    web_dom_language(language, static_cast<int>(sizeof language));
+    std::pair<std::string, std::string> given{language, std::string(static_cast<std::size_t>(web_dom_catalogue_size()), '\0')};
+    if (!given.second.empty()) web_dom_catalogue_copy(reinterpret_cast<unsigned char*>(given.second.data()));
+    return given;
+}
+
+void SetLanguage(const std::string& language) { web_dom_set_language(language.c_str()); }
 
 }  // namespace controls::web::dom

@@ -42,5 +42,9 @@ char32_t DecimalSeparator();
 std::optional<std::uint64_t> TestSeed();
 // The page's viewport, width and height in CSS pixels, what a scroll bar of the page leaves.
 std::pair<int, int> Viewport();
+// The language the page chose and the bytes of its catalogue, as fetched (empty for English).
+std::pair<std::string, std::string> Catalogue();
+// The language the page is shown in, for <html lang>.
+void SetLanguage(const std::string& language);
 
 }  // namespace controls::web::dom

@@ -5,16 +5,24 @@
 // it later is applied alike.
 #include "controls/Program.h"
 
+#include "WebDom.h"
 #include "WebLink.h"
 #include "WebPage.h"
 #include "WebPlatform.h"
 #include "WebWindows.h"
+#include "controls/Translation.h"
 
 namespace controls {
 
 int RunProgram(int argc, char* argv[], const TProgram& program) {
     // They outlive main(): the page keeps calling into them. Never destroyed, so the views
     // never outlive the forms.
+    // The language the page chose, read before any window is made; a catalogue that does not
+    // read leaves the design's English, and the page says which it shows.
+    auto [language, bytes] = web::dom::Catalogue();
+    std::optional<TCatalogue> catalogue = TCatalogue::Read(bytes);
+    SetTranslation(catalogue ? language : "en", std::move(catalogue));
+    web::dom::SetLanguage(TranslationLanguage());
     static web::WebPlatform platform;
     static TApplication application(platform);
     web::WebPage::Current().SetApplication(&application);

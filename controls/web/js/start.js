@@ -10,6 +10,21 @@
 // address has kept the link of the window as it was left (link.js), which the new one applies.
 WebControls.fonts = ['13px "Subnet Sans"', 'bold 13px "Subnet Sans"', '13px "Subnet Mono"', '13px "Window Symbols"'];
 
+// The language the page is shown in: the address's lang= first, then the browser's languages, each
+// tried whole ("de-AT") and then by its language alone ("de"); English, the design's own, where
+// one of them is English before any other has a catalogue, or none has. Nothing for English.
+WebControls.chooseLanguage = function (search, browserLanguages) {
+    const asked = new URLSearchParams(search).get("lang");
+    for (const tag of [...(asked ? [asked] : []), ...(browserLanguages || [])]) {
+        const name = tag.split(/[.@]/)[0].replace(/-/g, "_");
+        const primary = name.split("_")[0].toLowerCase();
+        if (primary === "en") return "";
+        for (const candidate of [name, primary])
+            if (Object.hasOwn(WebControls.catalogues, candidate)) return candidate;
+    }
+    return "";
+};
+
 WebControls.start = function (root, factory, code) {
     const html = document.documentElement;
     let endedPanel = null;
@@ -22,6 +37,12 @@ WebControls.start = function (root, factory, code) {
         const desktop = new WebControls.Desktop(root);
         desktop.onEnded = () => showEnded(desktop);
         const fontsLoaded = Promise.all(WebControls.fonts.map((f) => document.fonts.load(f)));
+        // The catalogue is fetched while the module loads; the program reads it as it starts and
+        // says which language it shows (<html lang>). One that does not come leaves English.
+        const language = WebControls.chooseLanguage(location.search, navigator.languages);
+        const catalogueLoaded = language
+            ? fetch(WebControls.catalogues[language]).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null)
+            : Promise.resolve(null);
         factory({
             ui: desktop,
             // The address's fragment, a link to the window as it was shown, is the program's
@@ -34,6 +55,12 @@ WebControls.start = function (root, factory, code) {
                     fontsLoaded.finally(() => {
                         performance.mark("fonts loaded");
                         module.removeRunDependency("fonts");
+                    });
+                    module.addRunDependency("catalogue");
+                    catalogueLoaded.then((bytes) => {
+                        desktop.language = bytes ? language : "";
+                        desktop.catalogue = bytes ? new Uint8Array(bytes) : null;
+                        module.removeRunDependency("catalogue");
                     });
                 },
             ],
