@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonttools
   emscripten node-acorn binaryen woff2 python3
   desktop-file-utils appstream groff-base man-db file dpkg-dev
+  gettext
   chromium
 )
 # The browser tests' driver comes from npm; a Node.js that brings its own npm needs no other.
