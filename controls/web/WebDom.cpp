@@ -47,8 +47,10 @@ EM_JS(int, web_dom_catalogue_size, (), { return Module.ui.catalogue ? Module.ui.
 
 EM_JS(void, web_dom_catalogue_copy, (unsigned char* to), { HEAPU8.set(Module.ui.catalogue, to); });
 
-EM_JS(void, web_dom_set_language, (const char* language),
-      { document.documentElement.lang = UTF8ToString(language); });
+EM_JS(void, web_dom_set_language, (const char* language, const char* texts), {
+    document.documentElement.lang = UTF8ToString(language);
+    Module.ui.texts = JSON.parse(UTF8ToString(texts));
+});
 
 EM_JS(int, web_dom_viewport_width, (), { return document.documentElement.clientWidth; });
 
@@ -105,6 +107,8 @@ std::pair<std::string, std::string> Catalogue() {
     return given;
 }
 
-void SetLanguage(const std::string& language) { web_dom_set_language(language.c_str()); }
+void SetLanguage(const std::string& language, const std::string& texts) {
+    web_dom_set_language(language.c_str(), texts.c_str());
+}
 
 }  // namespace controls::web::dom

@@ -44,7 +44,8 @@ std::optional<std::uint64_t> TestSeed();
 std::pair<int, int> Viewport();
 // The language the page chose and the bytes of its catalogue, as fetched (empty for English).
 std::pair<std::string, std::string> Catalogue();
-// The language the page is shown in, for <html lang>.
-void SetLanguage(const std::string& language);
+// The language the page is shown in, for <html lang>, and its own words in it: a JSON object
+// from each English text to its translation.
+void SetLanguage(const std::string& language, const std::string& texts);
 
 }  // namespace controls::web::dom

@@ -6,6 +6,7 @@
 #include "controls/Program.h"
 
 #include "WebDom.h"
+#include "WebJson.h"
 #include "WebLink.h"
 #include "WebPage.h"
 #include "WebPlatform.h"
@@ -13,6 +14,27 @@
 #include "controls/Translation.h"
 
 namespace controls {
+
+namespace {
+
+// The page's own words around the windows, which its script shows by their English: each sent
+// to it translated, before any window is made.
+constexpr const char* kPageTexts[] = {
+    NC_NOOP("Page", "Close"),                   // a window's close box, for a screen reader
+    NC_NOOP("Page", "Up"),                      // a spin edit's buttons
+    NC_NOOP("Page", "Down"),
+    NC_NOOP("Page", "The program has ended."),  // and the offer to start it again
+    NC_NOOP("Page", "Start it again"),
+    NC_NOOP("Page", "The program stopped: "),   // before what stopped it
+};
+
+std::string PageTexts() {
+    web::TJson texts;
+    for (const char* text : kPageTexts) texts.Add(text, Translate("Page", text));
+    return texts.Text();
+}
+
+}  // namespace
 
 int RunProgram(int argc, char* argv[], const TProgram& program) {
     // They outlive main(): the page keeps calling into them. Never destroyed, so the views
@@ -22,7 +44,7 @@ int RunProgram(int argc, char* argv[], const TProgram& program) {
     auto [language, bytes] = web::dom::Catalogue();
     std::optional<TCatalogue> catalogue = TCatalogue::Read(bytes);
     SetTranslation(catalogue ? language : "en", std::move(catalogue));
-    web::dom::SetLanguage(TranslationLanguage());
+    web::dom::SetLanguage(TranslationLanguage(), PageTexts());
     static web::WebPlatform platform;
     static TApplication application(platform);
     web::WebPage::Current().SetApplication(&application);

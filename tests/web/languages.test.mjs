@@ -39,8 +39,8 @@ const cases = [
     { what: 'a language without a catalogue', path: `subnet.html?lang=xx${SUBNET}`, browser: 'en-US', lang: 'en' },
 ];
 const subnetTexts = {
-    de: { Label2: 'Netzklasse', UseableHostsEdit: '16.777.216', about: /Klassenbasiertes IPv4-Subnetting/ },
-    en: { Label2: 'Network Class', UseableHostsEdit: '16,777,216', about: /Classful IPv4 subnetting/ },
+    de: { Label2: 'Netzklasse', UseableHostsEdit: '16.777.216', about: /Klassenbasiertes IPv4-Subnetting/, closeBox: 'Schließen' },
+    en: { Label2: 'Network Class', UseableHostsEdit: '16,777,216', about: /Classful IPv4 subnetting/, closeBox: 'Close' },
 };
 
 for (const c of cases) {
@@ -48,9 +48,11 @@ for (const c of cases) {
         const page = await opened(c.path, c.browser);
         try {
             assert.equal(await page.evaluate(() => document.documentElement.lang), c.lang);
-            const { about, ...controls } = subnetTexts[c.lang];
+            const { about, closeBox, ...controls } = subnetTexts[c.lang];
             for (const [control, text] of Object.entries(controls)) assert.equal(await shown(page, control), text, control);
             assert.match(await page.$eval('[data-form="AboutBox"]', (el) => el.textContent), about);
+            // One of the page's own words, around the windows.
+            assert.equal(await page.$eval('[data-form="SubnetForm"] .close-box', (el) => el.ariaLabel), closeBox);
         } finally {
             await page.close();
         }

@@ -127,6 +127,12 @@ var WebControls = (function () {
             if (this.onEnded) this.onEnded();
         }
 
+        // One of the page's own words in the language shown (the program sends them as it
+        // starts); English before that, or for a word it did not send.
+        text(english) {
+            return (this.texts && this.texts[english]) || english;
+        }
+
         ready() {
             performance.mark("program ready");
             document.documentElement.dataset.ready = "1";

@@ -79,7 +79,7 @@
             const caption = div("caption");
             const icon = div("icon", { "aria-hidden": "true" });
             const title = div("title", { id: "title-" + id });
-            const close = make("button", "close-box", { tabindex: -1, "aria-label": "Close" }, "\u2715");
+            const close = make("button", "close-box", { tabindex: -1, "aria-label": desktop.text("Close") }, "\u2715");
             close.addEventListener("click", () => desktop.input(el.webId, Verb.Close));
             caption.append(icon, title, close);
             // Where a form's menu bar goes, between the caption and the client area.

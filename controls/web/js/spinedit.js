@@ -46,7 +46,7 @@
             guardTextInput(desktop, el, input);
             desktop.routeWheel(el, input);
             const buttons = div("spin-buttons");
-            buttons.append(stepButton(desktop, el, input, 1, "Up"), stepButton(desktop, el, input, -1, "Down"));
+            buttons.append(stepButton(desktop, el, input, 1, desktop.text("Up")), stepButton(desktop, el, input, -1, desktop.text("Down")));
             el.append(input, buttons);
             el.parts = { input };
             return el;

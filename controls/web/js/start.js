@@ -64,7 +64,7 @@ WebControls.start = function (root, factory, code) {
                     });
                 },
             ],
-            onAbort: (what) => desktop.showError("The program stopped: " + what),
+            onAbort: (what) => desktop.showError(desktop.text("The program stopped: ") + what),
             ...(code && { instantiateWasm: instantiateFrom(code, desktop) }),
         });
     }
@@ -76,15 +76,15 @@ WebControls.start = function (root, factory, code) {
                 performance.mark("module instantiated");
                 receive(instance, compiled);
             }))
-                .catch((error) => desktop.showError("The program stopped: " + error));
+                .catch((error) => desktop.showError(desktop.text("The program stopped: ") + error));
             return {};
         };
     }
 
     function showEnded(desktop) {
         endedPanel = WebControls.div("ended", { "data-role": "ended", role: "status" });
-        const message = WebControls.div("ended-text", {}, "The program has ended.");
-        const again = WebControls.make("button", "", {}, "Start it again");
+        const message = WebControls.div("ended-text", {}, desktop.text("The program has ended."));
+        const again = WebControls.make("button", "", {}, desktop.text("Start it again"));
         again.addEventListener("click", () => {
             desktop.destroy();
             launch();
