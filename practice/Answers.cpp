@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Texts.h"
+
 namespace practice {
 
 namespace {
@@ -196,12 +198,12 @@ std::optional<char> ReadClassLetter(std::string_view text) {
     return c;
 }
 
-std::optional<TRole> ReadRole(std::string_view text) {
-    const auto clean = CleanAnswer(text);
-    if (!clean) return std::nullopt;
-    // The words in lower case, one space between them, the full stops gone.
+namespace {
+
+// The words in lower case, one space between them, the full stops gone.
+std::string RoleWords(std::string_view clean) {
     std::string words;
-    for (char c : *clean) {
+    for (char c : clean) {
         if (c == ' ' || c == '.') {
             if (!words.empty() && words.back() != ' ') words += ' ';
             continue;
@@ -210,18 +212,30 @@ std::optional<TRole> ReadRole(std::string_view text) {
         words += c;
     }
     if (!words.empty() && words.back() == ' ') words.pop_back();
+    return words;
+}
+
+}  // namespace
+
+std::optional<TRole> ReadRole(std::string_view text) {
+    const auto clean = CleanAnswer(text);
+    if (!clean) return std::nullopt;
+    const std::string words = RoleWords(*clean);
+    // Each role as the subnet list shows it, in the design's English and in the language
+    // shown (the list's own texts, of the tabbed calculator's window): either is the role.
     struct Named {
-        std::string_view words;
+        std::string_view shown;
         TRole role;
     };
     constexpr Named kRoles[] = {
-        {"subnet address", TRole::SubnetAddress},
-        {"host", TRole::Host},
-        {"broadcast address", TRole::BroadcastAddress},
-        {"reserved subnet do not use", TRole::Reserved},
+        {"Subnet Address", TRole::SubnetAddress},
+        {"Host", TRole::Host},
+        {"Broadcast Address", TRole::BroadcastAddress},
+        {"Reserved Subnet. DO NOT USE", TRole::Reserved},
     };
     for (const Named& named : kRoles)
-        if (words == named.words) return named.role;
+        if (words == RoleWords(named.shown) || words == RoleWords(texts::Translated("SubnetForm", named.shown)))
+            return named.role;
     return std::nullopt;
 }
 

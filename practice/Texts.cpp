@@ -8,7 +8,11 @@ TTranslator translator = nullptr;
 
 void SetTranslator(TTranslator t) { translator = t; }
 
-std::string_view Translated(std::string_view text) { return translator ? translator("Practice", text) : text; }
+std::string_view Translated(std::string_view text) { return Translated("Practice", text); }
+
+std::string_view Translated(std::string_view context, std::string_view text) {
+    return translator ? translator(context, text) : text;
+}
 
 std::string Filled(std::string_view sentence,
                    std::initializer_list<std::pair<std::string_view, std::string>> figures) {

@@ -56,8 +56,9 @@ inline constexpr std::string_view kWrongHost = NC_NOOP("Practice", "The host par
 // start-up; none leaves every text the design's English.
 using TTranslator = std::string_view (*)(std::string_view context, std::string_view text);
 void SetTranslator(TTranslator translator);
-// text in the language shown, its context "Practice".
+// text in the language shown, its context "Practice"; or another window's text, by its context.
 std::string_view Translated(std::string_view text);
+std::string_view Translated(std::string_view context, std::string_view text);
 
 // A sentence, translated, with its figures put in: every "{name}" becomes its value.
 std::string Filled(std::string_view sentence,

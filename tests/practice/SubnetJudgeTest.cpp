@@ -13,6 +13,7 @@
 #include "subnet/Main.h"
 #include "subnet/Practice.h"
 #include "subnet/Startup.h"
+#include "tests/ShownTexts.h"
 
 using namespace practice;
 
@@ -189,6 +190,37 @@ TEST(SubnetJudge, EachFieldIsTheWindowsOwnTextOfIt) {
     EXPECT_EQ(ShownAnswer(s.f(), TSubnetField::RowRole, 1), "Subnet Address");
     EXPECT_EQ(ShownAnswer(s.f(), TSubnetField::RowRole, 2), "Host");
     EXPECT_TRUE(IsRightAnswer(s.f(), TSubnetField::RowAddress, "172.16.32.1", 2));
+}
+
+// In German the window groups counts with "." and names the rows' roles in German: its own
+// results are right, a count in any grouping is, and a role in either language.
+TEST(SubnetJudge, InGermanTheWindowsResultsAndEitherGroupingAreRight) {
+    shown::GermanRun german;
+    Started s;
+    ApplyLink(s.f(), "net=10.0.0.0&bits=2&host=10.1.2.3&subnet=2&page=details");
+    const struct {
+        TSubnetField field;
+        int row;
+        const char* answer;
+        bool right;
+    } cases[] = {
+        {TSubnetField::HostsPerSubnet, 0, "4.194.302", true},
+        {TSubnetField::HostsPerSubnet, 0, "4,194,302", true},
+        {TSubnetField::HostsPerSubnet, 0, "4194302", true},
+        {TSubnetField::HostsPerSubnet, 0, "4.194.303", false},
+        {TSubnetField::RowRole, 1, "Subnetzadresse", true},
+        {TSubnetField::RowRole, 1, "Subnet Address", true},
+        {TSubnetField::RowRole, 1, "Broadcast-Adresse", false},
+        {TSubnetField::RowRole, 2, "host", true},
+    };
+    ASSERT_EQ(ShownAnswer(s.f(), TSubnetField::HostsPerSubnet), "4.194.302");
+    ASSERT_EQ(ShownAnswer(s.f(), TSubnetField::RowRole, 1), "Subnetzadresse");
+    for (const auto& c : cases)
+        EXPECT_EQ(IsRightAnswer(s.f(), c.field, c.answer, c.row), c.right) << c.answer;
+    for (const TSubnetField field : {TSubnetField::UsableHosts, TSubnetField::Subnets}) ExpectJudged(s.f(), field);
+    for (const int row : {1, 2, 256}) ExpectJudged(s.f(), TSubnetField::RowRole, row);
+    ApplyLink(s.f(), "subnet=4&page=details");
+    ExpectJudged(s.f(), TSubnetField::RowRole, 1);
 }
 
 TEST(SubnetJudge, AnswersAreJudgedAgainstTheInputsAsTheyAreNow) {
