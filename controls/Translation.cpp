@@ -110,14 +110,6 @@ std::string DigitGroupSeparator() {
     return NC_("Digit grouping", ",");
 }
 
-std::string GroupedDigits(std::string digits) {
-    const std::string separator = DigitGroupSeparator();
-    const std::size_t first = !digits.empty() && digits[0] == '-' ? 1 : 0;
-    // Walking from the right end, insertions only move characters already passed.
-    for (std::size_t p = digits.size(); p > first + 3; p -= 3) digits.insert(p - 3, separator);
-    return digits;
-}
-
 std::vector<std::string> EnvironmentLanguages(const std::function<const char*(const char*)>& getenv) {
     const auto value = [&](const char* name) -> std::string {
         const char* v = getenv(name);

@@ -40,10 +40,8 @@ const char* Translate(const char* context, const char* text);
 std::string_view Translate(std::string_view context, std::string_view text);
 
 // Counts group their digits by threes with the language's separator: "," in the design's
-// English (16,777,216), "." in German.
+// English (16,777,216), "." in German. (The design's routine places it.)
 std::string DigitGroupSeparator();
-// digits (an optional '-', then digits) grouped by threes from the right.
-std::string GroupedDigits(std::string digits);
 
 // The languages the environment asks for, in gettext's order: LANGUAGE, a colon list, unless
 // the locale is C or POSIX; then the first set of LC_ALL, LC_MESSAGES and LANG. Each as given

@@ -73,7 +73,11 @@ TEST_F(TranslationTest, AGoodCatalogueTranslatesByContextInEitherByteOrder) {
         EXPECT_STREQ(NC_("SubnetForm", "Untranslated"), "Untranslated");
         EXPECT_STREQ(NC_("SubnetForm", "Missing"), "Missing");
         EXPECT_EQ(TranslationLanguage(), "de");
+        EXPECT_EQ(DigitGroupSeparator(), ".");
     }
+    SetTranslation("", std::nullopt);
+    EXPECT_EQ(DigitGroupSeparator(), ",");
+    EXPECT_EQ(TranslationLanguage(), "en");
 }
 
 TEST_F(TranslationTest, EveryCutOfACatalogueReadsAsNone) {
@@ -107,18 +111,6 @@ TEST_F(TranslationTest, AMalformedCatalogueReadsAsNone) {
     std::string minor = good;
     PutWord(minor, 4, 1, false);
     EXPECT_TRUE(TCatalogue::Read(minor));
-}
-
-TEST_F(TranslationTest, CountsGroupTheirDigitsAsTheLanguageDoes) {
-    const struct {
-        const char* digits;
-        const char* english;
-        const char* german;
-    } cases[] = {{"0", "0", "0"},           {"999", "999", "999"},           {"1000", "1,000", "1.000"},
-                 {"16777216", "16,777,216", "16.777.216"}, {"-2", "-2", "-2"}, {"-1000", "-1,000", "-1.000"}};
-    for (const auto& c : cases) EXPECT_EQ(GroupedDigits(c.digits), c.english) << c.digits;
-    SetTranslation("de", TCatalogue::Read(Compiled(kEntries)));
-    for (const auto& c : cases) EXPECT_EQ(GroupedDigits(c.digits), c.german) << c.digits;
 }
 
 TEST(LanguageChoiceTest, TheEnvironmentInGettextsOrder) {
