@@ -26,6 +26,7 @@ struct TRect {
 };
 
 class TWinControl;
+class TCustomEdit;
 class TLabel;
 class TForm;
 
@@ -200,6 +201,9 @@ public:
     // (TApplication::KeyStroke).
     TKeyResult KeyStroke(const TKeyStroke& stroke, std::string_view typed);
     virtual bool TakesText() const { return false; }
+    // The edit that holds the text the control is taking now, for a binding's clipboard and
+    // its text input: an edit's own, a grid's cell editor while it edits; none for the rest.
+    virtual TCustomEdit* TextEditor() { return nullptr; }
     // The mouse wheel over the control, turned by delta eighths of a degree: 120 a notch, as
     // the window systems count a mouse's notch, positive away from the user. The control acts
     // once for each whole notch (WheelNotch) and keeps the rest for the next turn, so that a

@@ -83,6 +83,7 @@ public:
     void DoEnter(TFocusReason reason) override;
     bool TabStop() const override { return true; }
     bool TakesText() const override { return true; }
+    TCustomEdit* TextEditor() override { return this; }
 
     // Whether the user may change the text (a read-only edit may only be selected and copied).
     virtual bool Editable() const { return true; }

@@ -152,6 +152,7 @@ void TForm::FocusControl(TWinControl& control, TFocusReason reason) {
     if (left) left->DoExit();
     control.DoEnter(reason);
     Changed();
+    if (OnActiveControlChange) OnActiveControlChange(*this);
 }
 
 namespace {

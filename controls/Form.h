@@ -161,6 +161,8 @@ public:
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
+    // The focus moved within the form (FocusControl), once the control it came to has entered.
+    TNotifyEvent OnActiveControlChange;
     // Runs for every new width or height, nested inside the call that set it.
     TNotifyEvent OnResize;
     TNotifyEvent OnPaint;

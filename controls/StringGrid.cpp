@@ -1,7 +1,10 @@
 #include "StringGrid.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+
+#include "FieldText.h"
 
 namespace controls {
 
@@ -9,6 +12,9 @@ namespace controls {
 TStringGrid::TStringGrid(std::string name) : TWinControl(std::move(name)) {
     SetColor(clWindow);
     Resize(5, 5);
+    // The editor is the grid's own: what it shows is the grid's to show.
+    editor_.SetView([this] { Changed(); });
+    editor_.OnChange = [this](TObject&) { EditorChanged(); };
 }
 
 void TStringGrid::Resize(int cols, int rows) {
@@ -23,6 +29,9 @@ void TStringGrid::Resize(int cols, int rows) {
     colWidths_.resize(static_cast<std::size_t>(cols), defaultColWidth_);
     colCount_ = cols;
     rowCount_ = rows;
+    std::erase_if(marks_, [&](const auto& mark) { return mark.first.first >= rows || mark.first.second >= cols; });
+    editableCount_ = static_cast<int>(std::count_if(marks_.begin(), marks_.end(), [](const auto& m) { return m.second.editable; }));
+    KeepCurrent();
     Changed();
 }
 
@@ -66,6 +75,168 @@ std::size_t TStringGrid::Index(int col, int row) const {
 const std::string& TStringGrid::Cells(int col, int row) const { return cells_[Index(col, row)]; }
 
 // Assigning into the cell keeps its storage.
-void TStringGrid::SetCells(int col, int row, std::string_view text) { Assign(cells_[Index(col, row)], text); }
+void TStringGrid::SetCells(int col, int row, std::string_view text) {
+    std::string& cell = cells_[Index(col, row)];
+    if (editing_ && current_ == std::pair{row, col} && cell != text) editing_ = false;
+    Assign(cell, text);
+}
+
+const TStringGrid::TCellMark& TStringGrid::Mark(int col, int row) const {
+    static const TCellMark plain;
+    Index(col, row);
+    const auto found = marks_.find({row, col});
+    return found == marks_.end() ? plain : found->second;
+}
+
+// A mark that comes back to a plain cell's is dropped, so that a grid whose marks are all
+// taken off again is as it was.
+void TStringGrid::SetMark(int col, int row, const std::function<void(TCellMark&)>& change) {
+    TCellMark mark = Mark(col, row);
+    const TCellMark before = mark;
+    change(mark);
+    if (mark == before) return;
+    editableCount_ += (mark.editable ? 1 : 0) - (before.editable ? 1 : 0);
+    if (mark == TCellMark{}) marks_.erase({row, col});
+    else marks_[{row, col}] = std::move(mark);
+    KeepCurrent();
+    Changed();
+}
+
+void TStringGrid::SetCellEditable(int col, int row, bool editable) {
+    SetMark(col, row, [&](TCellMark& m) { m.editable = editable; });
+}
+
+void TStringGrid::SetCellColor(int col, int row, std::optional<TColor> color) {
+    SetMark(col, row, [&](TCellMark& m) { m.color = color; });
+}
+
+void TStringGrid::SetCellHint(int col, int row, std::string hint) {
+    SetMark(col, row, [&](TCellMark& m) { m.hint = std::move(hint); });
+}
+
+// The current cell stays while it is open; else it is the first open cell, row by row.
+void TStringGrid::KeepCurrent() {
+    const auto at = marks_.find(current_);
+    if (at != marks_.end() && at->second.editable) return;
+    const auto first = std::find_if(marks_.begin(), marks_.end(), [](const auto& m) { return m.second.editable; });
+    MakeCurrent(first == marks_.end() ? std::pair{-1, -1} : first->first);
+}
+
+void TStringGrid::MakeCurrent(std::pair<int, int> cell) {
+    if (cell == current_) return;
+    editing_ = false;
+    current_ = cell;
+    Changed();
+    if (OnSelectCell) OnSelectCell(*this);
+}
+
+void TStringGrid::SetCurrent(int col, int row) {
+    if (CellEditable(col, row)) MakeCurrent({row, col});
+}
+
+bool TStringGrid::TakesText() const { return current_.first >= 0; }
+
+void TStringGrid::StartEditing(bool afresh) {
+    if (current_.first < 0) return;
+    if (!editing_) before_ = Cells(current_.second, current_.first);
+    editing_ = true;
+    std::string& cell = cells_[Index(current_.second, current_.first)];
+    editor_.SetText(afresh ? std::string() : cell);
+    editor_.Select(editor_.Length(), editor_.Length());
+    // The editor may have held the text already, and told no change.
+    if (!Assign(cell, editor_.Text())) Changed();
+}
+
+// The cell is the editor's text all along, so that what is typed is the cell's at once.
+void TStringGrid::EditorChanged() {
+    if (editing_) Assign(cells_[Index(current_.second, current_.first)], editor_.Text());
+}
+
+void TStringGrid::FinishEditing() {
+    if (!editing_) return;
+    editing_ = false;
+    Changed();
+}
+
+void TStringGrid::CancelEditing() {
+    if (!editing_) return;
+    editing_ = false;
+    std::string& cell = cells_[Index(current_.second, current_.first)];
+    if (!Assign(cell, before_)) Changed();
+}
+
+void TStringGrid::CellPress(int col, int row) {
+    if (!CellEditable(col, row)) return FinishEditing();
+    if (editing_ && current_ == std::pair{row, col}) return;
+    MakeCurrent({row, col});
+    StartEditing();
+}
+
+// The nearest open cell in the arrow's direction: along the row for Left and Right, along the
+// column for Up and Down. At the last one the current cell stays.
+TKeyResult TStringGrid::MoveCurrent(TKey key) {
+    const bool across = key == TKey::vkLeft || key == TKey::vkRight;
+    const int step = key == TKey::vkRight || key == TKey::vkDown ? 1 : -1;
+    std::optional<std::pair<int, int>> best;
+    int bestDistance = 0;
+    for (const auto& [cell, mark] : marks_) {
+        if (!mark.editable) continue;
+        if (across ? cell.first != current_.first : cell.second != current_.second) continue;
+        const int distance = step * (across ? cell.second - current_.second : cell.first - current_.first);
+        if (distance > 0 && (!best || distance < bestDistance)) {
+            best = cell;
+            bestDistance = distance;
+        }
+    }
+    if (best) MakeCurrent(*best);
+    return TKeyResult::krHandled;
+}
+
+// A grid with no open cell leaves every key, as a read grid does. While a cell is edited, the
+// editor takes the keys but for those that finish or leave it.
+TKeyResult TStringGrid::KeyDown(TKey key, TShiftState shift) {
+    if (current_.first < 0) return TKeyResult::krIgnored;
+    const bool plain = !shift.Ctrl && !shift.Alt;
+    if (editing_) {
+        switch (key) {
+        case TKey::vkReturn:
+        case TKey::vkF2:
+            if (!plain) break;
+            FinishEditing();
+            return TKeyResult::krHandled;
+        case TKey::vkEscape:
+            if (!plain) break;
+            CancelEditing();
+            return TKeyResult::krHandled;
+        case TKey::vkUp:
+        case TKey::vkDown:
+            if (!plain || shift.Shift) break;
+            FinishEditing();
+            return MoveCurrent(key);
+        case TKey::vkTab: FinishEditing(); return TKeyResult::krIgnored;
+        default: break;
+        }
+        return editor_.KeyDown(key, shift);
+    }
+    if (!plain) return TKeyResult::krIgnored;
+    switch (key) {
+    case TKey::vkReturn:
+    case TKey::vkF2: StartEditing(); return TKeyResult::krHandled;
+    case TKey::vkBack:
+    case TKey::vkDelete: StartEditing(true); return TKeyResult::krHandled;
+    case TKey::vkLeft:
+    case TKey::vkRight:
+    case TKey::vkUp:
+    case TKey::vkDown: return MoveCurrent(key);
+    default: return TKeyResult::krIgnored;
+    }
+}
+
+// Typing on a cell not being edited starts it afresh, as desktop grids do.
+void TStringGrid::KeyPress(std::string_view text) {
+    if (!TakesText() || (!editing_ && FieldText(text).empty())) return;
+    if (!editing_) StartEditing(true);
+    editor_.KeyPress(text);
+}
 
 }  // namespace controls
