@@ -45,7 +45,77 @@ OnExit(F) -> OnExit<F>;
 
 }  // namespace
 
-TSubnetPractice::TSubnetPractice(TSubnetForm& form) : form_(form) { WrapInputs(); }
+TSubnetPractice::TSubnetPractice(TSubnetForm& form) : form_(form) {
+    WrapInputs();
+    form_.OnActiveControlChange = [this, inner = std::move(form_.OnActiveControlChange)](TObject& sender) {
+        if (inner) inner(sender);
+        NoteFocus();
+    };
+    Grid().OnSelectCell = [this, inner = std::move(Grid().OnSelectCell)](TObject& sender) {
+        if (inner) inner(sender);
+        NoteFocus();
+    };
+}
+
+TStringGrid& TSubnetPractice::Grid() const { return *form_.SubnetStringGrid; }
+
+int TSubnetPractice::ColumnOf(TSubnetField field) { return field == TSubnetField::RowAddress ? 1 : 3; }
+
+std::vector<TSubnetPractice::TAsked> TSubnetPractice::Asked() const {
+    std::vector<TAsked> asked;
+    for (const TSubnetField field : exercise_.asked) asked.push_back({field, 0});
+    for (const int row : exercise_.rows) {
+        asked.push_back({TSubnetField::RowAddress, row});
+        asked.push_back({TSubnetField::RowRole, row});
+    }
+    return asked;
+}
+
+bool TSubnetPractice::HasCell(const TAsked& asked) const { return asked.row > 0 && asked.row < Grid().RowCount(); }
+
+// A row the grid lists under its caption of a listed subnet; the list a choice of 0 leaves
+// behind lists nothing, as the judge reads it (ShownAnswer).
+std::string TSubnetPractice::Expected(const TAsked& asked) const {
+    if (asked.row == 0) return results_.at(asked);
+    if (!HasCell(asked) || form_.SubnetDetailsTopLabel->Caption() != kDetailsCaption) return "";
+    return results_.at(asked);
+}
+
+std::string TSubnetPractice::Text(const TAsked& asked) const {
+    if (asked.row == 0) return EditOf(asked.field).Text();
+    if (HasCell(asked)) return Grid().Cells(ColumnOf(asked.field), asked.row);
+    const auto kept = answers_.find(asked);
+    return kept == answers_.end() ? std::string() : kept->second;
+}
+
+// The student's text, or a shown answer; a row the grid does not hold keeps it for when it does.
+void TSubnetPractice::Write(const TAsked& asked, const std::string& text) {
+    if (asked.row == 0) EditOf(asked.field).SetText(text);
+    else if (HasCell(asked)) Grid().SetCells(ColumnOf(asked.field), asked.row, text);
+    else answers_[asked] = text;
+}
+
+void TSubnetPractice::Mark(const TAsked& asked, std::optional<TColor> color, std::string hint) {
+    if (asked.row == 0) {
+        TEdit& edit = EditOf(asked.field);
+        edit.SetColor(color.value_or(clWindow));
+        edit.SetHint(std::move(hint));
+    } else if (HasCell(asked)) {
+        Grid().SetCellColor(ColumnOf(asked.field), asked.row, color);
+        Grid().SetCellHint(ColumnOf(asked.field), asked.row, std::move(hint));
+    }
+}
+
+void TSubnetPractice::NoteFocus() {
+    if (!active_) return;
+    const TWinControl* focused = form_.ActiveControl();
+    if (const auto* edit = dynamic_cast<const TEdit*>(focused)) {
+        if (const auto field = FieldOf(*edit)) lastFocused_ = TAsked{*field, 0};
+    } else if (focused == &Grid() && Grid().Row() > 0) {
+        for (const TAsked& asked : Asked())
+            if (asked.row == Grid().Row() && ColumnOf(asked.field) == Grid().Col()) lastFocused_ = asked;
+    }
+}
 
 TEdit& TSubnetPractice::EditOf(TSubnetField field) const {
     TSubnetForm& f = form_;
@@ -108,29 +178,53 @@ void TSubnetPractice::Set(const practice::TSubnetExercise& exercise) {
 void TSubnetPractice::Open() {
     results_.clear();
     answers_.clear();
+    lastFocused_.reset();
+    // The rows asked are of the list for these inputs, as leaving the main page lists it.
+    if (!exercise_.rows.empty()) {
+        form_.ClearSubnetStringGrid();
+        form_.SelectASubnetSpinEditChange(*form_.SelectASubnetSpinEdit);
+    }
     for (const TSubnetField field : exercise_.asked) {
         TEdit& edit = EditOf(field);
-        results_[field] = edit.Text();
+        results_[{field}] = edit.Text();
         edit.SetReadOnly(false);
         edit.SetColor(clWindow);
         edit.SetText("");
         edit.SetHint("");
     }
+    TStringGrid& grid = Grid();
+    for (const TAsked& asked : Asked()) {
+        if (asked.row == 0) continue;
+        results_[asked] = HasCell(asked) ? grid.Cells(ColumnOf(asked.field), asked.row) : "";
+        if (!HasCell(asked)) continue;
+        grid.SetCells(ColumnOf(asked.field), asked.row, "");
+        grid.SetCellEditable(ColumnOf(asked.field), asked.row, true);
+    }
     active_ = true;
 }
 
-// The asked fields as designed again, showing the program's results.
+// The asked fields and cells as designed again, showing the program's results.
 void TSubnetPractice::Close() {
     active_ = false;
     for (const TSubnetField field : exercise_.asked) {
         TEdit& edit = EditOf(field);
-        edit.SetText(results_[field]);
+        edit.SetText(results_[{field}]);
         edit.SetReadOnly(true);
         edit.SetColor(clSilver);
         edit.SetHint("");
     }
+    TStringGrid& grid = Grid();
+    for (const TAsked& asked : Asked()) {
+        if (!HasCell(asked)) continue;
+        const int col = ColumnOf(asked.field);
+        grid.SetCells(col, asked.row, results_[asked]);
+        grid.SetCellEditable(col, asked.row, false);
+        grid.SetCellColor(col, asked.row, std::nullopt);
+        grid.SetCellHint(col, asked.row, "");
+    }
     results_.clear();
     answers_.clear();
+    lastFocused_.reset();
 }
 
 void TSubnetPractice::Stop() {
@@ -186,41 +280,37 @@ void TSubnetPractice::Next() {
 
 void TSubnetPractice::Check() {
     if (!active_) return;
+    Grid().FinishEditing();
     int right = 0;
-    for (const TSubnetField field : exercise_.asked) {
-        TEdit& edit = EditOf(field);
-        const bool isRight = practice::SameAnswer(field, results_[field], edit.Text());
+    const std::vector<TAsked> asked = Asked();
+    for (const TAsked& a : asked) {
+        const std::string text = Text(a);
+        const bool isRight = practice::SameAnswer(a.field, Expected(a), text);
         right += isRight ? 1 : 0;
-        edit.SetColor(isRight ? kRightColor : kWrongColor);
-        edit.SetHint(std::string(practice::texts::Translated(isRight                ? practice::texts::kRight
-                                                             : edit.Text().empty() ? practice::texts::kWrongEmpty
-                                                                                   : practice::texts::kWrong)));
+        Mark(a, isRight ? kRightColor : kWrongColor,
+             std::string(practice::texts::Translated(isRight        ? practice::texts::kRight
+                                                     : text.empty() ? practice::texts::kWrongEmpty
+                                                                    : practice::texts::kWrong)));
     }
-    const int asked = static_cast<int>(exercise_.asked.size());
+    const int count = static_cast<int>(asked.size());
     right_ += right;
-    checked_ += asked;
+    checked_ += count;
     ShowScore();
-    form_.Application().Platform().Announce(practice::texts::Filled(practice::texts::kChecked, {{"right", std::to_string(right)}, {"asked", std::to_string(asked)}}));
+    form_.Application().Platform().Announce(practice::texts::Filled(practice::texts::kChecked, {{"right", std::to_string(right)}, {"asked", std::to_string(count)}}));
 }
 
+// Decided from the focus as the model moved it, never from where it is now: a click on the
+// button, or Tab to it, has just taken it from the field the student meant.
 void TSubnetPractice::ShowAnswer() {
     if (!active_) return;
-    const TWinControl* focused = form_.ActiveControl();
-    const auto* edit = dynamic_cast<const TEdit*>(focused);
-    if (const auto field = edit ? FieldOf(*edit) : std::nullopt) {
-        EditOf(*field).SetText(results_[*field]);
-        Unmark(EditOf(*field));
-        return;
-    }
-    for (const TSubnetField field : exercise_.asked) {
-        EditOf(field).SetText(results_[field]);
-        Unmark(EditOf(field));
-    }
+    Grid().FinishEditing();
+    if (lastFocused_ && Text(*lastFocused_) != Expected(*lastFocused_)) return Show(*lastFocused_);
+    for (const TAsked& asked : Asked()) Show(asked);
 }
 
-void TSubnetPractice::Unmark(TEdit& edit) {
-    edit.SetColor(clWindow);
-    edit.SetHint("");
+void TSubnetPractice::Show(const TAsked& asked) {
+    Write(asked, Expected(asked));
+    Mark(asked, std::nullopt, "");
 }
 
 std::string TSubnetPractice::Link() const { return practice::SubnetExerciseLink(exercise_); }
@@ -259,21 +349,34 @@ void TSubnetPractice::WrapInputs() {
 }
 
 // The handlers read results as well as write them (the mask, the counts): they find the
-// program's own, and the student's answers are back once the outermost handler is done.
+// program's own, and the student's answers are back once the outermost handler is done. A row
+// the handlers list anew is opened again with the student's text; one they no longer list
+// keeps it aside.
 void TSubnetPractice::BeforeInput() {
     if (inputDepth_++ > 0 || !active_) return;
-    for (const TSubnetField field : exercise_.asked) {
-        TEdit& edit = EditOf(field);
-        answers_[field] = edit.Text();
-        edit.SetText(results_[field]);
+    for (const TAsked& asked : Asked()) {
+        if (asked.row > 0 && !HasCell(asked)) continue;
+        answers_[asked] = Text(asked);
+        if (asked.row == 0) EditOf(asked.field).SetText(results_[asked]);
+        else Grid().SetCells(ColumnOf(asked.field), asked.row, results_[asked]);
     }
 }
 
 void TSubnetPractice::AfterInput() {
     if (--inputDepth_ > 0 || !active_) return;
-    for (const TSubnetField field : exercise_.asked) {
-        TEdit& edit = EditOf(field);
-        results_[field] = edit.Text();
-        edit.SetText(answers_[field]);
+    TStringGrid& grid = Grid();
+    for (const TAsked& asked : Asked()) {
+        if (asked.row == 0) {
+            TEdit& edit = EditOf(asked.field);
+            results_[asked] = edit.Text();
+            edit.SetText(answers_[asked]);
+        } else if (HasCell(asked)) {
+            const int col = ColumnOf(asked.field);
+            results_[asked] = grid.Cells(col, asked.row);
+            grid.SetCells(col, asked.row, answers_[asked]);
+            grid.SetCellEditable(col, asked.row, true);
+        } else {
+            results_[asked] = "";
+        }
     }
 }

@@ -29,7 +29,8 @@ void Describe(const TControl& c, std::ostringstream& out) {
         out << " text=" << edit->Text() << " editable=" << edit->Editable();
     if (const auto* notebook = dynamic_cast<const TTabbedNotebook*>(&c)) out << " page=" << notebook->PageIndex();
     if (const auto* grid = dynamic_cast<const TStringGrid*>(&c)) {
-        out << " rows=" << grid->RowCount();
+        out << " rows=" << grid->RowCount() << " current=" << grid->Col() << "," << grid->Row()
+            << " editing=" << grid->Editing() << " marks=" << grid->Marks().size();
         for (int row = 0; row < grid->RowCount(); ++row)
             for (int col = 0; col < grid->ColCount(); ++col) out << "|" << grid->Cells(col, row);
     }
@@ -45,6 +46,9 @@ std::string StateOf(const TForm& form) {
 }
 
 constexpr const char* kExercise = "practice&net=172.16.0.0&bits=4&host=172.16.5.9&subnet=3&ask=mask,counts";
+// Subnet 2 of 192.168.1.0 with 2 bits lists 192.168.1.64 to .127: rows 1, 2, 63 and 64 are its
+// subnet address, two hosts and its broadcast address.
+constexpr const char* kRows = "practice&net=192.168.1.0&bits=2&host=192.168.1.77&subnet=2&ask=class&rows=1,2,63,64";
 
 }  // namespace
 
@@ -63,6 +67,24 @@ protected:
     void Press(TButton& button) {
         app.Dispatch([&] { button.Click(); });
     }
+    void Focus(TWinControl& control) {
+        app.Dispatch([&] { form().FocusControl(control, TFocusReason::frMouse); });
+    }
+    // A click on a button: the focus goes to it first, as on every window system.
+    void Click(TButton& button) {
+        Focus(button);
+        Press(button);
+    }
+    // Types into a grid cell as the user does: a press on it, the keys, Enter.
+    void TypeCell(int col, int row, const std::string& text) {
+        TStringGrid& grid = *form().SubnetStringGrid;
+        Focus(grid);
+        app.Dispatch([&] { grid.CellPress(col, row); });
+        app.Dispatch([&] { grid.KeyStroke(TKeyStroke{TKey::vkHome, {.Shift = true}}, ""); });
+        for (const char c : text) app.Dispatch([&] { grid.KeyStroke(TKeyStroke{}, std::string(1, c)); });
+        app.Dispatch([&] { grid.KeyStroke(TKeyStroke{TKey::vkReturn, {}}, ""); });
+    }
+    const std::string& Cell(int col, int row) { return form().SubnetStringGrid->Cells(col, row); }
     // Types a value over a spin edit and leaves it, as the user does.
     void TypeInput(TSpinEdit& spin, int value) {
         app.Dispatch([&] { spin.EditText(std::to_string(value), 1); });
@@ -147,23 +169,107 @@ TEST_F(PracticeTest, CheckMarksEachAnswerByColourAndTextAndSaysTheResultOnce) {
     EXPECT_EQ(form().ScoreLabel->Caption(), "Score: 8/10");
 }
 
-TEST_F(PracticeTest, ShowAnswerFillsTheFocusedAskedFieldOrEveryOne) {
+// A click on Show answer, or Tab to it and Enter, takes the focus from the field the student
+// meant: the field that last had the focus is filled, then every one.
+TEST_F(PracticeTest, ShowAnswerFillsTheLastFocusedAskedFieldThenEveryOne) {
     Open(kExercise);
     Type(TSubnetField::Subnets, "3");
     Press(*form().CheckButton);
-    form().SetActiveControl(&Edit(TSubnetField::Subnets));
-    Press(*form().ShowAnswerButton);
+    Focus(Edit(TSubnetField::Subnets));
+    Focus(*form().IPSpinEdit3);  // an input, not asked: the asked field is still the last
+    Click(*form().ShowAnswerButton);
     EXPECT_EQ(Edit(TSubnetField::Subnets).Text(), "16");
     EXPECT_EQ(Edit(TSubnetField::Subnets).Hint(), "") << "a shown answer is not marked";
-    EXPECT_EQ(Edit(TSubnetField::Mask).Text(), "") << "only the focused field";
+    EXPECT_EQ(Edit(TSubnetField::Mask).Text(), "") << "only the last focused field";
 
-    // With the focus on a field that is not asked, every asked field.
-    form().SetActiveControl(form().NetworkClassEdit);
-    Press(*form().ShowAnswerButton);
+    // That one shows its answer now: the next press fills every asked field.
+    Click(*form().ShowAnswerButton);
     EXPECT_EQ(Edit(TSubnetField::Mask).Text(), "255.255.240.000");
     EXPECT_EQ(Edit(TSubnetField::UsableSubnets).Text(), "14");
     EXPECT_EQ(Edit(TSubnetField::UsableHosts).Text(), "57,316");
     EXPECT_EQ(form().ScoreLabel->Caption(), "Score: 0/5") << "showing scores nothing";
+
+    // By the keyboard: Tab from the field to the button and Enter.
+    Type(TSubnetField::Mask, "x");
+    Type(TSubnetField::UsableHosts, "y");
+    Focus(Edit(TSubnetField::UsableHosts));
+    app.Dispatch([&] { form().FocusControl(*form().ShowAnswerButton, TFocusReason::frTab); });
+    app.Dispatch([&] { form().ShowAnswerButton->KeyStroke(TKeyStroke{TKey::vkReturn, {}}, ""); });
+    EXPECT_EQ(Edit(TSubnetField::UsableHosts).Text(), "57,316");
+    EXPECT_EQ(Edit(TSubnetField::Mask).Text(), "x");
+
+    // A new exercise: no asked field has had the focus, so a click fills them all.
+    Press(*form().NextButton);
+    Click(*form().ShowAnswerButton);
+    for (TSubnetField field : practice().Exercise().asked)
+        EXPECT_EQ(Edit(field).Text(), practice().Result(field)) << Edit(field).Name();
+}
+
+TEST_F(PracticeTest, AskedRowsAreTypedInTheGridCheckedShownAndGivenBack) {
+    Open(kRows);
+    const TStringGrid& grid = *form().SubnetStringGrid;
+    ASSERT_EQ(grid.RowCount(), 65);
+    for (const int row : {1, 2, 63, 64})
+        for (const int col : {1, 3}) {
+            EXPECT_EQ(Cell(col, row), "") << col << "," << row;
+            EXPECT_TRUE(grid.CellEditable(col, row));
+        }
+    EXPECT_EQ(Cell(1, 3), "192.168.001.066") << "a row not asked is the program's";
+    EXPECT_FALSE(grid.CellEditable(2, 1)) << "the binary address is not asked";
+    app.Dispatch([&] { form().TabbedNotebook1->SetPageIndex(1); });
+    EXPECT_EQ(Cell(1, 1), "") << "listing the subnet anew keeps the student's cells";
+
+    struct Case {
+        int col, row;
+        const char* answer;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {1, 1, "192.168.1.64", "right"},
+        {3, 1, "subnet address", "right"},
+        {1, 2, "192.168.1.99", "wrong: not what these inputs give"},
+        {3, 2, "Host", "right"},
+        {1, 64, "192.168.1.127", "right"},
+        {3, 64, "Host", "wrong: not what these inputs give"},
+    };
+    for (const Case& c : cases) TypeCell(c.col, c.row, c.answer);
+    platform.announced.clear();
+    Click(*form().CheckButton);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cell(c.col, c.row), c.answer);
+        EXPECT_EQ(grid.CellHint(c.col, c.row), c.mark) << c.col << "," << c.row;
+    }
+    EXPECT_EQ(grid.CellHint(1, 63), "wrong: no answer");
+    EXPECT_NE(grid.CellColor(1, 1), grid.CellColor(1, 2));
+    EXPECT_EQ(grid.CellColor(1, 2), form().NetworkClassEdit->Color()) << "marked as the main page's fields";
+    EXPECT_EQ(platform.announced, std::vector<std::string>{"4 of 9 right"});
+
+    // Another subnet listed: the answers stay, judged against the new list.
+    TypeInput(*form().SelectASubnetSpinEdit, 3);
+    EXPECT_EQ(Cell(1, 1), "192.168.1.64");
+    EXPECT_EQ(Cell(1, 3), "192.168.001.130");
+    EXPECT_EQ(practice().Expected({TSubnetField::RowAddress, 1}), "192.168.001.128");
+    Click(*form().CheckButton);
+    EXPECT_EQ(grid.CellHint(1, 1), "wrong: not what these inputs give");
+
+    // Show answer after a press on a cell fills that cell; the button's click took the focus.
+    TypeCell(3, 63, "host");
+    Click(*form().ShowAnswerButton);
+    EXPECT_EQ(Cell(3, 63), "Host");
+    EXPECT_EQ(Cell(1, 63), "");
+    Click(*form().ShowAnswerButton);
+    EXPECT_EQ(Cell(1, 63), "192.168.001.190");
+    EXPECT_EQ(Cell(3, 64), "Broadcast Address");
+    EXPECT_EQ(grid.CellHint(1, 1), "");
+
+    // No subnet bits list none: no row has an answer, and the cells stay the student's.
+    TypeCell(1, 2, "10.0.0.1");
+    app.Dispatch([&] { form().TabbedNotebook1->SetPageIndex(0); });
+    TypeInput(*form().SubnetBitsSpinEdit, 0);
+    app.Dispatch([&] { form().TabbedNotebook1->SetPageIndex(1); });
+    ASSERT_NE(form().SubnetDetailsTopLabel->Caption(), kDetailsCaption);
+    EXPECT_EQ(Cell(1, 2), "10.0.0.1");
+    EXPECT_EQ(practice().Expected({TSubnetField::RowAddress, 2}), "");
 }
 
 TEST_F(PracticeTest, AnswersAreJudgedAgainstTheInputsAsTheyAreAndSurviveTheirChange) {
@@ -267,6 +373,9 @@ TEST_F(PracticeTest, StopRestoresTheDesignedWindowExactly) {
     // From a window that lists a subnet, back to that window.
     Open("net=10.0.0.0&bits=3&host=10.33.0.1&subnet=2&page=details");
     const std::string listed = StateOf(form());
+    Open(kRows);
+    TypeCell(1, 2, "192.168.1.65");
+    Click(*form().CheckButton);
     Open(kExercise);
     TypeInput(*form().SubnetBitsSpinEdit, 9);
     // A second practice link while practising: Stop still goes back to before the first.
