@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SubnetArithmetic.h"
+#include "subnet/PracticeMode.h"
 
 using controls::TStringGrid;
 
@@ -76,7 +77,18 @@ void ExpectHeadings(const TStringGrid& grid, Checker& check) {
                      " has its heading and width");
 }
 
-void ExpectListOf(const TStringGrid& grid, const Listing& l, std::int64_t k, Checker& check) {
+// A cell as the program wrote it: while practising, an asked cell holds the student's text and
+// the program's is kept aside, where the list's rules still hold.
+struct Cells {
+    const TStringGrid& grid;
+    const TSubnetPractice* practice;
+    const std::string& operator()(int c, int r) const {
+        const std::string* kept = practice ? practice->ProgramCell(c, r) : nullptr;
+        return kept ? *kept : grid.Cells(c, r);
+    }
+};
+
+void ExpectListOf(const TStringGrid& grid, const Cells& cells, const Listing& l, std::int64_t k, Checker& check) {
     const std::string subnet = std::to_string(k);
     check.Expect(grid.RowCount() == l.Rows() + 1, "the list of subnet ", subnet,
                  " has a row for each of its addresses, at most 256");
@@ -87,7 +99,7 @@ void ExpectListOf(const TStringGrid& grid, const Listing& l, std::int64_t k, Che
     for (int r = 1; r <= l.Rows() && check.violations.size() == before; ++r, ++address) {
         const std::string row = std::to_string(r), dotted = Dotted(address), binary = Binary(address);
         const char* role = l.Role(k, r);
-        const auto cell = [&](int c) -> const std::string& { return grid.Cells(c, r); };
+        const auto cell = [&](int c) -> const std::string& { return cells(c, r); };
         check.Expect(cell(0) == row, "row ", row, " of subnet ", subnet, " is numbered so, not ", cell(0));
         check.Expect(cell(1) == dotted, "row ", row, " of subnet ", subnet, " holds ", dotted, ", not ", cell(1));
         check.Expect(cell(2) == binary, "row ", row, " of subnet ", subnet, " holds ", binary, ", not ", cell(2));
@@ -97,19 +109,19 @@ void ExpectListOf(const TStringGrid& grid, const Listing& l, std::int64_t k, Che
 
 // A choice out of range leaves the list as it was: emptied when "Main" was left, or the list of
 // a subnet chosen since, whose first address tells which.
-void ExpectEmptiedOrKept(const TStringGrid& grid, const Listing& l, Checker& check) {
-    if (grid.RowCount() < 2 || grid.Cells(1, 1).empty()) {
+void ExpectEmptiedOrKept(const TStringGrid& grid, const Cells& cells, const Listing& l, Checker& check) {
+    if (grid.RowCount() < 2 || cells(1, 1).empty()) {
         for (int r = 1; r < grid.RowCount(); ++r)
             for (int c = 0; c < grid.ColCount(); ++c)
-                check.Expect(grid.Cells(c, r).empty(), "an emptied subnet list holds nothing");
+                check.Expect(cells(c, r).empty(), "an emptied subnet list holds nothing");
         return;
     }
     unsigned o[4] = {};
-    const bool read = std::sscanf(grid.Cells(1, 1).c_str(), "%3u.%3u.%3u.%3u", &o[0], &o[1], &o[2], &o[3]) == 4;
+    const bool read = std::sscanf(cells(1, 1).c_str(), "%3u.%3u.%3u.%3u", &o[0], &o[1], &o[2], &o[3]) == 4;
     const std::uint32_t offset = (o[0] << 24 | o[1] << 16 | o[2] << 8 | o[3]) - l.network;
     const bool whole = read && l.perSubnet > 0 && offset % l.perSubnet == 0 && offset / l.perSubnet < l.subnets;
     check.Expect(whole, "a subnet list kept under a choice out of range lists one of the subnets");
-    if (whole) ExpectListOf(grid, l, offset / l.perSubnet + 1, check);
+    if (whole) ExpectListOf(grid, cells, l, offset / l.perSubnet + 1, check);
 }
 
 }  // namespace
@@ -122,15 +134,16 @@ void CheckSubnetDetails(const TSubnetForm& f, Checker& check) {
     ExpectHeadings(grid, check);
     if (grid.ColCount() != 4) return;
     const Listing l = ListingOf(f);
+    const Cells cells{grid, f.Practice.get()};
     const int k = f.SelectASubnetSpinEdit->Value();
     const bool chosen = k > 0 && k <= l.subnets;
     check.Expect(f.SubnetDetailsTopLabel->Caption() == (chosen ? "Subnet details based on settings in main tab."
                                                                : "No subnets to display or subnet choice set at 0."),
                  "the status line tells whether a subnet is listed");
     if (chosen)
-        ExpectListOf(grid, l, k, check);
+        ExpectListOf(grid, cells, l, k, check);
     else
-        ExpectEmptiedOrKept(grid, l, check);
+        ExpectEmptiedOrKept(grid, cells, l, check);
 }
 
 }  // namespace fuzz

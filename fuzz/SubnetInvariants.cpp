@@ -194,6 +194,21 @@ void CheckPractice(const TSubnetForm& f, Checker& check) {
         const bool asked = on && p.FieldOf(edit).has_value();
         check.Expect(edit.ReadOnly() != asked, edit.Name(), asked ? " is open to typing while asked" : " is read-only");
     }
+    // The grid's open cells are the asked rows' address and role, and only while practising.
+    const controls::TStringGrid& grid = *f.SubnetStringGrid;
+    for (const auto& [cell, mark] : grid.Marks()) {
+        if (!mark.editable) continue;
+        check.Expect(p.ProgramCell(cell.second, cell.first) != nullptr, "grid cell ", std::to_string(cell.second), ",", std::to_string(cell.first),
+                     " is open to typing only while asked");
+    }
+    check.Expect(on || grid.Marks().empty(), "the grid has no marked cell unless practising");
+    if (on)
+        for (const TSubnetPractice::TAsked& asked : p.Asked())
+            if (asked.row > 0 && asked.row < grid.RowCount()) {
+                const int col = TSubnetPractice::ColumnOf(asked.field);
+                check.Expect(grid.CellEditable(col, asked.row), "asked grid cell ", std::to_string(col), ",",
+                             std::to_string(asked.row), " is open");
+            }
 }
 
 }  // namespace

@@ -81,6 +81,12 @@ std::string TSubnetPractice::Expected(const TAsked& asked) const {
     return results_.at(asked);
 }
 
+const std::string* TSubnetPractice::ProgramCell(int col, int row) const {
+    if (!active_ || (col != 1 && col != 3)) return nullptr;
+    const auto kept = results_.find({col == 1 ? TSubnetField::RowAddress : TSubnetField::RowRole, row});
+    return kept == results_.end() ? nullptr : &kept->second;
+}
+
 std::string TSubnetPractice::Text(const TAsked& asked) const {
     if (asked.row == 0) return EditOf(asked.field).Text();
     if (HasCell(asked)) return Grid().Cells(ColumnOf(asked.field), asked.row);

@@ -76,6 +76,9 @@ public:
     std::string Expected(const TAsked& asked) const;
     // The student's text of an asked result, in its field or cell.
     std::string Text(const TAsked& asked) const;
+    // The program's own text of a grid cell that is asked, kept aside while the cell holds the
+    // student's; none for a cell not asked, or when not practising.
+    const std::string* ProgramCell(int col, int row) const;
     // The grid's column of a row's address or role.
     static int ColumnOf(practice::TSubnetField field);
 

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "QtColor.h"
+
 namespace controls::qt {
 
 QtGridModel::QtGridModel(const TStringGrid& grid) : grid_(grid), shape_(Current()) {}
@@ -36,6 +38,14 @@ QVariant QtGridModel::data(const QModelIndex& index, int role) const {
         const std::string* text = Cell(index.column(), row);
         return text ? QVariant(QString::fromStdString(*text)) : QVariant();
     }
+    if (!Cell(index.column(), row)) return {};
+    // A cell's mark: its colour, and its hint as a field's is, for the pointer and a screen reader.
+    const auto mark = grid_.Marks().find({row, index.column()});
+    if (mark != grid_.Marks().end()) {
+        if (role == Qt::BackgroundRole && mark->second.color) return QColor(ToQColor(*mark->second.color));
+        if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && !mark->second.hint.empty())
+            return QString::fromStdString(mark->second.hint);
+    }
     // Fixed cells below the heading, and fixed columns, look like the heading.
     if (role == Qt::BackgroundRole && (row < grid_.FixedRows() || index.column() < grid_.FixedCols()))
         return QVariant::fromValue(QGuiApplication::palette().button());
@@ -49,7 +59,11 @@ QVariant QtGridModel::headerData(int section, Qt::Orientation orientation, int r
 }
 
 Qt::ItemFlags QtGridModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const int row = index.row() + shape_.headings;
+    // An open cell says so to a screen reader; its editing is the model's, through the keys.
+    const bool open = Cell(index.column(), row) && grid_.CellEditable(index.column(), row);
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (open ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }
 
 }  // namespace controls::qt

@@ -24,6 +24,8 @@ public:
     // After a change of the grid: resets the model when its shape changed. Cell texts need no
     // signal; the view reads them when it paints.
     void Refresh();
+    // Row 0 as the header, or none.
+    int Headings() const { return shape_.headings; }
 
 private:
     struct Shape {

@@ -55,7 +55,7 @@ bool Key(QObject* watched, QKeyEvent& event) {
     const std::string typed = ModelText(TypedText(event));
     ApplicationOf(*control).Dispatch([&] {
         const TKeyResult result = control->KeyStroke(stroke, typed);
-        if (auto* edit = dynamic_cast<TCustomEdit*>(control)) Clipboard(result, *edit);
+        if (TCustomEdit* edit = control->TextEditor()) Clipboard(result, *edit);
     });
     // Taken, whatever the model said, and so is one whose handler failed: a key the model
     // leaves is no widget's to act on by Qt's own rules (a table would select the cell a typed
@@ -66,10 +66,10 @@ bool Key(QObject* watched, QKeyEvent& event) {
 // Text an input method commits is typed; what it is still composing shows as Qt shows it,
 // without changing the text.
 bool InputMethod(QObject* watched, QInputMethodEvent& event) {
-    auto* edit = dynamic_cast<TCustomEdit*>(FocusableControlOf(watched));
-    if (!edit || event.commitString().isEmpty()) return false;
+    TWinControl* control = FocusableControlOf(watched);
+    if (!control || !control->TakesText() || event.commitString().isEmpty()) return false;
     const std::string committed = ModelText(event.commitString());
-    ApplicationOf(*edit).Dispatch([&] { edit->KeyPress(committed); });
+    ApplicationOf(*control).Dispatch([&] { control->KeyPress(committed); });
     QInputMethodEvent composing(event.preeditString(), event.attributes());
     QCoreApplication::sendEvent(watched, &composing);
     return true;

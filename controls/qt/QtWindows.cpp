@@ -38,7 +38,7 @@ QWidget* NewWidget(TTabbedNotebook& notebook, TApplication& app, QWidget* parent
     return new QtTabbedNotebook(notebook, app, parent);
 }
 QWidget* NewWidget(TTabPage& page, TApplication&, QWidget* parent) { return new QtTabPage(page, parent); }
-QWidget* NewWidget(TStringGrid& grid, TApplication&, QWidget* parent) { return new QtStringGrid(grid, parent); }
+QWidget* NewWidget(TStringGrid& grid, TApplication& app, QWidget* parent) { return new QtStringGrid(grid, app, parent); }
 QWidget* NewWidget(TScrollBar& bar, TApplication& app, QWidget* parent) { return new QtScrollBar(bar, app, parent); }
 QWidget* NewWidget(TRadioGroup& group, TApplication& app, QWidget* parent) {
     return new QtRadioGroup(group, app, parent);
