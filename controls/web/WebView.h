@@ -47,6 +47,7 @@ void Input(TCheckBox& box, TWebVerb verb, const std::string& a, const std::strin
 void Input(TEdit& edit, TWebVerb verb, const std::string& a, const std::string& b, TApplication& application);
 void Input(TRadioGroup& group, TWebVerb verb, const std::string& a, const std::string& b, TApplication& application);
 void Input(TScrollBar& bar, TWebVerb verb, const std::string& a, const std::string& b, TApplication& application);
+void Input(TStringGrid& grid, TWebVerb verb, const std::string& a, const std::string& b, TApplication& application);
 void Input(TSpinEdit& spin, TWebVerb verb, const std::string& a, const std::string& b, TApplication& application);
 void Input(TTabbedNotebook& notebook, TWebVerb verb, const std::string& a, const std::string& b,
            TApplication& application);
