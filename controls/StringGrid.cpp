@@ -114,12 +114,21 @@ void TStringGrid::SetCellHint(int col, int row, std::string hint) {
     SetMark(col, row, [&](TCellMark& m) { m.hint = std::move(hint); });
 }
 
-// The current cell stays while it is open; else it is the first open cell, row by row.
+// The current cell stays while it is a cell of the grid (a press may have put it on one not
+// open); it goes to the first open cell, row by row, when it is none or gone, and to none when
+// no cell is open. A cell closed while edited is edited no more.
 void TStringGrid::KeepCurrent() {
-    const auto at = marks_.find(current_);
-    if (at != marks_.end() && at->second.editable) return;
+    if (editableCount_ == 0) return MakeCurrent({-1, -1});
+    const bool inside = current_.first >= 0 && current_.first < rowCount_ && current_.second < colCount_;
+    if (inside) {
+        if (editing_ && !CellEditable(current_.second, current_.first)) {
+            editing_ = false;
+            Changed();
+        }
+        return;
+    }
     const auto first = std::find_if(marks_.begin(), marks_.end(), [](const auto& m) { return m.second.editable; });
-    MakeCurrent(first == marks_.end() ? std::pair{-1, -1} : first->first);
+    MakeCurrent(first->first);
 }
 
 void TStringGrid::MakeCurrent(std::pair<int, int> cell) {
@@ -134,10 +143,12 @@ void TStringGrid::SetCurrent(int col, int row) {
     if (CellEditable(col, row)) MakeCurrent({row, col});
 }
 
-bool TStringGrid::TakesText() const { return current_.first >= 0; }
+bool TStringGrid::TakesText() const {
+    return current_.first >= 0 && CellEditable(current_.second, current_.first);
+}
 
 void TStringGrid::StartEditing(bool afresh) {
-    if (current_.first < 0) return;
+    if (!TakesText()) return;
     if (!editing_) before_ = Cells(current_.second, current_.first);
     editing_ = true;
     std::string& cell = cells_[Index(current_.second, current_.first)];
@@ -165,8 +176,14 @@ void TStringGrid::CancelEditing() {
     if (!Assign(cell, before_)) Changed();
 }
 
+// A press on a cell not open makes it the current one, so that what is typed next goes nowhere
+// rather than into an open cell elsewhere; in a grid with no open cell it does nothing.
 void TStringGrid::CellPress(int col, int row) {
-    if (!CellEditable(col, row)) return FinishEditing();
+    if (!CellEditable(col, row)) {
+        FinishEditing();
+        if (HasEditableCells()) MakeCurrent({row, col});
+        return;
+    }
     if (editing_ && current_ == std::pair{row, col}) return;
     MakeCurrent({row, col});
     StartEditing();
@@ -219,11 +236,18 @@ TKeyResult TStringGrid::KeyDown(TKey key, TShiftState shift) {
         return editor_.KeyDown(key, shift);
     }
     if (!plain) return TKeyResult::krIgnored;
+    const bool open = TakesText();
     switch (key) {
     case TKey::vkReturn:
-    case TKey::vkF2: StartEditing(); return TKeyResult::krHandled;
+    case TKey::vkF2:
+        if (!open) return TKeyResult::krIgnored;
+        StartEditing();
+        return TKeyResult::krHandled;
     case TKey::vkBack:
-    case TKey::vkDelete: StartEditing(true); return TKeyResult::krHandled;
+    case TKey::vkDelete:
+        if (!open) return TKeyResult::krIgnored;
+        StartEditing(true);
+        return TKeyResult::krHandled;
     case TKey::vkLeft:
     case TKey::vkRight:
     case TKey::vkUp:

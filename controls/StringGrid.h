@@ -4,7 +4,7 @@
 //
 // A grid is read: its cells are the program's, and it takes no key. A program may open chosen
 // cells to typing; while it has any, the grid has a current cell among them, which the arrow
-// keys move, and the cell's text is edited by the rules of an edit (TCustomEdit, held by the
+// keys move among them, and the cell's text is edited by the rules of an edit (TCustomEdit, held by the
 // grid as its cell editor): typing, Backspace or Delete on a cell start editing it afresh,
 // Enter and F2 start editing it as it stands and finish, Escape gives the cell back the text
 // it had, a press of the pointer on an open cell edits it, and leaving the grid finishes.
@@ -83,7 +83,8 @@ public:
     bool HasEditableCells() const { return editableCount_ > 0; }
 
     // The current cell, while some cell is open: the first open one until the user or the
-    // program moves it; none (-1) otherwise. Moving it to a cell not open does nothing.
+    // program moves it; none (-1) otherwise. The program and the keys move it to open cells
+    // only; a press of the pointer also to one not open, which takes no typing.
     int Col() const { return current_.second; }
     int Row() const { return current_.first; }
     void SetCurrent(int col, int row);
@@ -97,8 +98,8 @@ public:
     void FinishEditing();
     // Escape: the cell's text as it was when editing began.
     void CancelEditing();
-    // The pointer's main button, or a finger, pressed on a cell: an open cell becomes the
-    // current one and is edited; any other cell finishes the editing.
+    // The pointer's main button, or a finger, pressed on a cell: it becomes the current one,
+    // and an open cell is edited; in a grid with no open cell nothing happens.
     void CellPress(int col, int row);
 
     // The current cell moved.

@@ -74,7 +74,9 @@ TEST(GridEdit, OpenCellsTakeTypingByTheRulesOfAnEdit) {
         {{"type 5", "Down", "type 6"}, 1, 2, "6", true},  // Down finishes and moves on
         {{"type 5", "Tab"}, 1, 1, "5", false},
         {{"press 3,3", "type z"}, 3, 3, "r3c3z", true},  // a press edits the cell as it stands
-        {{"type 5", "press 0,0"}, 1, 1, "5", false},  // a press on a read cell finishes
+        {{"type 5", "press 2,1", "type 6", "Enter", "Delete"}, 2, 1, "r1c2", false},  // a read cell takes nothing
+        {{"type 5", "press 2,1", "Right", "type 6"}, 3, 1, "6", true},
+        {{"type 5", "press 2,1", "Left"}, 1, 1, "5", false},  // the press finished the cell edited
         {{"Enter", "Shift+Down"}, 1, 1, "r1c1", true},  // the editor's: the caret, not the cell
         {{"Ctrl+Down"}, 1, 1, "r1c1", false},
     };

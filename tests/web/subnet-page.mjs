@@ -79,6 +79,13 @@ export class SubnetPage {
         await this.clickAt((await el.$('input')) ?? el);
     }
 
+    // A grid's cell by column and row, the heading row 0, scrolled into view first.
+    async clickCell(name, col, row) {
+        const cell = await (await this.element(name)).evaluateHandle((el, c, r) => el.querySelector('table').rows[r].cells[c], col, row);
+        await cell.evaluate((td) => td.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
+        await this.clickAt(cell);
+    }
+
     async chord(...names) {
         for (const k of names) await this.page.keyboard.down(k);
         for (const k of names.reverse()) await this.page.keyboard.up(k);

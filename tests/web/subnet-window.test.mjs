@@ -28,7 +28,7 @@ after(async () => {
 
 const words = {
     actions: {
-        click: ['tab', 'fillsBeforeShowing', 'leavesAlone'],
+        click: ['tab', 'fillsBeforeShowing', 'leavesAlone', 'cell'],
         type: ['text'],
         paste: ['text'],
         cut: [],
@@ -69,7 +69,7 @@ async function key(s, step) {
 }
 
 const actions = {
-    click: (s, step) => ('tab' in step ? clickTab(s, step) : s.click(step.click)),
+    click: (s, step) => ('tab' in step ? clickTab(s, step) : 'cell' in step ? s.clickCell(step.click, ...step.cell) : s.click(step.click)),
     type: (s, step) => s.type(step.type, step.text),
     paste: (s, step) => s.paste(step.paste, step.text),
     cut: (s, step) => s.cut(step.cut),

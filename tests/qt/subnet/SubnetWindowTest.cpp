@@ -123,7 +123,7 @@ Key KeyNamed(const QString& name) {
 }
 
 const CaseWords kWords{
-    .actions = {{"click", {"tab", "fillsBeforeShowing", "leavesAlone"}},
+    .actions = {{"click", {"tab", "fillsBeforeShowing", "leavesAlone", "cell"}},
                 {"type", {"text"}},
                 {"paste", {"text"}},
                 {"cut", {}},
@@ -244,6 +244,13 @@ protected:
             ClickAt(widget, widget.rect().center());
         }
     }
+    // A grid's cell by column and row, the heading row 0, scrolled into view first.
+    void ClickCell(const QString& grid, int col, int row) {
+        auto& view = *qobject_cast<QTableView*>(&Widget(grid));
+        const QModelIndex index = view.model()->index(row - 1, col);
+        view.scrollTo(index);
+        ClickAt(*view.viewport(), view.visualRect(index).center());
+    }
     static void Press(Key key) { QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers); }
     void SelectAll(const QString& name) {
         Click(name);
@@ -308,6 +315,8 @@ protected:
         } else if (step.contains("click") && step.contains("tab")) {
             ClickTab(step["click"].toString(), step["tab"].toInt(), step["fillsBeforeShowing"].toString(),
                      step["leavesAlone"].toString());
+        } else if (step.contains("click") && step.contains("cell")) {
+            ClickCell(step["click"].toString(), step["cell"][0].toInt(), step["cell"][1].toInt());
         } else if (step.contains("click")) {
             Click(step["click"].toString());
         } else if (step.contains("closeBox")) {
