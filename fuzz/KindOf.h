@@ -16,13 +16,14 @@
 #include "controls/RadioGroup.h"
 #include "controls/ScrollBar.h"
 #include "controls/SpinEdit.h"
+#include "controls/StringGrid.h"
 #include "controls/TabbedNotebook.h"
 
 namespace fuzz {
 
 struct ControlKind {
     bool winControl = false, edit = false, spin = false, bar = false, radios = false, notebook = false,
-         button = false, checkBox = false, form = false;
+         button = false, checkBox = false, form = false, grid = false;
 };
 
 inline ControlKind KindOf(const controls::TControl& control) {
@@ -40,7 +41,8 @@ inline ControlKind KindOf(const controls::TControl& control) {
                            .notebook = dynamic_cast<const TTabbedNotebook*>(c) != nullptr,
                            .button = dynamic_cast<const TButton*>(c) != nullptr,
                            .checkBox = dynamic_cast<const TCheckBox*>(c) != nullptr,
-                           .form = dynamic_cast<const TForm*>(c) != nullptr};
+                           .form = dynamic_cast<const TForm*>(c) != nullptr,
+                           .grid = dynamic_cast<const TStringGrid*>(c) != nullptr};
     known.emplace_back(type, kind);
     return kind;
 }

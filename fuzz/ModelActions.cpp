@@ -10,6 +10,7 @@
 #include "controls/Edit.h"
 #include "controls/RadioGroup.h"
 #include "controls/ScrollBar.h"
+#include "controls/StringGrid.h"
 #include "controls/SpinEdit.h"
 #include "controls/TabbedNotebook.h"
 #include "controls/Utf8.h"
@@ -33,6 +34,7 @@ void Collect(ModelTargets& t, TForm& form, const TWinControl& parent) {
         if (kind.bar) t.bars.push_back(static_cast<TScrollBar*>(c));
         if (kind.radios) t.radios.push_back(static_cast<TRadioGroup*>(c));
         if (kind.notebook) t.notebooks.push_back(static_cast<TTabbedNotebook*>(c));
+        if (kind.grid) t.grids.push_back(static_cast<TStringGrid*>(c));
         if (kind.button || kind.checkBox) t.clickables.push_back(c);
         Collect(t, form, *c);
     }
@@ -70,15 +72,15 @@ TWinControl* KeyboardFocus(const ModelTargets& t) {
     return focus && Reachable(t, *focus) ? focus : form;
 }
 
-TCustomEdit* AsEdit(TWinControl* control) {
-    return control && KindOf(*control).edit ? static_cast<TCustomEdit*>(control) : nullptr;
+// The edit that takes the focused control's text: an edit's own, a grid's cell editor.
+TCustomEdit* FocusedEdit(const ModelTargets& t) {
+    TWinControl* focus = KeyboardFocus(t);
+    return focus ? focus->TextEditor() : nullptr;
 }
-
-TCustomEdit* FocusedEdit(const ModelTargets& t) { return AsEdit(KeyboardFocus(t)); }
 
 // The clipboard's part of the keys that the model leaves to the window system.
 void Clipboard(TKeyResult result, TWinControl& control, std::string& clipboard) {
-    TCustomEdit* edit = AsEdit(&control);
+    TCustomEdit* edit = control.TextEditor();
     if (!edit) return;
     if (result == TKeyResult::krCopy) {
         if (edit->SelLength() > 0) clipboard = edit->SelText();
@@ -341,6 +343,17 @@ void ApplyModelAction(FuzzInput& in, ModelSession& s) {
         });
         break;
     }
+    case ModelAction::Cell: {
+        TStringGrid* grid = Pick(in, s.targets.grids);
+        const int col = in.Number(), row = in.Number();
+        if (!grid || !Reachable(t, *grid)) break;
+        if (TForm* form = t.FormOf(*grid); form->ActiveControl() != grid)
+            app.Dispatch([&] { form->FocusControl(*grid, TFocusReason::frMouse); });
+        // A binding hands over only cells it shows.
+        if (col >= 0 && row >= 0 && col < grid->ColCount() && row < grid->RowCount())
+            dispatch(grid, [&] { grid->CellPress(col, row); });
+        break;
+    }
     case ModelAction::Count: break;
     }
     // As the page does after every input: a link kept while a modal form showed applies now.
@@ -402,6 +415,11 @@ ModelScript& ModelScript::Click(const TWinControl& control) {
 
 ModelScript& ModelScript::ClickItem(const TRadioGroup& group, int item) {
     Op(ModelAction::ClickItem).Index(targets_->radios, &group).Below(item + 1);
+    return *this;
+}
+
+ModelScript& ModelScript::Cell(const TStringGrid& grid, int col, int row) {
+    Op(ModelAction::Cell).Index(targets_->grids, &grid).Number(col).Number(row);
     return *this;
 }
 

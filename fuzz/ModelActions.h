@@ -26,6 +26,7 @@ class TSpinEdit;
 class TScrollBar;
 class TRadioGroup;
 class TTabbedNotebook;
+class TStringGrid;
 }  // namespace controls
 
 namespace fuzz {
@@ -53,6 +54,7 @@ enum class ModelAction : std::uint8_t {
                 // the caret put where it lands, in UTF-16 units (with Shift the selection stretched)
     Utf16Text,  // bytes, two a UTF-16 unit (low first): a window system's text, lone surrogates and
                 // all, to the focus as the bindings convert it
+    Cell,       // grid, column, row: the pointer's press on a cell, focusing the grid first
     Count
 };
 
@@ -99,6 +101,7 @@ struct ModelTargets {
     std::vector<controls::TScrollBar*> bars;
     std::vector<controls::TRadioGroup*> radios;
     std::vector<controls::TTabbedNotebook*> notebooks;
+    std::vector<controls::TStringGrid*> grids;
     std::vector<controls::TWinControl*> clickables;  // buttons and check boxes
     std::vector<controls::TForm*> menuForms;         // the forms with a menu bar
     // The form of each control and each form's own: what ParentForm finds, kept, as the
@@ -150,6 +153,7 @@ public:
     ModelScript& Click(const controls::TWinControl& control);
     ModelScript& ClickItem(const controls::TRadioGroup& group, int item);
     ModelScript& Tab(const controls::TTabbedNotebook& notebook, int page);
+    ModelScript& Cell(const controls::TStringGrid& grid, int col, int row);
     ModelScript& Menu(const controls::TForm& form, MenuAct act, int menu = 0, int item = 0);
     ModelScript& Window(const controls::TForm& form, WindowAct act, std::vector<int> numbers = {});
     ModelScript& Link(std::string_view text) { return Op(ModelAction::Link).Text_(text); }

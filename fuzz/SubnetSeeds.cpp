@@ -131,6 +131,31 @@ std::vector<Seed> SubnetSeeds() {
             .Click(*f.PracticeButton)
             .Click(*f.ShowAnswerButton)
             .Click(*f.CheckButton),
+        // Practice's rows in the grid: cells pressed and typed, keys that start, finish and give
+        // back an edit, a read cell pressed, the subnet listed changed under the answers, Check,
+        // Show answer after a press on a cell, and Stop.
+        script()
+            .Link("practice&net=192.168.1.0&bits=2&host=192.168.1.77&subnet=2&ask=class&rows=1,2,63,64")
+            .Tab(*f.TabbedNotebook1, 1)
+            .Cell(*f.SubnetStringGrid, 1, 1)
+            .Key(TKey::vkOther, 0, "192.168.1.64")
+            .Key(TKey::vkReturn)
+            .Key(TKey::vkRight)
+            .Key(TKey::vkOther, 0, "Host")
+            .Key(TKey::vkEscape)
+            .Key(TKey::vkDown)
+            .Key(TKey::vkF2)
+            .Paste("Host\n")
+            .Cell(*f.SubnetStringGrid, 2, 5)
+            .Key(TKey::vkOther, 0, "9")
+            .Cell(*f.SubnetStringGrid, 3, 64)
+            .Key(TKey::vkOther, 0, "x")
+            .Enter(*f.SelectASubnetSpinEdit, "3")
+            .Click(*f.CheckButton)
+            .Cell(*f.SubnetStringGrid, 1, 63)
+            .Click(*f.ShowAnswerButton)
+            .Click(*f.ShowAnswerButton)
+            .Click(*f.StopButton),
         // The window sized and moved, turned from and to, painted, and the notebook's keys and wheel;
         // viewports it fits, fits only shifted, and does not fit.
         script()

@@ -67,13 +67,14 @@ TEST(SliderSeeds, TheSeedsDoEveryKindOfActionTheWindowsTake) {
     std::set<int> kinds;
     for (const auto& seed : fuzz::SliderSeeds()) kinds.merge(Played(seed).kinds);
     for (int kind = 0; kind < static_cast<int>(fuzz::ModelAction::Count); ++kind) {
-        // The slider calculator has no edit, spin edit nor notebook.
+        // The slider calculator has no edit, spin edit, notebook nor grid.
         const auto action = static_cast<fuzz::ModelAction>(kind);
         const bool has = action != fuzz::ModelAction::Text && action != fuzz::ModelAction::Paste &&
                          action != fuzz::ModelAction::Drop && action != fuzz::ModelAction::EditText &&
                          action != fuzz::ModelAction::Select && action != fuzz::ModelAction::Step &&
                          action != fuzz::ModelAction::Tab && action != fuzz::ModelAction::Delete &&
-                         action != fuzz::ModelAction::Press && action != fuzz::ModelAction::Utf16Text;
+                         action != fuzz::ModelAction::Press && action != fuzz::ModelAction::Utf16Text &&
+                         action != fuzz::ModelAction::Cell;
         EXPECT_EQ(kinds.contains(kind), has) << "action " << kind;
     }
 }
