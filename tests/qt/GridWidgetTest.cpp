@@ -2,6 +2,7 @@
 // and only a change of the counts resets the table.
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
@@ -127,6 +128,13 @@ TEST_F(GridEditWidget, TheEditedCellAndAMarkShow) {
     EXPECT_EQ(marked.data(Qt::AccessibleDescriptionRole).toString(), "right");
     EXPECT_EQ(marked.data(Qt::ToolTipRole).toString(), "right");
     EXPECT_TRUE(Table().flags(marked) & Qt::ItemIsEditable);
+    // A screen reader hears the mark as the cell's description, as a field's hint is heard.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&View());
+    ASSERT_TRUE(table && table->tableInterface());
+    QAccessibleInterface* heard = table->tableInterface()->cellAt(2, 1);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Description), "right");
+    EXPECT_EQ(heard->text(QAccessible::Name), "r3c1");
     EXPECT_FALSE(Table().flags(Table().index(1, 1)) & Qt::ItemIsEditable);
     // The mark's colour is painted; the current cell, being selected, is not the one looked at.
     ClickCell(1, 1);
