@@ -24,7 +24,7 @@ const bool kTrace = std::getenv("FUZZ_TRACE") != nullptr;
 void Trace(int action, fuzz::FuzzInput input) {
     static const char* const kNames[] = {"Key",   "Text", "Paste",     "Drop", "EditText", "Select", "Focus", "Wheel",
                                          "Step",  "Bar",  "Click", "ClickItem", "Tab",  "Menu",     "Window", "Link",
-                                         "Delete", "Press",     "Utf16Text"};
+                                         "Delete", "Press",     "Utf16Text", "Cell"};
     static_assert(std::size(kNames) == static_cast<std::size_t>(fuzz::ModelAction::Count));
     std::fprintf(stderr, "action %d: %s\n", action, kNames[input.Below(static_cast<int>(fuzz::ModelAction::Count))]);
 }
