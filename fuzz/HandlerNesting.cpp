@@ -51,6 +51,7 @@ void HandlerNesting::WrapControls(const TWinControl& parent) {
         if (kind.bar) Wrap(static_cast<TScrollBar*>(c)->OnChange);
         if (kind.radios) Wrap(static_cast<TRadioGroup*>(c)->OnClick);
         if (kind.checkBox) Wrap(static_cast<TCheckBox*>(c)->OnClick);
+        if (kind.grid) Wrap(static_cast<TStringGrid*>(c)->OnSelectCell);
         WrapControls(*c);
     }
 }

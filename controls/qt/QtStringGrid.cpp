@@ -122,4 +122,11 @@ void QtStringGrid::mousePressEvent(QMouseEvent* event) {
     ShowModel();
 }
 
+// A drag across the cells would move the table's current cell by Qt's rules; while the grid has
+// a current cell of its own, it is the model's alone.
+void QtStringGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (grid_.HasEditableCells()) return event->accept();
+    QTableView::mouseMoveEvent(event);
+}
+
 }  // namespace controls::qt

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 
 #include "controls/CheckBox.h"
 #include "controls/Edit.h"
@@ -14,6 +15,7 @@
 #include "controls/RadioGroup.h"
 #include "controls/ScrollBar.h"
 #include "controls/SpinEdit.h"
+#include "controls/StringGrid.h"
 #include "controls/TabbedNotebook.h"
 
 namespace {
@@ -49,6 +51,13 @@ std::optional<std::pair<QString, QString>> Shown(const TControl& control, const 
     if (const auto* notebook = dynamic_cast<const TTabbedNotebook*>(&control))
         if (const auto* tabs = widget.findChild<const QTabBar*>())
             return std::pair{QString::number(tabs->currentIndex()), QString::number(notebook->PageIndex())};
+    // A grid's current cell, while it has one: the table's current index (the heading its header).
+    if (const auto* grid = dynamic_cast<const TStringGrid*>(&control))
+        if (const auto* table = qobject_cast<const QTableView*>(&widget); table && grid->Row() >= grid->HeadingRows()) {
+            const QModelIndex at = table->currentIndex();
+            return std::pair{QString("%1,%2").arg(at.column()).arg(at.row() + grid->HeadingRows()),
+                             QString("%1,%2").arg(grid->Col()).arg(grid->Row())};
+        }
     return std::nullopt;
 }
 
