@@ -154,6 +154,9 @@ protected:
         while (begin < steps.size()) {
             qsizetype end = begin;
             while (end < steps.size() && !steps[end].toObject().contains("restart")) ++end;
+            // Practice's fresh seed fixed, as the browser runner fixes it, so a case may expect
+            // what Practice and Next set.
+            qputenv("CONTROLS_TEST_SEED", "1");
             program = std::make_unique<Program>();
             QTimer::singleShot(0, [&] {
                 RunSteps(begin, end);
