@@ -102,6 +102,9 @@ test('on a phone a tap on an asked cell opens it to typing, from the on-screen k
     await s.press('Return');
     assert.equal(await cellText(page, 2, 3), 'Host');
     assert.equal(await editing(page), false);
+    await touch.tapAt(await s.element('CheckButton'));
+    assert.equal((await cellLook(page, 2, 1)).title, 'right');
+    assert.equal((await cellLook(page, 2, 3)).title, 'right');
     if (process.env.PRACTICE_ROWS_SHOTS) await page.screenshot({ path: process.env.PRACTICE_ROWS_SHOTS + '/phone-rows.png' });
     await page.close();
 });
