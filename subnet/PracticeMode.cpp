@@ -34,6 +34,13 @@ practice::TLevel LevelOf(const practice::TSubnetExercise& exercise) {
     return level;
 }
 
+// The subnet choice as it is to come back: its text, or, while a text typed into it is not yet
+// the number it holds (practice begun by a link with the choice half typed), that number, which
+// leaving the field would have shown.
+std::string ChoiceText(const TSpinEdit& choice) {
+    return ParseInt32(choice.Text()) == choice.Value() ? choice.Text() : std::to_string(choice.Value());
+}
+
 // Runs the calls given on scope exit, also when a handler throws.
 template <class F>
 struct OnExit {
@@ -252,7 +259,7 @@ void TSubnetPractice::KeepWindow() {
 TSubnetPractice::TDetails TSubnetPractice::KeepDetails() const {
     const TStringGrid& grid = *form_.SubnetStringGrid;
     TDetails d{.caption = form_.SubnetDetailsTopLabel->Caption(),
-               .choice = form_.SelectASubnetSpinEdit->Text(),
+               .choice = ChoiceText(*form_.SelectASubnetSpinEdit),
                .cols = grid.ColCount(),
                .rows = grid.RowCount()};
     for (int col = 0; col < d.cols; ++col) d.widths.push_back(grid.ColWidths(col));

@@ -385,6 +385,21 @@ TEST_F(PracticeTest, StopRestoresTheDesignedWindowExactly) {
     EXPECT_EQ(StateOf(form()), listed);
 }
 
+// A link may start practice while the subnet choice is half typed; Stop gives the choice back
+// as the number it held, as leaving the field would have shown it, not the half-typed text.
+TEST_F(PracticeTest, StopGivesAHalfTypedSubnetChoiceBackAsItsNumber) {
+    Open("net=10.0.0.0&bits=3&host=10.33.0.1&subnet=2&page=details");
+    TSpinEdit& choice = *form().SelectASubnetSpinEdit;
+    Focus(choice);
+    app.Dispatch([&] { choice.EditText("%", 1); });
+    const int held = choice.Value();
+    ASSERT_EQ(choice.Text(), "%");
+    Open(kExercise);
+    Click(*form().StopButton);
+    EXPECT_EQ(choice.Text(), std::to_string(held));
+    EXPECT_EQ(choice.Value(), held);
+}
+
 TEST_F(PracticeTest, TheLinkIsTheExercisesAndNeverTheAnswers) {
     Open("#practice&net=192.168.1.0&bits=2&host=192.168.1.77&subnet=2&ask=class,mask");
     const std::string link = LinkOf(form());
