@@ -51,6 +51,8 @@ inline constexpr std::string_view kWrongNetwork = NC_NOOP("Practice", "The netwo
 inline constexpr std::string_view kWrongBits = NC_NOOP("Practice", "The borrowed bits are wrong.");
 inline constexpr std::string_view kWrongSubnet = NC_NOOP("Practice", "The subnet part is wrong.");
 inline constexpr std::string_view kWrongHost = NC_NOOP("Practice", "The host part is wrong.");
+// A check of the sliders that finds nothing wrong.
+inline constexpr std::string_view kSliderRight = NC_NOOP("Practice", "Right: that is the answer.");
 
 // The lookup the texts are shown through, context and text: the programs' own, set once at
 // start-up; none leaves every text the design's English.

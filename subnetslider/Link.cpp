@@ -4,9 +4,12 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "PracticeMode.h"
 #include "Unit1.h"
+#include "practice/SliderTask.h"
 #include "controls/LinkText.h"
 
 using controls::TApplication;
@@ -43,6 +46,12 @@ void MoveThumb(TApplication& app, TScrollBar& bar, int position) {
 }  // namespace
 
 void ApplyLink(TSnform& f, std::string_view text) {
+    // A practice link opens practice, or nothing when its task does not hold.
+    if (practice::ReadPracticeFields(text)) {
+        if (const auto opened = practice::ReadSliderPractice(text))
+            std::visit([&](const auto& what) { f.Practice->Start(what); }, *opened);
+        return;
+    }
     const controls::TLinkFields fields = controls::ParseLinkFields(text);
     TApplication& app = f.Application();
     // The class first: it sets the range of the first octet.
@@ -56,6 +65,7 @@ void ApplyLink(TSnform& f, std::string_view text) {
 }
 
 std::string LinkOf(const TSnform& f) {
+    if (f.Practice && f.Practice->Active()) return f.Practice->Link();
     const Octets bars = OctetBars(f);
     std::vector<std::pair<std::string, std::string>> fields = {
         {"ip",

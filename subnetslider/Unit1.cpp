@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 
+#include "PracticeMode.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "controls/Translation.h"
@@ -361,6 +362,7 @@ void ArrangeControls() {
 
 // The menus.
 
+void TSnform::Practice1Click(TObject&) { Practice->StartNew(); }
 void TSnform::Exit1Click(TObject&) { Application().Terminate(); }
 void TSnform::SubnetCalculator1Click(TObject&) { BriefHelp->Show(); }
 void TSnform::About1Click(TObject&) { aboutform->Show(); }

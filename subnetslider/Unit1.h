@@ -3,9 +3,11 @@
 // the window through Snform.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "controls/Application.h"
+#include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/Label.h"
 #include "controls/Menu.h"
@@ -13,9 +15,12 @@
 #include "controls/RadioGroup.h"
 #include "controls/ScrollBar.h"
 
+class TSliderPractice;
+
 class TSnform : public controls::TForm {
 public:
     explicit TSnform(controls::TApplication& application);
+    ~TSnform() override;
 
     // The window's own handlers.
     void FormCreate(controls::TObject& Sender);
@@ -34,6 +39,7 @@ public:
     void SubnettedClick(controls::TObject& Sender);
 
     // The menus.
+    void Practice1Click(controls::TObject& Sender);
     void Exit1Click(controls::TObject& Sender);
     void SubnetCalculator1Click(controls::TObject& Sender);
     void About1Click(controls::TObject& Sender);
@@ -56,11 +62,20 @@ public:
     controls::TMenuItem *File1{}, *Exit1{}, *Help1{}, *SubnetCalculator1{}, *About1{};
     controls::TLabel *sn4d{}, *sn3d{}, *sn2d{}, *sn1d{}, *sn1{};
 
+    // Practice: its File menu item, and the strip under the window that shows only while
+    // practising, with the task, the verdict, the buttons and the score (PracticeMode.h).
+    controls::TMenuItem* Practice1{};
+    controls::TPanel* PracticePanel{};
+    controls::TLabel *TaskLabel{}, *VerdictLabel{}, *ScoreLabel{};
+    controls::TButton *CheckButton{}, *ShowAnswerButton{}, *NextButton{}, *StopButton{};
+    std::unique_ptr<TSliderPractice> Practice;
+
 private:
     void LoadWindow();
     void LoadMaskPanel();
     void LoadStatusPanel();
     void LoadMenu();
+    void LoadPracticeStrip();
     void AttachHandlers();
 
     // What CalculateSubnet works out, read out together once a change has settled: the mask

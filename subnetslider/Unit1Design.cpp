@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "Pictures.h"
+#include "PracticeMode.h"
 #include "Unit1.h"
 #include "WindowFont.h"
 #include "controls/Translation.h"
+#include "practice/Texts.h"
 
 using namespace controls;
 
@@ -73,6 +75,8 @@ TSnform::TSnform(TApplication& application) : TForm("Snform", application) {
     AttachHandlers();
 }
 
+TSnform::~TSnform() = default;
+
 void TSnform::LoadWindow() {
     SetCaption(NC_("Snform", "Subnet Calculator"));
     SetBorderStyle(TFormBorderStyle::bsSingle);
@@ -128,6 +132,7 @@ void TSnform::LoadWindow() {
     subnetportion = Opaque(AddLabel(*this, {"subnetportion", 137, 87, 64, kRight, "subnetportion"}));
     subnetportion->SetHint(NC_("Snform", "subnet portion"));
     LoadStatusPanel();
+    LoadPracticeStrip();
 
     // Names for a screen reader: no label names the octet bars or the figures under them; the
     // borrowed bits have one.
@@ -163,7 +168,38 @@ void TSnform::LoadWindow() {
                      oct3min, oct3max, thirdoctet, oct3dec, oct3bin,
                      oct4min, oct4max, FourthOctet, oct4dec, oct4bin,
                      ClassSelect, Subnetted, bmin, bmax, borrowed, BorrowedBits,
-                     subnetportion, hostportion, snpanel, Status});
+                     subnetportion, hostportion, snpanel, Status, PracticePanel});
+}
+
+// Under the window as it runs (FormCreate sizes it), which grows by the strip while
+// practising: the task in words, what a check found, then the buttons and the score. Last in
+// the focus order.
+void TSnform::LoadPracticeStrip() {
+    constexpr int kStripHeight = 88;
+    PracticePanel = &Add<TPanel>("PracticePanel");
+    PracticePanel->SetBounds(0, 353, 492, kStripHeight);
+    PracticePanel->SetVisible(false);
+    const auto addWrapped = [this](const char* name, int top) {
+        TLabel* label = AddLabel(*PracticePanel, {name, 8, top, 476, kLeft, ""}, Sizing::Fixed);
+        label->SetWordWrap(true);
+        label->SetHeight(2 * kLabelHeight);
+        return label;
+    };
+    TaskLabel = addWrapped("TaskLabel", 4);
+    VerdictLabel = Opaque(addWrapped("VerdictLabel", 32));
+    const auto addButton = [this](const char* name, TRect r, std::string_view caption) {
+        auto& button = PracticePanel->Add<TButton>(name);
+        button.SetBounds(r.Left, r.Top, r.Width, r.Height);
+        button.SetCaption(std::string(practice::texts::Translated(caption)));
+        return &button;
+    };
+    CheckButton = addButton("CheckButton", {8, 60, 65, 23}, practice::texts::kCheck);
+    ShowAnswerButton = addButton("ShowAnswerButton", {77, 60, 85, 23}, practice::texts::kShowAnswer);
+    NextButton = addButton("NextButton", {166, 60, 57, 23}, practice::texts::kNext);
+    StopButton = addButton("StopButton", {227, 60, 57, 23}, practice::texts::kStop);
+    ScoreLabel = AddLabel(*PracticePanel, {"ScoreLabel", 300, 65, 100, kLeft, ""}, Sizing::Fixed);
+    PracticePanel->SetReadingOrder({TaskLabel, VerdictLabel, CheckButton, ShowAnswerButton, NextButton, StopButton,
+                                    ScoreLabel});
 }
 
 void TSnform::LoadMaskPanel() {
@@ -233,6 +269,7 @@ void TSnform::LoadStatusPanel() {
 void TSnform::LoadMenu() {
     MainMenu1 = &CreateMenu("MainMenu1");
     File1 = &MainMenu1->Items().Add("File1", NC_("Snform", "File"));
+    Practice1 = &File1->Add("Practice1", std::string(practice::texts::Translated(practice::texts::kPractice)));
     Exit1 = &File1->Add("Exit1", NC_("Snform", "Exit"));
     Help1 = &MainMenu1->Items().Add("Help1", NC_("Snform", "Help"));
     SubnetCalculator1 = &Help1->Add("SubnetCalculator1", NC_("Snform", "Subnet Calculator"));
@@ -250,7 +287,13 @@ void TSnform::AttachHandlers() {
     ClassSelect->OnClick = Handler(this, &TSnform::ClassSelectClick);
     BorrowedBits->OnChange = Handler(this, &TSnform::BorrowedBitsChange);
     Subnetted->OnClick = Handler(this, &TSnform::SubnettedClick);
+    Practice1->OnClick = Handler(this, &TSnform::Practice1Click);
     Exit1->OnClick = Handler(this, &TSnform::Exit1Click);
+    Practice = std::make_unique<TSliderPractice>(*this);
+    CheckButton->OnClick = [this](TObject&) { Practice->Check(); };
+    ShowAnswerButton->OnClick = [this](TObject&) { Practice->ShowAnswer(); };
+    NextButton->OnClick = [this](TObject&) { Practice->Next(); };
+    StopButton->OnClick = [this](TObject&) { Practice->Stop(); };
     SubnetCalculator1->OnClick = Handler(this, &TSnform::SubnetCalculator1Click);
     About1->OnClick = Handler(this, &TSnform::About1Click);
 }
