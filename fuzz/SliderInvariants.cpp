@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "Checker.h"
 #include "controls/LinkText.h"
+#include "practice/SliderTask.h"
 #include "subnetslider/Link.h"
+#include "subnetslider/PracticeMode.h"
 
 using controls::TLabel;
 using controls::TScrollBar;
@@ -128,6 +131,30 @@ void CheckPortions(const TSnform& f, const ClassRule& rule, Checker& check) {
     check.Expect(f.thishost->Caption() == hostLine, "thishost names the host");
 }
 
+bool Practising(const TSnform& f) { return f.Practice && f.Practice->Active(); }
+
+// Practice's own rules: the score counts no more right than checked; the strip shows exactly
+// while practising, under the window, with the task's sentence; without practice it is hidden
+// and empty, and so the window the designed one.
+void CheckPractice(const TSnform& f, Checker& check) {
+    if (!f.Practice) return;
+    const TSliderPractice& p = *f.Practice;
+    check.Expect(p.Right() >= 0 && p.Right() <= p.Checked(), "the score counts no more right than checked");
+    const bool on = p.Active();
+    check.Expect(f.PracticePanel->Visible() == on,
+                 on ? "the practice strip shows while practising" : "the practice strip is hidden unless practising");
+    if (on) {
+        check.Expect(f.TaskLabel->Caption() == practice::TaskSentence(p.Task()), "the strip states the task");
+        check.Expect(f.PracticePanel->Top() + f.PracticePanel->Height() <= f.ClientHeight(),
+                     "the strip is whole inside the window");
+        return;
+    }
+    for (const TLabel* label : {f.TaskLabel, f.VerdictLabel, f.ScoreLabel})
+        check.Expect(label->Caption().empty(), label->Name(), " is empty unless practising");
+    const controls::TWinControl* focused = f.ActiveControl();
+    check.Expect(!focused || focused->Parent() != f.PracticePanel, "the focus is not in the hidden strip");
+}
+
 }  // namespace
 
 std::vector<std::string> SliderViolations(const TSnform& form) {
@@ -147,6 +174,7 @@ void CheckSlider(const TSnform& form, Checker& check) {
         CheckPortions(form, rule, check);
     }
     check.Expect(form.Width() >= 500 && form.Height() >= 350, "the window is at least 500 x 350");
+    CheckPractice(form, check);
 }
 
 }  // namespace fuzz
@@ -155,6 +183,24 @@ namespace fuzz {
 
 void CheckSliderLink(const TSnform& form, Checker& check) {
     const std::string link = LinkOf(form);
+    // While practising the link is the task's, which a practice link opens again; it has only
+    // the task's fields, so nothing of what the sliders are set to, the answer or not.
+    if (Practising(form)) {
+        const practice::TSliderTask& task = form.Practice->Task();
+        check.Expect(link == practice::SliderTaskLink(task), "the link ", link, " is the task's");
+        const auto opened = practice::ReadSliderPractice(link);
+        check.Expect(opened && std::holds_alternative<practice::TSliderTask>(*opened) &&
+                         std::get<practice::TSliderTask>(*opened) == task,
+                     "the link ", link, " opens the task practised");
+        const auto fields = practice::ReadPracticeFields(link);
+        check.Expect(fields.has_value(), "the link ", link, " is a practice link");
+        if (fields)
+            for (const auto& [key, value] : *fields)
+                check.Expect(key == "task" || key == "net" || key == "bits" || key == "subnet" || key == "host" ||
+                                 key == "octet",
+                             "the link ", link, " holds only the task's fields, not ", key);
+        return;
+    }
     const controls::TLinkFields fields = controls::ParseLinkFields(link);
     const std::array<int, 4> ip = {form.FirstOctet->Position(), form.SecondOctet->Position(),
                                    form.thirdoctet->Position(), form.FourthOctet->Position()};

@@ -14,6 +14,7 @@ using controls::TKey;
 using Started = StartedProgram<StartUp>;
 
 constexpr int kFileMenu = 0, kHelpMenu = 1;
+constexpr int kPracticeItem = 0, kExitItem = 1;
 
 }  // namespace
 
@@ -65,7 +66,7 @@ std::vector<Seed> SliderSeeds() {
             .Window(f, WindowAct::MoveByUser, {-500, 700})
             .Window(f, WindowAct::PlacedAt, {5, 5})
             .Window(f, WindowAct::Paint)
-            .Menu(f, MenuAct::ClickItem, kFileMenu, 0),
+            .Menu(f, MenuAct::ClickItem, kFileMenu, kExitItem),
         // The bar's keys and steps, the wheel, the radio group's and the check box's keys.
         script()
             .Focus(*f.FirstOctet, TFocusReason::frTab)
@@ -122,6 +123,30 @@ std::vector<Seed> SliderSeeds() {
             .Menu(f, MenuAct::PressOutside)
             .Key(TKey::vkEscape)
             .Key(TKey::vkEscape),
+        // Practice by a link and by the menu: the sliders moved, Check, Show answer, Next, a
+        // series' link while practising, the strip's buttons by the keyboard, and Stop.
+        script()
+            .Link("practice&task=broadcast&net=172.16.0.0&bits=4&subnet=5")
+            .ClickItem(*f.ClassSelect, 1)
+            .Click(*f.Subnetted)
+            .Bar(*f.BorrowedBits, BarAct::Drag, 4)
+            .Bar(*f.thirdoctet, BarAct::Drag, 95)
+            .Bar(*f.FourthOctet, BarAct::Drag, 254)
+            .Click(*f.CheckButton)
+            .Click(*f.ShowAnswerButton)
+            .Click(*f.CheckButton)
+            .Click(*f.NextButton)
+            .Link("practice&seed=7&level=abc-large")
+            .Focus(*f.CheckButton, TFocusReason::frTab)
+            .Key(TKey::vkSpace, 0, " ")
+            .Key(TKey::vkTab)
+            .Key(TKey::vkReturn)
+            .Focus(*f.StopButton, TFocusReason::frTab)
+            .Key(TKey::vkSpace, 0, " ")
+            .Menu(f, MenuAct::ClickItem, kFileMenu, kPracticeItem)
+            .Link("practice&task=class&octet=150")
+            .Click(*f.ShowAnswerButton)
+            .Click(*f.StopButton),
         // Links, whole and broken, and the window sized by the user.
         script()
             .Link("ip=192.168.1.77&class=24&subnetted=1&bits=3")

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "SliderInvariants.h"
+#include "subnetslider/Link.h"
+#include "subnetslider/PracticeMode.h"
 #include "controls/HeadlessPlatform.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
@@ -51,6 +53,45 @@ TEST(SliderInvariants, SeeEveryFaultPutIntoTheCounts) {
         const Subnetted subnetted;
         fault.put(*Snform);
         EXPECT_NE(fuzz::SliderViolations(*Snform), std::vector<std::string>{}) << fault.fault;
+    }
+}
+
+// A task being practised, the window's link the task's; faults put into the strip or the
+// link are seen.
+TEST(SliderInvariants, SeeFaultsPutIntoPractice) {
+    const auto violations = [](const Subnetted&) {
+        fuzz::Checker check;
+        fuzz::CheckSlider(*Snform, check);
+        fuzz::CheckSliderLink(*Snform, check);
+        return check.violations;
+    };
+    const auto practising = [](Subnetted& s) {
+        s.app.Dispatch([] { ApplyLink(*Snform, "practice&task=host&net=192.168.1.0&bits=2&subnet=1&host=7"); });
+    };
+    {
+        Subnetted sound;
+        practising(sound);
+        ASSERT_TRUE(Snform->Practice->Active());
+        ASSERT_EQ(violations(sound), std::vector<std::string>{});
+    }
+    const struct {
+        const char* fault;
+        bool practise;
+        std::function<void(TSnform&)> put;
+    } faults[] = {
+        {"the strip left shown after practice", false, [](TSnform& f) { f.PracticePanel->SetVisible(true); }},
+        {"a task left in the hidden strip", false, [](TSnform& f) { f.TaskLabel->SetCaption("set host 7"); }},
+        {"the strip hidden while practising", true, [](TSnform& f) { f.PracticePanel->SetVisible(false); }},
+        {"another task's sentence", true, [](TSnform& f) { f.TaskLabel->SetCaption("Set the class of 150"); }},
+        {"the strip below the window", true, [](TSnform& f) { f.SetClientSize(f.ClientWidth(), 353); }},
+        // The sliders' link while practising would hold the answer once it is set.
+        {"the link of the sliders", true, [](TSnform& f) { f.Practice->Stop(); f.PracticePanel->SetVisible(true); }},
+    };
+    for (const auto& fault : faults) {
+        Subnetted subnetted;
+        if (fault.practise) practising(subnetted);
+        fault.put(*Snform);
+        EXPECT_NE(violations(subnetted), std::vector<std::string>{}) << fault.fault;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "SliderInvariants.h"
 #include "controls/HeadlessPlatform.h"
 #include "subnetslider/Link.h"
+#include "subnetslider/PracticeMode.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
 
@@ -99,6 +100,11 @@ TEST(SliderSeeds, TheWorkedExamplesEndWhereTheyShould) {
     const Played menus(seeds[15]);  // help and about shown and closed again, then Exit
     EXPECT_TRUE(menus.platform.terminated);
     EXPECT_GE(menus.f().Width(), 500);
+
+    const Played practised(seeds[18]);  // practice by link and menu, the sliders moved, then Stop
+    EXPECT_FALSE(practised.f().Practice->Active());
+    EXPECT_EQ(LinkOf(practised.f()), "ip=1.0.0.0&class=8&subnetted=0");
+    EXPECT_FALSE(practised.f().PracticePanel->Visible());
 }
 
 }  // namespace
