@@ -17,7 +17,13 @@
 class RecordingPlatform : public controls::qt::QtPlatform {
 public:
     void ShowError(const std::string& message) override { errors.push_back(message); }
+    // What the program says to a screen reader, recorded and passed on.
+    void Announce(const std::string& text) override {
+        announced.push_back(text);
+        QtPlatform::Announce(text);
+    }
     std::vector<std::string> errors;
+    std::vector<std::string> announced;
 };
 
 // The name of the control whose widget has the focus: a spin box's line edit, a tab bar or a

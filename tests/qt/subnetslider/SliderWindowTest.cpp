@@ -33,6 +33,9 @@
 #include <string>
 #include <vector>
 
+#include "practice/SliderTask.h"
+#include "practice/Texts.h"
+#include "subnetslider/PracticeMode.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
 #include "subnetslider/Unit2.h"
@@ -318,6 +321,67 @@ TEST_F(SliderWindow, AHeldSpaceTogglesOnceAndBacktabGoesBackWithOrWithoutShift) 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, modifiers);
         EXPECT_EQ(f().ActiveControl(), f().BorrowedBits) << (modifiers ? "Shift+Backtab" : "Backtab");
     }
+}
+
+// Practice from the File menu by the keyboard alone: the strip shows under the window with the
+// task, Tab reaches its buttons after the window's controls, Check says its verdict once, and
+// Stop gives back the window at its size.
+TEST_F(SliderWindow, PracticeByTheKeyboardShowsTheStripAndChecksOnce) {
+    BringToFront(main());
+    const QSize designed = main().size();
+    EXPECT_FALSE(Widget("PracticePanel").isVisible());
+    for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Down, Qt::Key_Return}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Widget("PracticePanel").isVisible(); }));
+    EXPECT_EQ(Text("TaskLabel").toStdString(), practice::TaskSentence(f().Practice->Task()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main().height() == designed.height() + f().PracticePanel->Height(); }));
+    EXPECT_EQ(main().width(), designed.width());
+    const QRect strip(Widget("PracticePanel").mapTo(&main(), QPoint()), Widget("PracticePanel").size());
+    EXPECT_TRUE(main().rect().contains(strip));
+
+    // After the last of the window's controls, and round to the first.
+    Widget("Subnetted").setFocus(Qt::TabFocusReason);
+    std::vector<std::string> visited;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(FocusedControl());
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"CheckButton", "ShowAnswerButton", "NextButton", "StopButton",
+                                                 "FirstOctet"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(FocusedControl(), "CheckButton");
+    platform.announced.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(platform.announced.size(), 1u);
+    EXPECT_EQ(Text("VerdictLabel").toStdString(), platform.announced[0]);
+    EXPECT_NE(platform.announced[0], practice::texts::kSliderRight);
+    EXPECT_EQ(Text("ScoreLabel"), "Score: 0/1");
+
+    Widget("StopButton").setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Widget("PracticePanel").isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main().size() == designed; }));
+    EXPECT_FALSE(FocusedControl().empty());
+}
+
+// The same by the mouse: Show answer sets the bars to the answer, and Check then says so once.
+TEST_F(SliderWindow, PracticeByTheMouseShowsTheAnswerOnTheBars) {
+    Choose("File", "Practice");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Widget("PracticePanel").isVisible(); }));
+    const auto answer = practice::AnswerOf(f().Practice->Task());
+    QTest::mouseClick(&Widget("ShowAnswerButton"), Qt::LeftButton);
+    EXPECT_EQ(Bar("FirstOctet").value(), answer.octets[0]);
+    EXPECT_EQ(Bar("FourthOctet").value(), answer.octets[3]);
+    EXPECT_EQ(Text("oct4dec"), QString::number(answer.octets[3]));
+    platform.announced.clear();
+    QTest::mouseClick(&Widget("CheckButton"), Qt::LeftButton);
+    EXPECT_EQ(platform.announced, std::vector<std::string>{std::string(practice::texts::kSliderRight)});
+    EXPECT_EQ(Text("VerdictLabel").toStdString(), practice::texts::kSliderRight);
+    EXPECT_EQ(Text("ScoreLabel"), "Score: 1/1");
 }
 
 TEST_F(SliderWindow, AHintShowsInAToolTipWhenTheMouseRests) {
