@@ -86,6 +86,21 @@ async function subnettedSlider(browser, size) {
     return slider;
 }
 
+// The slider's practice: a task from its link, set with taps on the bars' arrows, and checked;
+// the verdict names the part still wrong.
+async function sliderPractising(browser, size) {
+    const slider = await open(browser, 'slider.html#practice&task=broadcast&net=192.168.1.0&bits=2&subnet=1', size);
+    const { s, touch } = slider;
+    await touch.tapAt((await (await s.element('ClassSelect')).$$('[role="radio"]'))[2]);
+    await touch.tapAt(await s.element('Subnetted'));
+    const addLine = async (name) => (await s.element(name)).$('.sb-add');
+    await tapTimes(touch, await addLine('SecondOctet'), 168);
+    await tapTimes(touch, await addLine('thirdoctet'), 1);
+    await tapTimes(touch, await addLine('FourthOctet'), 120);
+    await touch.tapAt(await s.element('CheckButton'));
+    return slider;
+}
+
 await mkdir(dir, { recursive: true });
 const server = await serve(site);
 const browser = await launch();
@@ -106,6 +121,7 @@ try {
     await touch.tapAt(await page.evaluateHandle(() => [...document.querySelectorAll('.menu-popup.open .menu-item')].find((el) => el.textContent === 'Subnet Calculator')));
     await save(slider, 'phone-slider-help.png', { whole: false });
     await save(await subnettedSlider(browser, landscape), 'phone-slider-landscape.png');
+    await save(await sliderPractising(browser, portrait), 'phone-slider-practice.png');
 } finally {
     await browser.close();
     await server.close();

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "subnetslider/Link.h"
+#include "subnetslider/PracticeMode.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
 #include "subnetslider/Unit2.h"
@@ -42,6 +44,15 @@ bool SaveScreenshots(const ProgramWindows& program, const QString& dir) {
     ok = SaveScreenshot(help, dir + "/slider-help.png") && ok;
     aboutform->Show();
     ok = SaveScreenshot(about, dir + "/slider-about.png") && ok;
+    aboutform->Hide();
+    BriefHelp->Hide();
+
+    // Practising: the broadcast address of subnet 1 asked, the host part still wrong.
+    ApplyLink(f, "practice&task=broadcast&net=192.168.1.0&bits=2&subnet=1");
+    f.BorrowedBits->SetPosition(2);
+    f.FourthOctet->SetPosition(120);  // 01 111000
+    f.Practice->Check();
+    ok = SaveScreenshot(main, dir + "/slider-practice.png") && ok;
     return ok;
 }
 
