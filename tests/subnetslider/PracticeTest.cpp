@@ -115,6 +115,23 @@ TEST_F(SliderPracticeTest, ALinkStartsItsTaskAndLeavesTheSlidersWhereTheyAre) {
     EXPECT_EQ(LinkOf(f()), "ip=1.0.0.0&class=8&subnetted=0");
 }
 
+// The desktop entry's argument and a series' link without a seed: the platform's fresh seed.
+TEST_F(SliderPracticeTest, ASeriesWithoutASeedDrawsFromThePlatformsFreshSeed) {
+    const struct {
+        const char* link;
+        practice::TLevel level;
+    } series[] = {{"practice", {}}, {"practice&level=bc-medium", {practice::TClasses::UpToB, practice::TBitSize::Medium}}};
+    platform.freshSeed = 31337;
+    Start();
+    for (const auto& [link, level] : series) {
+        Open(link);
+        practice::TRandom random(31337);
+        EXPECT_EQ(practice().Task(), practice::NextSliderTask(random, level)) << link;
+        Press(*f().NextButton);
+        EXPECT_EQ(practice().Task(), practice::NextSliderTask(random, level)) << link;
+    }
+}
+
 TEST_F(SliderPracticeTest, LinksThatHoldNoTaskOpenNothing) {
     Start();
     const std::string before = StateOf(f());
