@@ -219,7 +219,11 @@ void TSnform::FormCreate(TObject&) {
 
 void TSnform::FormResize(TObject&) {
     if (Width() < 500) SetWidth(500);
-    if (Height() < 350) SetHeight(350);
+    // While practising, the strip under the window stays whole.
+    const int least = Practice && Practice->Active()
+                          ? std::max(350, Height() - ClientHeight() + PracticePanel->Top() + PracticePanel->Height())
+                          : 350;
+    if (Height() < least) SetHeight(least);
     Repaint();
 }
 

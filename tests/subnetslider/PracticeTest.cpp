@@ -143,6 +143,20 @@ TEST_F(SliderPracticeTest, LinksThatHoldNoTaskOpenNothing) {
     }
 }
 
+// The window system may size the window as it likes; the program keeps its least size, and
+// while practising one that holds the strip whole.
+TEST_F(SliderPracticeTest, AWindowSizedSmallKeepsTheStripWhole) {
+    Start(kBroadcast);
+    const int whole = f().Height();
+    app.Dispatch([&] { f().SizeByUser(300, 200); });
+    EXPECT_EQ(f().Width(), 500);
+    EXPECT_EQ(f().Height(), whole);
+    EXPECT_EQ(f().PracticePanel->Top() + f().PracticePanel->Height(), f().ClientHeight());
+    Press(*f().StopButton);
+    app.Dispatch([&] { f().SizeByUser(300, 200); });
+    EXPECT_EQ(f().Height(), 350);
+}
+
 // From the answer, one move as a user makes it, and what Check then says.
 struct WrongCase {
     const char* move;
