@@ -138,6 +138,17 @@ function sliderWindow(r, schema) {
     ]);
 }
 
+// subnetslider's practice: started from File's item, by the pointer or the keys, then the
+// strip's buttons, which show only while practising, and now and then Stop.
+function sliderPractice(r, schema) {
+    const file = (schema[0].menus ?? []).find((m) => m.items.some((item) => item.name === 'Practice1'));
+    if (!file) return [{ key: 'F10' }, { key: 'F10' }];
+    const steps = r.next() < 0.5 ? [{ menu: file.name, choose: 'Practice1' }] : [{ key: 'F10' }, { key: 'Down' }, { key: 'Enter' }];
+    for (let n = 1 + r.below(3); n > 0; --n) steps.push({ click: r.pick(['CheckButton', 'ShowAnswerButton', 'NextButton']) });
+    if (r.next() < 0.4) steps.push({ click: 'StopButton' });
+    return steps;
+}
+
 // subnetslider: the keys on whatever has the focus (Enter and Escape among them, which the main
 // window leaves), the bars' arrows and troughs, thumbs and holds, the class items and the check
 // box, the menus and the windows they show.
@@ -168,6 +179,7 @@ function sliderStep(r, schema) {
         [5, () => [main({ hold: r.pick(barNames), part: part(), repeats: repeats(r) })]],
         [5, () => sliderMenu(r, schema)],
         [6, () => sliderWindow(r, schema)],
+        [3, () => sliderPractice(r, schema)],
         [2, () => [{ key: r.pick(['F6', 'Shift+F6']) }]],
     ]);
 }
