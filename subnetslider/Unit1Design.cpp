@@ -178,6 +178,8 @@ void TSnform::LoadPracticeStrip() {
     constexpr int kStripHeight = 88;
     PracticePanel = &Add<TPanel>("PracticePanel");
     PracticePanel->SetBounds(0, 353, 492, kStripHeight);
+    // On the button face, a bar of its own apart from the window's figures.
+    PracticePanel->SetColor(clBtnFace);
     PracticePanel->SetVisible(false);
     const auto addWrapped = [this](const char* name, int top) {
         TLabel* label = AddLabel(*PracticePanel, {name, 8, top, 476, kLeft, ""}, Sizing::Fixed);
