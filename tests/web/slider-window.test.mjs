@@ -41,7 +41,7 @@ const words = {
 const keys = {
     Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown',
     Home: 'Home', End: 'End', PageUp: 'PageUp', PageDown: 'PageDown', Space: 'Space',
-    Return: 'Enter', Escape: 'Escape',
+    Return: 'Enter', Escape: 'Escape', Tab: 'Tab',
 };
 
 async function act(s, step) {

@@ -457,7 +457,7 @@ protected:
             {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},       {"Up", Qt::Key_Up},
             {"Down", Qt::Key_Down},     {"Home", Qt::Key_Home},         {"End", Qt::Key_End},
             {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}, {"Space", Qt::Key_Space},
-            {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+            {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape},     {"Tab", Qt::Key_Tab}};
         const auto found = keys.find(name);
         if (found == keys.end()) throw std::logic_error("no key named " + name.toStdString());
         return found->second;
