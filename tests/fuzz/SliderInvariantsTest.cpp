@@ -83,7 +83,7 @@ TEST(SliderInvariants, SeeFaultsPutIntoPractice) {
         {"a task left in the hidden strip", false, [](TSnform& f) { f.TaskLabel->SetCaption("set host 7"); }},
         {"the strip hidden while practising", true, [](TSnform& f) { f.PracticePanel->SetVisible(false); }},
         {"another task's sentence", true, [](TSnform& f) { f.TaskLabel->SetCaption("Set the class of 150"); }},
-        {"the strip below the window", true, [](TSnform& f) { f.SetClientSize(f.ClientWidth(), 353); }},
+        {"the strip below the window", true, [](TSnform& f) { f.PracticePanel->SetTop(f.ClientHeight()); }},
         // The sliders' link while practising would hold the answer once it is set.
         {"the link of the sliders", true, [](TSnform& f) { f.Practice->Stop(); f.PracticePanel->SetVisible(true); }},
     };

@@ -84,6 +84,11 @@ const journeys = {
         }],
         ['about window', async (page, s, hit) => hit(await page.$('[data-form="BriefHelp"] [data-control="Button1"]'))],
     ],
+    // The slider practising: its strip with a task, then with a check's verdict.
+    'slider.html#practice&task=broadcast&net=192.168.1.0&bits=2&subnet=1': [
+        ['practising', async () => {}],
+        ['checked', async (page, s, hit) => hit(await s.element('CheckButton'))],
+    ],
 };
 
 for (const layout of ['desktop', 'phone']) {
