@@ -123,14 +123,6 @@ void TSliderPractice::Stop() {
     TSnform& f = form_;
     active_ = false;
     right_ = checked_ = 0;
-    // The focus leaves the strip before it hides, for where it was.
-    if (focusBefore_ && f.ActiveControl() && f.ActiveControl()->Parent() == f.PracticePanel)
-        f.FocusControl(*focusBefore_, TFocusReason::frOther);
-    f.PracticePanel->SetVisible(false);
-    f.TaskLabel->SetCaption("");
-    ShowVerdict("", false);
-    f.ScoreLabel->SetCaption("");
-    f.SetBounds(bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height);
     // The sliders back as a user moves them: the bits while subnetted, the only time their bar
     // takes a move, and then "Subnetted" as it was.
     ApplyLink(f, before_);
@@ -140,6 +132,15 @@ void TSliderPractice::Stop() {
         app.Dispatch([&] { f.BorrowedBits->Track(bitsBefore_); });
         app.Dispatch([&] { f.Subnetted->Click(); });
     }
+    // The focus leaves the strip before it hides, for where it was, which takes it again now
+    // that the window is as it was.
+    if (focusBefore_ && f.ActiveControl() && f.ActiveControl()->Parent() == f.PracticePanel)
+        f.FocusControl(*focusBefore_, TFocusReason::frOther);
+    f.PracticePanel->SetVisible(false);
+    f.TaskLabel->SetCaption("");
+    ShowVerdict("", false);
+    f.ScoreLabel->SetCaption("");
+    f.SetBounds(bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height);
     for (const auto& [control, place] : places_) control->SetBounds(place.Left, place.Top, place.Width, place.Height);
 }
 

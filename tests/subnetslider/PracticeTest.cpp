@@ -143,6 +143,21 @@ TEST_F(SliderPracticeTest, LinksThatHoldNoTaskOpenNothing) {
     }
 }
 
+// Stop from the keyboard: the focus goes back to where it was before practising, to a bar that
+// practice left disabled and Stop enabled again.
+TEST_F(SliderPracticeTest, StopGivesTheFocusBackWhereItWas) {
+    Start("ip=192.168.1.77&class=24&subnetted=1&bits=3");
+    app.Dispatch([&] { f().FocusControl(*f().BorrowedBits, TFocusReason::frTab); });
+    ASSERT_EQ(f().ActiveControl(), f().BorrowedBits);
+    Choose(*f().Practice1);
+    app.Dispatch([&] { f().Subnetted->Click(); });
+    ASSERT_FALSE(f().BorrowedBits->Enabled());
+    app.Dispatch([&] { f().FocusControl(*f().StopButton, TFocusReason::frTab); });
+    Press(*f().StopButton);
+    EXPECT_TRUE(f().BorrowedBits->Enabled());
+    EXPECT_EQ(f().ActiveControl(), f().BorrowedBits);
+}
+
 // The window system may size the window as it likes; the program keeps its least size, and
 // while practising one that holds the strip whole.
 TEST_F(SliderPracticeTest, AWindowSizedSmallKeepsTheStripWhole) {
