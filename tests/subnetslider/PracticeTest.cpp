@@ -111,6 +111,8 @@ TEST_F(SliderPracticeTest, ALinkStartsItsTaskAndLeavesTheSlidersWhereTheyAre) {
     EXPECT_EQ(f().TaskLabel->Caption(),
               "Class B network 172.16.0.0 with 4 bits borrowed: set the broadcast address of subnet 5");
     EXPECT_EQ(LinkOf(f()), kBroadcast);
+    // As start-up leaves them: nothing of the answer is set.
+    EXPECT_EQ(SliderStateOf(f()), (practice::TSliderState{.octets = {1, 0, 0, 0}, .classItem = 0, .subnetted = false, .bits = 2}));
     Press(*f().StopButton);
     EXPECT_EQ(LinkOf(f()), "ip=1.0.0.0&class=8&subnetted=0");
 }
