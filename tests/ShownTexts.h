@@ -78,13 +78,14 @@ inline void ExpectTranslated(const Texts& english, const Texts& translated, cons
     EXPECT_GT(compared, 0);
 }
 
-// The build's German catalogue, as the desktop finds it; the design's English afterwards.
-class GermanRun {
+// One of the build's catalogues, as the desktop finds it from a locale ("fr_FR.UTF-8"); the
+// design's English afterwards.
+class LanguageRun {
 public:
-    GermanRun() {
-        EXPECT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {"de_DE.UTF-8"}, TRANSLATION_DOMAIN), "de");
+    LanguageRun(const std::string& locale, const std::string& expected) {
+        EXPECT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {locale}, TRANSLATION_DOMAIN), expected) << locale;
     }
-    ~GermanRun() { controls::SetTranslation("", std::nullopt); }
+    ~LanguageRun() { controls::SetTranslation("", std::nullopt); }
 };
 
 }  // namespace shown

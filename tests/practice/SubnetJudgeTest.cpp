@@ -195,7 +195,7 @@ TEST(SubnetJudge, EachFieldIsTheWindowsOwnTextOfIt) {
 // In German the window groups counts with "." and names the rows' roles in German: its own
 // results are right, a count in any grouping is, and a role in either language.
 TEST(SubnetJudge, InGermanTheWindowsResultsAndEitherGroupingAreRight) {
-    shown::GermanRun german;
+    shown::LanguageRun german("de_DE.UTF-8", "de");
     Started s;
     ApplyLink(s.f(), "net=10.0.0.0&bits=2&host=10.1.2.3&subnet=2&page=details");
     const struct {

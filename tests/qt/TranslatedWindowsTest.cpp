@@ -1,6 +1,6 @@
-// The program's windows in German as Qt shows them: each window's title and the words of its
-// widgets differ from the English run, and none is left empty where English has words. Built
-// once for each program, with that program's start-up.
+// The program's windows in each language as Qt shows them: each window's title as the catalogue
+// has it, and the words of its widgets differ from the English run, none left empty where
+// English has words. Built once for each program, with that program's start-up.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -21,8 +22,8 @@ void StartUp(controls::TApplication& application);
 
 namespace {
 
-// Each window's title and the texts of its widgets with words in them, by widget, once every
-// window has been shown (which writes what start-up leaves to the showing).
+// Each window's title and the texts of its widgets, by widget, once every window has been shown
+// (which writes what start-up leaves to the showing).
 std::vector<std::map<QString, QString>> Shown() {
     const ProgramWindows program(StartUp);
     for (const auto& form : program.application.Forms()) form->Show();
@@ -39,39 +40,73 @@ std::vector<std::map<QString, QString>> Shown() {
             for (int i = 0; i < w->count(); ++i) add(w, QString::number(i), w->tabText(i));
         for (const auto* w : window->findChildren<QMenuBar*>())
             for (int i = 0; i < w->actions().size(); ++i) add(w, QString::number(i), w->actions()[i]->text());
-        std::erase_if(texts, [](const auto& t) { return t.second.count(QRegularExpression("[A-Za-z]")) < 2; });
         windows.push_back(std::move(texts));
     }
     return windows;
 }
 
-TEST(TranslatedWindows, EveryWindowShowsGermanInItsWidgets) {
+struct Language {
+    const char* catalogue;
+    std::set<QString> kept;  // what the language writes as English does
+    // Each window's title, by its English one, for the windows of both programs.
+    std::map<QString, QString> titles;
+};
+
+// Words in English: two letters at least (a class's letter alone is a figure).
+bool HasWords(const QString& text) { return text.count(QRegularExpression("[A-Za-z]")) >= 2; }
+
+const Language kLanguages[] = {
+    {"de", {"OK", "Host", "Details", "Version 1.0.5"},
+     {{"Subnet Calculator", "Subnetzrechner"}, {"About Subnet Calculator", "Über Subnetzrechner"},
+      {"General Subroutines", "Allgemeine Unterprogramme"}, {"Subnet Calculator Help", "Hilfe zum Subnetzrechner"},
+      {"About this Subnet Calculator", "Über diesen Subnetzrechner"}}},
+    {"es", {"Host"},
+     {{"Subnet Calculator", "Calculadora de subredes"}, {"About Subnet Calculator", "Acerca de Calculadora de subredes"},
+      {"General Subroutines", "Subrutinas generales"}, {"Subnet Calculator Help", "Ayuda de la calculadora de subredes"},
+      {"About this Subnet Calculator", "Acerca de esta calculadora de subredes"}}},
+    {"pt_BR", {"OK", "Host"},
+     {{"Subnet Calculator", "Calculadora de sub-redes"}, {"About Subnet Calculator", "Sobre Calculadora de sub-redes"},
+      {"General Subroutines", "Sub-rotinas gerais"}, {"Subnet Calculator Help", "Ajuda da calculadora de sub-redes"},
+      {"About this Subnet Calculator", "Sobre esta calculadora de sub-redes"}}},
+    {"fr", {"OK", "Version 1.0.5"},
+     {{"Subnet Calculator", "Calculateur de sous-réseaux"}, {"About Subnet Calculator", "À propos de Calculateur de sous-réseaux"},
+      {"General Subroutines", "Sous-programmes généraux"}, {"Subnet Calculator Help", "Aide du calculateur de sous-réseaux"},
+      {"About this Subnet Calculator", "À propos de ce calculateur de sous-réseaux"}}},
+    {"zh_CN", {},
+     {{"Subnet Calculator", "子网计算器"}, {"About Subnet Calculator", "关于子网计算器"},
+      {"General Subroutines", "通用子程序"}, {"Subnet Calculator Help", "子网计算器帮助"},
+      {"About this Subnet Calculator", "关于本子网计算器"}}},
+};
+
+TEST(TranslatedWindows, EveryWindowShowsEachLanguageInItsWidgets) {
     const auto english = Shown();
-    std::vector<std::map<QString, QString>> german;
-    {
-        ASSERT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {"de"}, TRANSLATION_DOMAIN), "de");
-        german = Shown();
-        controls::SetTranslation("", std::nullopt);
-    }
-    // What German writes as English does.
-    const std::set<QString> kept = {"OK", "Host", "Details", "Version 1.0.5"};
-    ASSERT_EQ(english.size(), german.size());
-    for (std::size_t i = 0; i < english.size(); ++i) {
-        const QString window = english[i].at("title");
-        EXPECT_NE(german[i].at("title").toStdString(), window.toStdString()) << "the title";
-        int translated = 0;
-        for (const auto& [widget, text] : english[i]) {
-            if (widget == "title") continue;  // a window's title is checked above
-            const QString& other = german[i].at(widget);
-            EXPECT_FALSE(other.isEmpty()) << widget.toStdString();
-            if (!kept.count(text)) {
-                EXPECT_NE(other.toStdString(), text.toStdString()) << window.toStdString() << ", " << widget.toStdString();
-            }
-            translated += other != text;
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(l.catalogue);
+        std::vector<std::map<QString, QString>> translated;
+        {
+            ASSERT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {l.catalogue}, TRANSLATION_DOMAIN), l.catalogue);
+            translated = Shown();
+            controls::SetTranslation("", std::nullopt);
         }
-        // Each window that has words in its widgets shows some of them translated.
-        if (english[i].size() > 1) {
-            EXPECT_GT(translated, 0) << window.toStdString();
+        ASSERT_EQ(english.size(), translated.size());
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            const QString window = english[i].at("title");
+            ASSERT_TRUE(l.titles.count(window)) << window.toStdString();
+            EXPECT_EQ(translated[i].at("title").toStdString(), l.titles.at(window).toStdString());
+            int changed = 0;
+            for (const auto& [widget, text] : english[i]) {
+                if (widget == "title" || !HasWords(text)) continue;  // the title is checked above
+                const QString& other = translated[i].at(widget);
+                EXPECT_FALSE(other.isEmpty()) << widget.toStdString();
+                if (!l.kept.count(text)) {
+                    EXPECT_NE(other.toStdString(), text.toStdString()) << window.toStdString() << ", " << widget.toStdString();
+                }
+                changed += other != text;
+            }
+            // Each window that has words in its widgets shows some of them translated.
+            if (std::count_if(english[i].begin(), english[i].end(), [](const auto& t) { return HasWords(t.second); }) > 1) {
+                EXPECT_GT(changed, 0) << window.toStdString();
+            }
         }
     }
 }
