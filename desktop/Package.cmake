@@ -1,5 +1,6 @@
 # The Debian package of both programs, built by `make package`. Its dependencies are what
-# dpkg-shlibdeps finds the binaries linked against, and the fonts the windows are drawn in.
+# dpkg-shlibdeps finds the binaries linked against, and the fonts the windows are drawn in (a CJK
+# face for the Chinese catalogue).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME subnet-calculator)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -17,6 +18,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Subnet Calculator authors")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-noto-cjk")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev
   googletest libgtest-dev libgmock-dev
   clang libclang-rt-14-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core fonttools
+  fonts-liberation2 fonts-dejavu-core fonts-noto-cjk fonttools
   emscripten node-acorn binaryen woff2 python3
   desktop-file-utils appstream groff-base man-db file dpkg-dev
   gettext
