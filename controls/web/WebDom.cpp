@@ -47,8 +47,9 @@ EM_JS(int, web_dom_catalogue_size, (), { return Module.ui.catalogue ? Module.ui.
 
 EM_JS(void, web_dom_catalogue_copy, (unsigned char* to), { HEAPU8.set(Module.ui.catalogue, to); });
 
+// <html lang> takes the language as a tag (pt-BR), as :lang() and assistive technology read it.
 EM_JS(void, web_dom_set_language, (const char* language, const char* texts), {
-    document.documentElement.lang = UTF8ToString(language);
+    document.documentElement.lang = UTF8ToString(language).replace("_", "-");
     Module.ui.texts = JSON.parse(UTF8ToString(texts));
 });
 

@@ -16,10 +16,18 @@ WebControls.fonts = ['13px "Subnet Sans"', 'bold 13px "Subnet Sans"', '13px "Sub
 WebControls.chooseLanguage = function (search, browserLanguages) {
     const asked = new URLSearchParams(search).get("lang");
     for (const tag of [...(asked ? [asked] : []), ...(browserLanguages || [])]) {
-        const name = tag.split(/[.@]/)[0].replace(/-/g, "_");
-        const primary = name.split("_")[0].toLowerCase();
+        const parts = tag.split(/[.@]/)[0].split(/[-_]/);
+        const primary = parts[0].toLowerCase();
         if (primary === "en") return "";
-        for (const candidate of [name, primary])
+        const region = parts.slice(1).find((p) => p.length === 2);
+        const name = region ? primary + "_" + region.toUpperCase() : primary;
+        // Chinese in simplified script is zh_CN's wherever it is asked for (zh, zh-Hans, zh-SG);
+        // traditional (zh-Hant, zh-TW, zh-HK, zh-MO) is not.
+        const traditional = primary === "zh" && parts.some((p) => /^(hant|tw|hk|mo)$/i.test(p));
+        const simplified = primary === "zh" && !traditional ? ["zh_CN"] : [];
+        // Portuguese from Portugal reads the Brazilian catalogue better than English.
+        const portuguese = primary === "pt" ? ["pt_BR"] : [];
+        for (const candidate of [name, primary, ...simplified, ...portuguese])
             if (Object.hasOwn(WebControls.catalogues, candidate)) return candidate;
     }
     return "";
@@ -36,10 +44,13 @@ WebControls.start = function (root, factory, code) {
         endedPanel = null;
         const desktop = new WebControls.Desktop(root);
         desktop.onEnded = () => showEnded(desktop);
-        const fontsLoaded = Promise.all(WebControls.fonts.map((f) => document.fonts.load(f)));
         // The catalogue is fetched while the module loads; the program reads it as it starts and
         // says which language it shows (<html lang>). One that does not come leaves English.
         const language = WebControls.chooseLanguage(location.search, navigator.languages);
+        // The CJK face covers only the Chinese texts' characters and comes only when asked for
+        // one of them; the program measures its labels in it, so it must be there first.
+        const faces = language.startsWith("zh") ? [...WebControls.fonts, ['13px "Subnet Sans"', "\u5b50"]] : WebControls.fonts;
+        const fontsLoaded = Promise.all(faces.map((f) => document.fonts.load(...[f].flat())));
         const catalogueLoaded = language
             ? fetch(WebControls.catalogues[language]).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null)
             : Promise.resolve(null);
