@@ -1,9 +1,12 @@
 // The pages in the language asked for: lang= in the address first, then the browser's languages
 // (navigator.languages, here set as Chromium's Accept-Language, a plain list); <html lang> says which one is shown, a window's
 // caption is translated and the counts are grouped as the language groups them. A language
-// without a catalogue, or English asked first, gives the design's English.
+// without a catalogue, or English asked first, gives the design's English. The Chinese page
+// draws its texts in the site's own CJK face, which no other page loads.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { servedSite } from './lib/site.mjs';
 
 const served = servedSite();
@@ -37,10 +40,24 @@ const cases = [
     { what: 'English asked first', path: `subnet.html${SUBNET}`, browser: 'en-GB,de', lang: 'en' },
     { what: 'lang=en over the browser\'s German', path: `subnet.html?lang=en${SUBNET}`, browser: 'de-DE', lang: 'en' },
     { what: 'a language without a catalogue', path: `subnet.html?lang=xx${SUBNET}`, browser: 'en-US', lang: 'en' },
+    { what: 'Spanish by lang=', path: `subnet.html?lang=es${SUBNET}`, browser: 'en-US', lang: 'es' },
+    { what: 'Spanish of Mexico by the browser', path: `subnet.html${SUBNET}`, browser: 'es-MX,es', lang: 'es' },
+    { what: 'Brazilian Portuguese by lang=, in either case', path: `subnet.html?lang=pt-br${SUBNET}`, browser: 'en-US', lang: 'pt-BR' },
+    { what: 'Portuguese of Portugal reads the Brazilian catalogue', path: `subnet.html${SUBNET}`, browser: 'pt-PT', lang: 'pt-BR' },
+    { what: 'French of Canada by the browser', path: `subnet.html${SUBNET}`, browser: 'fr-CA', lang: 'fr' },
+    { what: 'Chinese by lang=', path: `subnet.html?lang=zh_CN${SUBNET}`, browser: 'en-US', lang: 'zh-CN' },
+    { what: 'Chinese with no region', path: `subnet.html${SUBNET}`, browser: 'zh', lang: 'zh-CN' },
+    { what: 'Chinese in simplified script, of Singapore', path: `subnet.html${SUBNET}`, browser: 'zh-Hans-SG', lang: 'zh-CN' },
+    { what: 'traditional Chinese, which has no catalogue', path: `subnet.html${SUBNET}`, browser: 'zh-TW', lang: 'en' },
 ];
+// A caption, a count as the language groups it, the about box's first line and the close box.
 const subnetTexts = {
-    de: { Label2: 'Netzklasse', UseableHostsEdit: '16.777.216', about: /Klassenbasiertes IPv4-Subnetting/, closeBox: 'Schließen' },
     en: { Label2: 'Network Class', UseableHostsEdit: '16,777,216', about: /Classful IPv4 subnetting/, closeBox: 'Close' },
+    de: { Label2: 'Netzklasse', UseableHostsEdit: '16.777.216', about: /Klassenbasiertes IPv4-Subnetting/, closeBox: 'Schließen' },
+    es: { Label2: 'Clase de red', UseableHostsEdit: '16.777.216', about: /Subnetting IPv4 con clases/, closeBox: 'Cerrar' },
+    'pt-BR': { Label2: 'Classe', UseableHostsEdit: '16.777.216', about: /Sub-redes IPv4 com classes/, closeBox: 'Fechar' },
+    fr: { Label2: 'Classe réseau', UseableHostsEdit: '16\u202F777\u202F216', about: /Le découpage IPv4 par classes/, closeBox: 'Fermer' },
+    'zh-CN': { Label2: '网络类别', UseableHostsEdit: '16,777,216', about: /有类 IPv4 子网划分/, closeBox: '关闭' },
 };
 
 for (const c of cases) {
@@ -59,16 +76,71 @@ for (const c of cases) {
     });
 }
 
-test('slider: the menus, the caption of the class and the help window in German', async () => {
-    const page = await opened('slider.html', 'de-DE,de');
+// The slider's menus, the caption of its class and its help window's button.
+const sliderTexts = [
+    { browser: 'de-DE,de', lang: 'de', menus: ['Datei', 'Hilfe'], classes: /^Netzklasse wählen/, close: /Schließen/ },
+    { browser: 'es-ES', lang: 'es', menus: ['Archivo', 'Ayuda'], classes: /^Clase de red/, close: /Cerrar/ },
+    { browser: 'pt-BR', lang: 'pt-BR', menus: ['Arquivo', 'Ajuda'], classes: /^Classe da rede/, close: /Fechar/ },
+    { browser: 'fr-FR', lang: 'fr', menus: ['Fichier', 'Aide'], classes: /^Classe de réseau/, close: /Fermer/ },
+    { browser: 'zh-CN', lang: 'zh-CN', menus: ['文件', '帮助'], classes: /^选择网络类别/, close: /关闭/ },
+];
+for (const l of sliderTexts) {
+    test(`slider: the menus, the caption of the class and the help window in ${l.lang}`, async () => {
+        const page = await opened('slider.html', l.browser);
+        try {
+            assert.equal(await page.evaluate(() => document.documentElement.lang), l.lang);
+            const menus = await page.$$eval('#desktop .menu-title', (els) => els.map((e) => e.textContent.trim()));
+            assert.deepEqual(menus, l.menus);
+            assert.match(await shown(page, 'ClassSelect'), l.classes);
+            assert.match(await page.$eval('[data-form="BriefHelp"]', (el) => el.textContent), l.close);
+        } finally {
+            await page.close();
+        }
+    });
+}
+
+// Every character the Chinese catalogue's translations use beyond the Latin faces' reach.
+function chineseCharacters() {
+    const po = readFileSync(fileURLToPath(new URL('../../po/zh_CN.po', import.meta.url)), 'utf8');
+    const texts = [...po.matchAll(/^msgstr "((?:[^"\\]|\\.)*)"/gm)].map((m) => JSON.parse(`"${m[1]}"`));
+    return [...new Set([...texts.join('')].filter((c) => c.codePointAt(0) >= 0x2e80))].join('');
+}
+
+test('the site\'s CJK face draws every character of the Chinese catalogue, and only a Chinese page loads it', async () => {
+    const characters = chineseCharacters();
+    assert.ok(characters.length > 100, 'the catalogue is Chinese');
+    const fonts = [];
+    const page = await opened('subnet.html', 'zh-CN');
     try {
-        assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
-        const menus = await page.$$eval('#desktop .menu-title', (els) => els.map((e) => e.textContent.trim()));
-        assert.deepEqual(menus, ['Datei', 'Hilfe']);
-        assert.match(await shown(page, 'ClassSelect'), /^Netzklasse wählen/);
-        const help = await page.$eval('[data-form="BriefHelp"]', (el) => el.textContent);
-        assert.match(help, /Schließen/);
+        const cdp = await page.createCDPSession();
+        await cdp.send('DOM.enable');
+        await cdp.send('CSS.enable');
+        // In the page's sans face and its monospaced one (the subnet list), regular and bold.
+        for (const font of ['13px "Subnet Sans"', 'bold 13px "Subnet Sans"', '13px "Subnet Mono"']) {
+            await page.evaluate((text, font) => {
+                document.getElementById('cjk-probe')?.remove();
+                const probe = document.body.appendChild(document.createElement('div'));
+                Object.assign(probe, { id: 'cjk-probe', textContent: text });
+                probe.style.font = font;
+                return document.fonts.ready;
+            }, characters, font);
+            const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+            const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#cjk-probe' });
+            const used = (await cdp.send('CSS.getPlatformFontsForNode', { nodeId })).fonts;
+            assert.deepEqual(used.map((f) => [f.familyName, f.isCustomFont, f.glyphCount]),
+                [['Subnet Sans SC', true, [...characters].length]], font);
+        }
     } finally {
         await page.close();
+    }
+    const other = await opened(`subnet.html?lang=fr${SUBNET}`, 'fr-FR');
+    try {
+        other.on('request', (r) => fonts.push(r.url()));
+        await other.reload();
+        await other.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 20000 });
+        assert.ok(fonts.some((u) => u.includes('SubnetSans-Regular')), 'the page\'s fonts were seen');
+        assert.deepEqual(fonts.filter((u) => u.includes('SubnetSansSC')), []);
+    } finally {
+        await other.close();
     }
 });
