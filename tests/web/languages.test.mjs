@@ -99,48 +99,56 @@ for (const l of sliderTexts) {
     });
 }
 
-// Every character the Chinese catalogue's translations use beyond the Latin faces' reach.
-function chineseCharacters() {
-    const po = readFileSync(fileURLToPath(new URL('../../po/zh_CN.po', import.meta.url)), 'utf8');
+// The characters of a catalogue's translations.
+function catalogueCharacters(lang) {
+    const po = readFileSync(fileURLToPath(new URL(`../../po/${lang}.po`, import.meta.url)), 'utf8');
     const texts = [...po.matchAll(/^msgstr "((?:[^"\\]|\\.)*)"/gm)].map((m) => JSON.parse(`"${m[1]}"`));
-    return [...new Set([...texts.join('')].filter((c) => c.codePointAt(0) >= 0x2e80))].join('');
+    return [...new Set([...texts.join('')])].join('');
 }
 
-test('the site\'s CJK face draws every character of the Chinese catalogue, and only a Chinese page loads it', async () => {
-    const characters = chineseCharacters();
-    assert.ok(characters.length > 100, 'the catalogue is Chinese');
-    const fonts = [];
-    const page = await opened('subnet.html', 'zh-CN');
-    try {
-        const cdp = await page.createCDPSession();
-        await cdp.send('DOM.enable');
-        await cdp.send('CSS.enable');
-        // In the page's sans face and its monospaced one (the subnet list), regular and bold.
-        for (const font of ['13px "Subnet Sans"', 'bold 13px "Subnet Sans"', '13px "Subnet Mono"']) {
-            await page.evaluate((text, font) => {
-                document.getElementById('cjk-probe')?.remove();
-                const probe = document.body.appendChild(document.createElement('div'));
-                Object.assign(probe, { id: 'cjk-probe', textContent: text });
-                probe.style.font = font;
-                return document.fonts.ready;
-            }, characters, font);
-            const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
-            const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#cjk-probe' });
-            const used = (await cdp.send('CSS.getPlatformFontsForNode', { nodeId })).fonts;
-            assert.deepEqual(used.map((f) => [f.familyName, f.isCustomFont, f.glyphCount]),
-                [['Subnet Sans SC', true, [...characters].length]], font);
+// The faces that draw text in a page's sans face, bold and regular, and its monospaced one (the
+// subnet list), as the browser reports them: family, whether the site brought it, glyphs drawn.
+async function facesDrawing(page, text) {
+    const cdp = await page.createCDPSession();
+    await cdp.send('DOM.enable');
+    await cdp.send('CSS.enable');
+    const faces = {};
+    for (const font of ['13px "Subnet Sans"', 'bold 13px "Subnet Sans"', '13px "Subnet Mono"']) {
+        await page.evaluate((text, font) => {
+            document.getElementById('probe')?.remove();
+            const probe = document.body.appendChild(document.createElement('div'));
+            Object.assign(probe, { id: 'probe', textContent: text });
+            probe.style.font = font;
+            return document.fonts.ready;
+        }, text, font);
+        const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+        const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#probe' });
+        faces[font] = (await cdp.send('CSS.getPlatformFontsForNode', { nodeId })).fonts;
+    }
+    return faces;
+}
+
+for (const lang of ['de', 'es', 'pt_BR', 'fr', 'zh_CN']) {
+    test(`every character of the ${lang} catalogue is drawn in a face the site brings`, async () => {
+        const characters = catalogueCharacters(lang);
+        const cjk = [...characters].filter((c) => c.codePointAt(0) >= 0x2e80);
+        const requested = [];
+        const page = await opened(`subnet.html?lang=${lang}`, 'en-US');
+        try {
+            for (const [font, used] of Object.entries(await facesDrawing(page, characters))) {
+                for (const f of used) assert.ok(f.isCustomFont, `${font}: ${f.familyName} is the system's`);
+                // The CJK face draws the Chinese characters, all of them, and nothing else.
+                const sc = used.find((f) => f.familyName === 'Subnet Sans SC');
+                assert.equal(sc?.glyphCount ?? 0, cjk.length, font);
+            }
+            // Only a Chinese page fetches the CJK face.
+            page.on('request', (r) => requested.push(r.url()));
+            await page.reload();
+            await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 20000 });
+            assert.ok(requested.some((u) => u.includes('SubnetSans-Regular')), 'the page\'s fonts were seen');
+            assert.equal(requested.some((u) => u.includes('SubnetSansSC')), cjk.length > 0);
+        } finally {
+            await page.close();
         }
-    } finally {
-        await page.close();
-    }
-    const other = await opened(`subnet.html?lang=fr${SUBNET}`, 'fr-FR');
-    try {
-        other.on('request', (r) => fonts.push(r.url()));
-        await other.reload();
-        await other.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 20000 });
-        assert.ok(fonts.some((u) => u.includes('SubnetSans-Regular')), 'the page\'s fonts were seen');
-        assert.deepEqual(fonts.filter((u) => u.includes('SubnetSansSC')), []);
-    } finally {
-        await other.close();
-    }
-});
+    });
+}
