@@ -223,6 +223,33 @@ TEST(SubnetJudge, InGermanTheWindowsResultsAndEitherGroupingAreRight) {
     ExpectJudged(s.f(), TSubnetField::RowRole, 1);
 }
 
+// French groups a count with a narrow no-break space, which a keyboard rarely types: the count
+// as the window shows it is right, and so is one with plain spaces, not one with two kinds.
+TEST(SubnetJudge, InFrenchTheCountAsShownAndWithPlainSpacesIsRight) {
+    shown::LanguageRun french("fr_FR.UTF-8", "fr");
+    Started s;
+    ApplyLink(s.f(), "net=10.0.0.0&bits=2&host=10.1.2.3&subnet=2&page=details");
+    const std::string shownCount = ShownAnswer(s.f(), TSubnetField::HostsPerSubnet);
+    ASSERT_EQ(shownCount, "4\u202F194\u202F302");
+    const struct {
+        TSubnetField field;
+        int row;
+        std::string answer;
+        bool right;
+    } cases[] = {
+        {TSubnetField::HostsPerSubnet, 0, shownCount, true},
+        {TSubnetField::HostsPerSubnet, 0, "4 194 302", true},
+        {TSubnetField::HostsPerSubnet, 0, "4 194\u202F302", false},
+        {TSubnetField::HostsPerSubnet, 0, "4 194 303", false},
+        {TSubnetField::UsableHosts, 0, ShownAnswer(s.f(), TSubnetField::UsableHosts), true},
+        {TSubnetField::RowRole, 1, "Adresse du sous-réseau", true},
+        {TSubnetField::RowRole, 2, "hôte", true},
+        {TSubnetField::RowRole, 2, "Adresse de diffusion", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsRightAnswer(s.f(), c.field, c.answer, c.row), c.right) << c.answer;
+}
+
 TEST(SubnetJudge, AnswersAreJudgedAgainstTheInputsAsTheyAreNow) {
     Started s;
     ApplyLink(s.f(), "net=199.0.0.0&bits=2&host=199.0.0.77&subnet=2&page=details");
