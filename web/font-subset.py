@@ -11,10 +11,11 @@ macOS, Android and most of Windows' do not run it, and advances come from the me
 
 With LINE_OF, the subset is made to fill in that font's line, for the characters that one
 lacks: it takes its ascent, descent and line gap, scaled to its own em, and its outlines are
-raised so that the bottom of its em box (the typographic descender, as CJK faces set it) stands
-on the baseline, as a Latin capital does. The labels are sized for the Latin face with the
-control below close under the baseline; a CJK glyph would reach a fifth of its size below it.
-Only faces with CFF outlines can be raised.
+scaled and raised so that the ink of every glyph kept stands between the baseline and the
+other's ascent, as a Latin capital does. The labels are
+sized for the Latin face with the control below close under the baseline; a CJK glyph would
+reach a fifth of its size below it, and higher than the line. Only faces with CFF outlines can
+be changed so.
 
 A subset is a modified version of the font, which the font's licence lets carry none of its
 reserved names: every naming record of the font (family, full, unique and PostScript names) says
@@ -24,6 +25,7 @@ import re
 import sys
 
 from fontTools import subset
+from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.t2CharStringPen import T2CharStringPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
@@ -33,15 +35,26 @@ NAMING_RECORDS = {1, 3, 4, 6, 16, 17, 18, 21}
 
 def fill_line_of(font, path):
     other = TTFont(path)
-    rise = -font["OS/2"].sTypoDescender
+    em = font["head"].unitsPerEm
+    scale = em / other["head"].unitsPerEm
     glyphs = font.getGlyphSet()
+    # The ink of all the glyphs kept, from the lowest to the highest.
+    bounds = BoundsPen(glyphs)
+    for name in font.getGlyphOrder()[1:]:
+        glyphs[name].draw(bounds)
+    _, low, _, high = bounds.bounds
+    size = min(1, other["hhea"].ascent * scale / (high - low))
+    rise = -low * size
     charstrings = font["CFF "].cff.topDictIndex[0].CharStrings
+    metrics = font["hmtx"].metrics
     for name in font.getGlyphOrder():
         old = charstrings[name]
-        pen = T2CharStringPen(glyphs[name].width, glyphs)
-        glyphs[name].draw(TransformPen(pen, (1, 0, 0, 1, 0, rise)))
+        # Narrower in step, so the characters keep their spacing.
+        width = round(glyphs[name].width * size)
+        pen = T2CharStringPen(width, glyphs)
+        glyphs[name].draw(TransformPen(pen, (size, 0, 0, size, 0, rise)))
         charstrings[name] = pen.getCharString(private=old.private, globalSubrs=old.globalSubrs)
-    scale = font["head"].unitsPerEm / other["head"].unitsPerEm
+        metrics[name] = (width, round(metrics[name][1] * size))
     for table, fields in (("hhea", ("ascent", "descent", "lineGap")),
                           ("OS/2", ("sTypoAscender", "sTypoDescender", "sTypoLineGap", "usWinAscent", "usWinDescent"))):
         for field in fields:

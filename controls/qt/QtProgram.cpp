@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "QtFont.h"
 #include "QtPlatform.h"
 #include "QtWindows.h"
 #include "controls/Translation.h"
@@ -21,6 +22,7 @@ int RunProgram(int argc, char* argv[], const TProgram& program) {
     const std::string programs = QCoreApplication::applicationDirPath().toStdString();
     UseCatalogueFrom({programs + "/../locale", programs + "/../share/locale"},
                      EnvironmentLanguages([](const char* name) { return std::getenv(name); }), TRANSLATION_DOMAIN);
+    qt::UseFacesOfLanguage({programs + "/../fonts", programs + "/../share/subnet-calculator/fonts"});
     qt::QtPlatform platform;
     TApplication application(platform);
     const QStringList arguments = QCoreApplication::arguments();

@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include "controls/Translation.h"
+#include "controls/qt/QtFont.h"
 #include "tests/qt/ScreenshotProgram.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(dir);
     if (argc > 2 && controls::UseCatalogueFrom({CATALOGUE_DIR}, {argv[2]}, TRANSLATION_DOMAIN) == "en") return 1;
+    controls::qt::UseFacesOfLanguage({CATALOGUE_DIR "/../fonts"});
     const ProgramWindows program(kScreenshotProgram.startUp);
     return kScreenshotProgram.save(program, dir) ? 0 : 1;
 }

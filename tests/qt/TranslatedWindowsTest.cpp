@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +20,7 @@
 #include <set>
 
 #include "controls/Translation.h"
+#include "controls/qt/QtFont.h"
 #include "tests/qt/ProgramWindows.h"
 
 void StartUp(controls::TApplication& application);
@@ -109,6 +114,47 @@ TEST(TranslatedWindows, EveryWindowShowsEachLanguageInItsWidgets) {
             }
         }
     }
+}
+
+// In Chinese every label's text is drawn in the fonts it names and the build's CJK face, not a
+// face of the system's, and the Chinese glyphs stand within the line above its baseline: the
+// system's CJK face lowered the line and its glyphs went under the field below.
+TEST(TranslatedWindows, ChineseLabelsAreDrawnWholeInTheBuildsFace) {
+    ASSERT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {"zh_CN"}, TRANSLATION_DOMAIN), "zh_CN");
+    controls::qt::UseFacesOfLanguage({CATALOGUE_DIR "/../fonts"});
+    {
+        const ProgramWindows program(StartUp);
+        for (const auto& form : program.application.Forms()) form->Show();
+        int chinese = 0;
+        for (const auto& window : program.windows)
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                const QString text = label->text();
+                if (text.isEmpty() || !text.contains(QRegularExpression("\\p{Han}"))) continue;
+                ++chinese;
+                QTextLayout layout(text, label->font());
+                layout.beginLayout();
+                QTextLine line = layout.createLine();
+                line.setLineWidth(1e6);
+                layout.endLayout();
+                for (const QGlyphRun& run : layout.glyphRuns()) {
+                    const QRawFont font = run.rawFont();
+                    const QString family = font.familyName();
+                    EXPECT_TRUE(family == "Subnet Sans SC" || family == label->font().family())
+                        << text.toStdString() << " in " << family.toStdString();
+                    if (family != "Subnet Sans SC") continue;
+                    // The line is the Latin face's, and the Chinese glyphs stand on its baseline
+                    // (give or take the pixel the rasteriser rounds their ink to).
+                    EXPECT_LE(line.ascent(), QFontMetricsF(label->font()).ascent() + 0.01) << text.toStdString();
+                    const auto glyphs = run.glyphIndexes();
+                    const auto places = run.positions();
+                    for (int i = 0; i < glyphs.size(); ++i)
+                        EXPECT_LE(font.boundingRect(glyphs[i]).translated(places[i]).bottom(), line.ascent() + 1)
+                            << text.toStdString();
+                }
+            }
+        EXPECT_GT(chinese, 0);
+    }
+    controls::SetTranslation("", std::nullopt);
 }
 
 }  // namespace
