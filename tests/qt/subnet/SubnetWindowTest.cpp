@@ -1,6 +1,6 @@
 // `subnet` in its real window on the offscreen platform, driven with Qt Test's key and mouse
-// events through the cases of tests/cases/subnet-window.json, which the browser test runs on
-// the web page too. Clicks go through the window system, as a user's do, so a window behind a
+// events through the cases of tests/cases/subnet-window.json and subnet-practice.json, which
+// the browser test runs on the web page too. Clicks go through the window system, as a user's do, so a window behind a
 // modal one does not get them. Of the table's words this runner cannot count beeps (Qt gives
 // no hook for QApplication::beep) and skips them.
 
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,18 +59,49 @@ std::string TestName(const QString& words) {
     return name;
 }
 
-std::vector<Case> LoadCases() {
-    QFile file(SUBNET_WINDOW_CASES);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " SUBNET_WINDOW_CASES);
+QJsonObject Table(const char* path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(std::string("cannot read ") + path);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+std::vector<Case> LoadCases(const char* path) {
     std::vector<Case> cases;
-    for (const QJsonValue c : QJsonDocument::fromJson(file.readAll()).object()["cases"].toArray())
+    for (const QJsonValue c : Table(path)["cases"].toArray())
         cases.push_back({TestName(c["name"].toString()), c["steps"].toArray()});
     return cases;
 }
 
+// The colours the tables name, both tables' in one map.
+QColor ColourNamed(const QString& name) {
+    static const QJsonObject colours = [] {
+        QJsonObject all = Table(SUBNET_WINDOW_CASES)["colours"].toObject();
+        const QJsonObject practice = Table(SUBNET_PRACTICE_CASES)["colours"].toObject();
+        for (auto it = practice.begin(); it != practice.end(); ++it) all[it.key()] = it.value();
+        return all;
+    }();
+    if (!colours.contains(name)) throw std::logic_error("no colour named " + name.toStdString());
+    return QColor(colours[name].toString());
+}
+
+// The colour most of a widget's pixels have as it paints itself: the background behind its text.
+QColor DominantColour(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) & 0xFFFFFF];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+// The link a stretch of a case starts the program with, as its one argument.
+std::string startLink;
+void StartUpWithCaseLink(controls::TApplication& application) { StartUpWithLink(application, startLink); }
+
 // The program started afresh and shown.
 struct Program : ProgramWindows {
-    Program() : ProgramWindows(StartUp) {
+    Program() : ProgramWindows(StartUpWithCaseLink) {
         SubnetForm->Show();
         main().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
@@ -135,25 +167,36 @@ const CaseWords kWords{
                 {"spin", {"button"}},
                 {"closeBox", {}},
                 {"restart", {}},
+                {"link", {}},
                 {"countRuns", {}},
                 {"expect", {}}},
-    .checks = {"text", "caption", "visible", "page", "focus", "named", "cells", "clipboard", "modal", "ended", "beeps",
-               "runs"},
+    .checks = {"text", "caption", "visible", "page", "focus", "named", "described", "hint", "background", "cells",
+               "clipboard", "modal", "ended", "beeps", "runs"},
     .skipped = {"beeps"},
 };
 
 class SubnetWindow : public ::testing::TestWithParam<Case> {
 protected:
-    // Runs the case: a program for each stretch up to a restart, its steps run inside the
-    // program's event loop, which the case leaves when its steps are done (unless they ended
-    // the program, which must end the loop by itself).
+    // Runs the case: a program for each stretch up to a restart or a link, its steps run
+    // inside the program's event loop, which the case leaves when its steps are done (unless
+    // they ended the program, which must end the loop by itself). A link starts the program
+    // afresh with the link as its argument.
     void RunCase() {
         const QJsonArray& steps = GetParam().steps;
         if (!WordsKnown(steps)) return;
+        const auto starts = [&](qsizetype i) {
+            return steps[i].toObject().contains("restart") || steps[i].toObject().contains("link");
+        };
         qsizetype begin = 0;
         while (begin < steps.size()) {
+            startLink = begin > 0 ? steps[begin - 1].toObject()["link"].toString().toStdString() : std::string();
             qsizetype end = begin;
-            while (end < steps.size() && !steps[end].toObject().contains("restart")) ++end;
+            while (end < steps.size() && !starts(end)) ++end;
+            // A case that opens with a link or a restart starts the program only once.
+            if (end == begin && begin == 0) {
+                begin = end + 1;
+                continue;
+            }
             // Practice's fresh seed fixed, as the browser runner fixes it, so a case may expect
             // what Practice and Next set.
             qputenv("CONTROLS_TEST_SEED", "1");
@@ -458,6 +501,15 @@ protected:
             EXPECT_EQ(Widget(n).findChild<QTabBar*>()->currentIndex(), v.toInt());
         });
         each("cells", [&](const QString& n, const QJsonValue& v) { CheckCells(n, v.toObject()); });
+        each("hint", [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(Widget(n).toolTip(), v.toString()); });
+        each("described", [&](const QString& n, const QJsonValue& v) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&Widget(n));
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_EQ(accessible->text(QAccessible::Description), v.toString()) << "the accessible description";
+        });
+        each("background", [&](const QString& n, const QJsonValue& v) {
+            EXPECT_EQ(DominantColour(Widget(n)).name(), ColourNamed(v.toString()).name()) << v.toString().toStdString();
+        });
         each("runs",
              [&](const QString& n, const QJsonValue& v) { EXPECT_EQ(runs.at(n), v.toInt()) << "handler runs"; });
         if (e.contains("clipboard")) {
@@ -502,7 +554,8 @@ TEST(SubnetWindowWords, AStepMustBeOneActionOrExpectInWordsTheRunnerKnows) {
         EXPECT_EQ(StepFaults(QJsonDocument::fromJson(good).object(), kWords), QStringList()) << good;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SubnetWindow, ::testing::ValuesIn(LoadCases()),
-                         [](const ::testing::TestParamInfo<Case>& tested) { return tested.param.name; });
+const auto kCaseName = [](const ::testing::TestParamInfo<Case>& tested) { return tested.param.name; };
+INSTANTIATE_TEST_SUITE_P(Table, SubnetWindow, ::testing::ValuesIn(LoadCases(SUBNET_WINDOW_CASES)), kCaseName);
+INSTANTIATE_TEST_SUITE_P(Practice, SubnetWindow, ::testing::ValuesIn(LoadCases(SUBNET_PRACTICE_CASES)), kCaseName);
 
 }  // namespace
