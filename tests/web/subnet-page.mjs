@@ -1,4 +1,4 @@
-// subnet.html as the cases of tests/cases/subnet-window.json see it: controls found by their
+// subnet.html as the cases of tests/cases/subnet-window.json and subnet-practice.json see it: controls found by their
 // model names (data-control), windows by their form names (data-form), and every action a real
 // mouse or key event through the DevTools protocol at the place the page shows.
 
@@ -197,6 +197,42 @@ export class SubnetPage {
         const ax = await this.page.accessibility.snapshot({ root: node, interestingOnly: false });
         if (!ax) return null;
         return { name: ax.name, value: ax.valuetext ?? (ax.value === undefined ? undefined : String(ax.value)) };
+    }
+
+    // A control's hint, as the pointer shows it.
+    async hint(name) {
+        return (await this.element(name)).evaluate((el) => el.title);
+    }
+
+    // What a screen reader gets as the control's description: a field's from its text field.
+    async described(name) {
+        const el = await this.element(name);
+        const node = (await el.$(':scope > input')) ?? el;
+        const ax = await this.page.accessibility.snapshot({ root: node, interestingOnly: false });
+        return ax?.description ?? '';
+    }
+
+    // The colour most of a control's pixels have on the screen, as #rrggbb: for a field its
+    // text field's, the background behind its text.
+    async background(name) {
+        const el = await this.element(name);
+        const node = (await el.$(':scope > input')) ?? el;
+        const png = await node.screenshot({ encoding: 'base64' });
+        return this.page.evaluate(async (png) => {
+            const image = new Image();
+            image.src = 'data:image/png;base64,' + png;
+            await image.decode();
+            const canvas = new OffscreenCanvas(image.width, image.height);
+            const context = canvas.getContext('2d');
+            context.drawImage(image, 0, 0);
+            const data = context.getImageData(0, 0, image.width, image.height).data;
+            const counts = new Map();
+            for (let i = 0; i < data.length; i += 4) {
+                const colour = '#' + [data[i], data[i + 1], data[i + 2]].map((c) => c.toString(16).padStart(2, '0')).join('');
+                counts.set(colour, (counts.get(colour) ?? 0) + 1);
+            }
+            return [...counts].sort((a, b) => b[1] - a[1])[0]?.[0];
+        }, png);
     }
 
     async caption(form) {

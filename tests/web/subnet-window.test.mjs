@@ -1,6 +1,7 @@
 // subnet.html driven with real key and mouse events through the DevTools protocol: the cases of
-// tests/cases/subnet-window.json, which the Qt window test runs on the desktop too. Each case
-// runs on a freshly loaded page. Of the table's words this runner skips the counts of handler
+// tests/cases/subnet-window.json and subnet-practice.json, which the Qt window test runs on the
+// desktop too. Each case runs on a freshly loaded page, and a link loads the page afresh with
+// the link in its address. Of the table's words this runner skips the counts of handler
 // runs (countRuns, runs) and the mark in the grid's model (leavesAlone), which need a hook into
 // the model that the page does not offer.
 import { test, before, after } from 'node:test';
@@ -13,7 +14,10 @@ import { SubnetPage } from './subnet-page.mjs';
 import { assertWordsKnown, stepFaults, stepWord } from './lib/case-steps.mjs';
 
 const site = process.env.WEB_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
-const table = JSON.parse(readFileSync(new URL('../cases/subnet-window.json', import.meta.url), 'utf8'));
+const tables = ['subnet-window.json', 'subnet-practice.json'].map((file) =>
+    JSON.parse(readFileSync(new URL(`../cases/${file}`, import.meta.url), 'utf8')),
+);
+const colours = Object.assign({}, ...tables.map((t) => t.colours ?? {}));
 
 let browser, server;
 before(async () => {
@@ -40,10 +44,12 @@ const words = {
         spin: ['button'],
         closeBox: [],
         restart: [],
+        link: [],
         countRuns: [],
         expect: [],
     },
-    checks: ['text', 'caption', 'visible', 'page', 'focus', 'named', 'cells', 'clipboard', 'modal', 'ended', 'beeps', 'runs'],
+    checks: ['text', 'caption', 'visible', 'page', 'focus', 'named', 'described', 'hint', 'background', 'cells', 'clipboard',
+        'modal', 'ended', 'beeps', 'runs'],
     skipped: ['countRuns', 'runs', 'leavesAlone'],
 };
 
@@ -114,6 +120,12 @@ async function check(s, e, beepsBefore) {
     await each('visible', async (n, v) => assert.equal(await s.visible(n), v, `${n} visible`));
     await each('page', async (n, v) => assert.equal(await s.pageIndex(n), v, `${n} page`));
     await each('cells', (n, v) => checkCells(s, n, v));
+    await each('hint', async (n, v) => assert.equal(await s.hint(n), v, `${n}'s hint`));
+    await each('described', async (n, v) => assert.equal(await s.described(n), v, `${n}'s accessible description`));
+    await each('background', async (n, v) => {
+        if (!(v in colours)) throw new Error(`no colour named ${v}`);
+        assert.equal(await s.background(n), colours[v], `background of ${n} (${v})`);
+    });
     if ('focus' in e) assert.equal(await s.focused(), e.focus, 'the focus');
     if ('clipboard' in e) assert.equal(await s.clipboard(), e.clipboard, 'the clipboard');
     if ('modal' in e) await checkModal(s, e.modal);
@@ -121,13 +133,14 @@ async function check(s, e, beepsBefore) {
     if ('beeps' in e) assert.equal((await s.beeps()) - beepsBefore, e.beeps, 'beeps');
 }
 
-for (const c of table.cases) {
+for (const c of tables.flatMap((t) => t.cases)) {
     test(c.name, async () => {
         const page = await browser.newPage();
         // Practice's fresh seed, the one the Qt runner is given (tests/cases/README.md).
         await page.evaluateOnNewDocument(() => { globalThis.controlsTestSeed = '1'; });
+        const url = new URL('subnet.html', server.url).href;
         try {
-            const s = await SubnetPage.open(page, new URL('subnet.html', server.url).href);
+            let s = await SubnetPage.open(page, url);
             let beepsBefore = await s.beeps();
             assertWordsKnown(c.steps, words);
             for (const [i, step] of c.steps.entries()) {
@@ -136,6 +149,10 @@ for (const c of table.cases) {
                     if (words.skipped.includes(word)) continue;
                     if (word === 'restart') {
                         await s.restart();
+                        beepsBefore = await s.beeps();
+                    } else if (word === 'link') {
+                        await page.goto('about:blank');
+                        s = await SubnetPage.open(page, `${url}#${step.link}`);
                         beepsBefore = await s.beeps();
                     } else if (word === 'expect') {
                         await check(s, step.expect, beepsBefore);
@@ -173,6 +190,7 @@ test('a step must be one action or expect in words the runner knows', () => {
         { key: 'Tab', visits: ['IPSpinEdit2'] },
         { typeAtCaret: '90' },
         { click: 'TabbedNotebook1', tab: 1, leavesAlone: 'SubnetStringGrid' },
+        { link: 'practice&seed=1&level=c-small' },
         { expect: { text: { IPSpinEdit1: '199' }, runs: { IPSpinEdit3: 2 } } },
     ];
     for (const step of good) assert.deepEqual(stepFaults(step, words), [], JSON.stringify(step));

@@ -19,7 +19,9 @@
             if (changed(s, before, "readOnly")) input.readOnly = s.readOnly;
             if (changed(s, before, "enabled")) input.disabled = !s.enabled;
             showField(input, s);
-            attrs(input, s, before, { label: "aria-label" });
+            // The hint is the field's own description too (a practice field's mark), read with
+            // the field as Qt reads a widget's tool tip.
+            attrs(input, s, before, { label: "aria-label", hint: "aria-description" });
         },
     };
 })();
