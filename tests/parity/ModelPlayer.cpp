@@ -13,6 +13,7 @@
 #include "controls/CheckBox.h"
 #include "controls/Edit.h"
 #include "controls/HeadlessPlatform.h"
+#include "controls/LinkFollower.h"
 #include "controls/Menu.h"
 #include "controls/RadioGroup.h"
 #include "controls/ScrollBar.h"
@@ -48,11 +49,29 @@ public:
 private:
     // The state after a step is taken once the step is done; a step that closes a modal form
     // is done when the input that opened the form has returned, in the caller.
+    // A link kept while a modal form showed applies once the input that closed it is done, at
+    // the top, as the page settles it after each input.
     void PlayNext(const TForm* modal) {
         const Step& step = steps_[next_++];
-        if (!app_.Terminated()) app_.Dispatch([&] { Act(step); });
+        if (step.kind == StepKind::Link) Give(step.text);
+        else if (!app_.Terminated()) app_.Dispatch([&] { Act(step); });
         if (modal && !modal->Visible()) return;
+        if (!modal) links_.Settle();
         RecordStep();
+    }
+
+    // A link the address holds already is no change of the address.
+    void Give(const std::string& link) {
+        if (!app_.Terminated() && link != ProgramLink()) links_.Follow(link);
+    }
+
+    // Tab until the control has the focus, in the window where the keys go.
+    void TabTo(const std::string& name) {
+        for (int i = 0; i < kTabToPresses && !app_.Terminated(); ++i) {
+            const TWinControl* focus = KeyForm(app_).ActiveControl();
+            if (focus && focus->Name() == name) return;
+            PressKey({TKey::vkTab, {}}, "");
+        }
     }
 
     // A press while a bar has the keyboard, outside it: the bar's to take (TMainMenu::PressOutside).
@@ -88,7 +107,8 @@ private:
     }
 
     void Act(const Step& step) {
-        if (step.kind == StepKind::Key) return PressKey(step.key, "");
+        if (step.kind == StepKind::Key) return PressKey(step.key, TextOfKey(step.key));
+        if (step.kind == StepKind::TabTo) return TabTo(step.control);
         if (step.kind == StepKind::Type) {
             for (const char c : step.text)
                 if (!app_.Terminated()) PressKey(KeyOfChar(c), std::string(1, c));
@@ -197,6 +217,12 @@ private:
         }
     }
 
+    // The text a keyboard sends with a key: a blank with Space, none with Ctrl or Alt held or
+    // with a key that writes nothing.
+    static std::string TextOfKey(const TKeyStroke& key) {
+        return key.Key == TKey::vkSpace && !key.Shift.Ctrl && !key.Shift.Alt ? " " : "";
+    }
+
     // The key goes to the focused control of the window where the keys go, as every binding
     // hands it over; the clipboard's part of it is the binding's.
     void PressKey(const TKeyStroke& key, const std::string& text) {
@@ -222,6 +248,7 @@ private:
     const Record& record_;
     HeadlessPlatform platform_;
     TApplication app_{platform_};
+    TLinkFollower links_{app_, ApplyProgramLink};
     std::size_t next_ = 0;
     std::size_t recorded_ = 0;  // states recorded: the start's and one for each step
     std::string clipboard_;

@@ -32,6 +32,7 @@
 #include "Program.h"
 #include "State.h"
 #include "controls/Edit.h"
+#include "controls/LinkFollower.h"
 #include "controls/Repeat.h"
 #include "controls/Utf8.h"
 #include "tests/qt/ProgramWindows.h"
@@ -174,15 +175,33 @@ private:
                 RunSteps(i + 1);
             });
             inModal.start(0);
-            if (!program_.application.Terminated()) Act(steps_[i]);
+            if (steps_[i].kind == StepKind::Link) Give(steps_[i].text);
+            else if (!program_.application.Terminated()) Act(steps_[i]);
             inModal.stop();
             if (continued) return;
+            // A link kept while a modal form showed applies once the input that closed it is done.
+            links_.Settle();
             SettleAll();
             record_(State(program_.application));
         }
         // The last step played, the session ends, leaving every loop: a modal form's too, if the
         // session leaves one open.
         QCoreApplication::exit(0);
+    }
+
+    // The desktop takes a link only at start-up: one given while it runs is handed over as the
+    // page hands over one pasted into its address, unless the address holds it already.
+    void Give(const std::string& link) {
+        if (!program_.application.Terminated() && link != ProgramLink()) links_.Follow(link);
+    }
+
+    // Tab until the control's widget has the focus, by Qt's own focus.
+    void TabTo(const std::string& name) {
+        for (int i = 0; i < kTabToPresses && !program_.application.Terminated(); ++i) {
+            if (FocusedControl() == name) return;
+            QTest::keyClick(&KeyTarget(), Qt::Key_Tab);
+            Settle();
+        }
     }
 
     static void Settle() {
@@ -329,6 +348,7 @@ private:
             return;
         }
         if (step.kind == StepKind::Menu) return ChooseFromMenu(step);
+        if (step.kind == StepKind::TabTo) return TabTo(step.control);
         QWidget* widget = Reachable(step);
         if (!widget || !Pressable(step, *widget) || !FieldClickable(step, *widget)) return;
         // The wheel turns to no window; a press does.
@@ -498,6 +518,7 @@ private:
     const std::vector<Step>& steps_;
     const Record& record_;
     ProgramWindows program_{StartUp};
+    controls::TLinkFollower links_{program_.application, ApplyProgramLink};
 };
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "controls/ScrollBar.h"
 #include "controls/SpinEdit.h"
 #include "controls/TabbedNotebook.h"
+#include "controls/web/WebColor.h"
+#include "Program.h"
 
 namespace parity {
 
@@ -43,6 +45,13 @@ void AddControl(QJsonObject& state, const QString& prefix, const TControl& c) {
     state[name + ".shown"] = c.Showing();
     if (const auto* edit = dynamic_cast<const TCustomEdit*>(&c))
         state[name + ".text"] = QString::fromStdString(edit->Text());
+    // A result field's mark and whether it takes typing (practice opens and marks them); its
+    // colour as the page paints it, a system colour from the page's palette.
+    if (const auto* edit = dynamic_cast<const TEdit*>(&c)) {
+        state[name + ".hint"] = QString::fromStdString(edit->Hint());
+        state[name + ".color"] = QString::fromStdString(web::CssColor(edit->Color()));
+        state[name + ".readOnly"] = edit->ReadOnly();
+    }
     if (const auto* label = dynamic_cast<const TLabel*>(&c))
         state[name + ".caption"] = QString::fromStdString(label->Caption());
     if (const auto* bar = dynamic_cast<const TScrollBar*>(&c)) {
@@ -89,6 +98,7 @@ QJsonObject State(const TApplication& application) {
         });
     }
     state["windows"] = windows;
+    state["link"] = QString::fromStdString(ProgramLink());
     const TForm* active = application.ActiveForm();
     state["active"] = active ? QString::fromStdString(active->Name()) : QString();
     const TForm& keys = KeyForm(application);

@@ -4,7 +4,9 @@
 // name ("IPSpinEdit1.text", "FirstOctet.position", ...; those of a window other than the main
 // one after its name, "BriefHelp.Button1.shown"), the shown windows, the one with the keyboard
 // ("active"), the control with the focus in the window where the keys go and, in an edit, its
-// selection. An ended program is {"ended": true} and nothing else.
+// selection, a result field's hint, colour and whether it is read-only, and the program's link
+// ("link"), which the page keeps in its address. An ended program is {"ended": true} and
+// nothing else.
 // The page player reads the same fields from the page, for the controls the schema lists.
 
 #include <QJsonArray>

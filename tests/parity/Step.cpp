@@ -74,6 +74,12 @@ Step ParseStep(const QJsonObject& step) {
     } else if (step.contains("close")) {
         s.kind = StepKind::Close;
         s.control = Text(step, "close");
+    } else if (step.contains("link")) {
+        s.kind = StepKind::Link;
+        s.text = Text(step, "link");
+    } else if (step.contains("tabTo")) {
+        s.kind = StepKind::TabTo;
+        s.control = Text(step, "tabTo");
     } else if (step.contains("paste")) {
         s.kind = StepKind::Paste;
         s.text = Text(step, "paste");

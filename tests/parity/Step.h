@@ -23,6 +23,16 @@
 //   {"drag": "FirstOctet", "to": 100}         a bar's thumb dragged from its middle to where its
 //                                             middle shows that position, by the pixels of each
 //                                             binding's own bar; beyond the range, past its end
+//   {"link": "practice&seed=3"}              a link given to the running program, as pasted into
+//                                             the page's address: a link the address holds
+//                                             already changes nothing, and one given while a
+//                                             modal form shows waits until it has gone
+//                                             (controls/LinkFollower.h); the desktop takes a
+//                                             link only at start-up, so its player hands it
+//                                             over as the page does
+//   {"tabTo": "PracticeButton"}               Tab pressed until that control has the focus, at
+//                                             most kTabToPresses times, each player looking at
+//                                             its own focus
 //   {"hold": "IPSpinEdit1", "button": "up",   a spin button, a bar's arrow or trough (part, as for
 //    "repeats": 3}                            bar) held down for that many of the repeat's steps
 //                                             after the press's own (controls/Repeat.h): each
@@ -37,15 +47,17 @@
 
 namespace parity {
 
-enum class StepKind { Click, Key, Type, Spin, Tab, Bar, Item, Wheel, Menu, Close, Paste, Drag, Hold };
+enum class StepKind { Click, Key, Type, Spin, Tab, Bar, Item, Wheel, Menu, Close, Paste, Drag, Hold, Link, TabTo };
+
+inline constexpr int kTabToPresses = 40;
 
 struct Step {
     StepKind kind = StepKind::Key;
-    std::string control;       // all but key, type and paste; a menu's name, a form's to close
+    std::string control;       // all but key, type, paste and link; a menu's name, a form's to close
     std::string form;          // the window the control is in, if not the one in front
     std::string item;          // menu: the item chosen, none to leave the menu
     controls::TKeyStroke key;  // key
-    std::string text;          // type and paste
+    std::string text;          // type, paste and link
     int index = 0;             // tab and item
     int direction = 0;         // spin, bar and hold: -1 towards the minimum, +1 towards the maximum
     bool page = false;         // bar and hold: the trough rather than the arrow

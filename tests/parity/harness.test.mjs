@@ -75,7 +75,7 @@ const schemas = {
 
 test('the sessions of each program reach every kind of step it has, and never its Exit', () => {
     const kinds = {
-        subnet: ['click', 'key', 'type', 'spin', 'tab', 'wheel', 'paste', 'hold', 'close'],
+        subnet: ['click', 'key', 'type', 'spin', 'tab', 'wheel', 'paste', 'hold', 'close', 'link', 'tabTo'],
         subnetslider: ['click', 'key', 'bar', 'item', 'wheel', 'menu', 'close', 'drag', 'hold'],
     };
     for (const [program, expected] of Object.entries(kinds)) {
@@ -85,6 +85,14 @@ test('the sessions of each program reach every kind of step it has, and never it
         assert.ok(!steps.some((s) => s.click === 'ExitButton' || s.choose === 'Exit1'), `${program} ends itself`);
         for (const key of ['F6', 'Enter', 'Escape']) assert.ok(steps.some((s) => s.key === key), `${program} never presses ${key}`);
     }
+    // Each of practice's buttons by the pointer and by the keys, and answers typed into the
+    // result fields.
+    const subnet = generate('subnet', schemas.subnet, { seed: 1, count: 200, length: 15 }).flat();
+    for (const button of ['PracticeButton', 'CheckButton', 'ShowAnswerButton', 'NextButton', 'StopButton']) {
+        assert.ok(subnet.some((s) => s.click === button), `${button} never clicked`);
+        assert.ok(subnet.some((s) => s.tabTo === button), `${button} never reached by the keys`);
+    }
+    assert.ok(subnet.some((s) => s.link?.startsWith('practice&seed=')) && subnet.some((s) => s.link?.startsWith('practice&net=')));
     // A drag in the middle of a range only on a bar with pixels to spare for every position.
     const drags = generate('subnetslider', schemas.subnetslider, { seed: 1, count: 200, length: 15 }).flat().filter((s) => s.drag);
     const inside = (s, bar) => s.to > bar.min && s.to < bar.max;

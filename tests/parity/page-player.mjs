@@ -41,6 +41,13 @@ function readState(schema) {
             }
             state[`${name}.shown`] = el.checkVisibility({ visibilityProperty: true });
             if (kind === 'edit' || kind === 'spin') state[`${name}.text`] = el.querySelector('input')?.value ?? null;
+            if (kind === 'edit') {
+                const input = el.querySelector('input');
+                state[`${name}.hint`] = el.title;
+                const rgb = getComputedStyle(input).backgroundColor.match(/\d+/g).slice(0, 3);
+                state[`${name}.color`] = '#' + rgb.map((c) => Number(c).toString(16).padStart(2, '0')).join('');
+                state[`${name}.readOnly`] = input.readOnly;
+            }
             if (kind === 'label') state[`${name}.caption`] = el.textContent;
             if (kind === 'bar') {
                 const bar = el.matches('[role="slider"]') ? el : el.querySelector('[role="slider"]');
@@ -56,6 +63,9 @@ function readState(schema) {
         }
     }
     state.windows = windows;
+    // The link the program last gave the page for its address, which the address holds within
+    // 200 ms (the address keeps a start-up's link as it was given).
+    state.link = window.parityLink ?? null;
     const active = document.activeElement;
     // The window with the keyboard is the one the focus is in; while its menu bar has the
     // focus, the focus is the bar's.
@@ -261,6 +271,16 @@ export class PagePlayer {
         // Started again, the program resumes the window its address names: the user takes the
         // link out of the address first (an empty fragment, which loads nothing anew).
         await this.page.goto(this.url.replace(/#.*/, '') + '#');
+        // Every link the program gives the page, from the start again on, kept for the state.
+        await this.page.evaluate(() => {
+            const desktop = WebControls.Desktop.prototype;
+            if (desktop.parityShowLink) return;
+            desktop.parityShowLink = desktop.showLink;
+            desktop.showLink = function (link, now) {
+                window.parityLink = link;
+                return this.parityShowLink(link, now);
+            };
+        });
         const again = await this.page.waitForSelector('[data-role="ended"] button', { visible: true, timeout: 5000 });
         const box = await again.boundingBox();
         await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
@@ -316,6 +336,8 @@ export class PagePlayer {
             return;
         }
         if ('type' in step) return keyboard.type(step.type);
+        if ('link' in step) return this.giveLink(step.link);
+        if ('tabTo' in step) return this.tabTo(step.tabTo);
         if ('paste' in step) {
             // The text on the clipboard, then the key that pastes it.
             await this.page.evaluate((text) => navigator.clipboard.writeText(text), step.paste);
@@ -339,6 +361,24 @@ export class PagePlayer {
         if (!('wheel' in step)) return this.page.mouse.click(at.x, at.y);
         await this.page.mouse.move(at.x, at.y);
         for (let i = 0; i < Math.abs(step.notches); ++i) await this.page.mouse.wheel({ deltaY: step.notches > 0 ? -100 : 100 });
+    }
+
+    // A link pasted into the address, once the address holds the program's own (it is written
+    // at most every 200 ms; start-up's stays as it was given), as a user takes a moment to
+    // paste: the page follows it unless the address holds it already.
+    async giveLink(link) {
+        await this.page
+            .waitForFunction(() => window.parityLink === undefined || location.hash.slice(1) === window.parityLink, { timeout: 300 })
+            .catch(() => {});
+        await this.page.goto(this.url.replace(/#.*/, '') + '#' + link);
+    }
+
+    async tabTo(name) {
+        for (let i = 0; i < 40; ++i) {
+            const at = await this.page.evaluate(() => document.activeElement?.closest('[data-control]')?.dataset.control ?? '');
+            if (at === name) return;
+            await this.page.keyboard.press('Tab');
+        }
     }
 
     // What the model knows of the control that the page shows nowhere (Schema in State.h): a

@@ -119,6 +119,14 @@ function report({ binding, session, steps, difference, alone = true }) {
     console.log(lines.join('\n'));
 }
 
+// What the sessions reached of practice, by the model's states: sessions that practised (the
+// score showing), and those in which a check marked a field (a field's hint).
+const reach = { practised: 0, marked: 0 };
+function countReach(states) {
+    if (states.some((st) => st['ScoreLabel.shown'] === true)) ++reach.practised;
+    if (states.some((st) => Object.entries(st).some(([k, v]) => k.endsWith('.hint') && v !== ''))) ++reach.marked;
+}
+
 const counts = { qt: 0, page: 0 };
 const seen = new Set();
 let reported = 0;
@@ -127,6 +135,7 @@ try {
         const count = Math.min(chunk, sessionCount - start);
         const sessions = generate(options.program, schema, { seed: seed + start, count, length: stepCount });
         const { model, bindings } = await play(sessions);
+        model.forEach(countReach);
         for (const [binding, states] of Object.entries(bindings)) {
             for (let i = 0; i < count; ++i) {
                 const difference = firstDifference(model[i], states[i]);
@@ -142,8 +151,9 @@ try {
                 else report({ binding, session: start + i, steps: sessions[i], difference, alone: false });
             }
         }
+        const practice = reach.practised ? `, practising in ${reach.practised}, a field marked in ${reach.marked}` : '';
         console.log(`${options.program}: ${start + count} of ${sessionCount} sessions, ` +
-            `diverging from the model: qt ${counts.qt}, page ${counts.page}`);
+            `diverging from the model: qt ${counts.qt}, page ${counts.page}${practice}`);
     }
 } finally {
     await browser.close();

@@ -55,9 +55,62 @@ function pasted(r) {
 // How long a press is held: as many of the repeat's steps after the press's own.
 const repeats = (r) => r.pick([0, 1, 2, 3, 5, 9, 15]);
 
+// What a student types as an answer: the calculator's own texts and near misses, written the
+// ways the readers take and refuse (grouped, with or without leading zeros, in another case).
+function answer(r) {
+    return r.pick([
+        'A', 'b', 'C', 'D', '6', '14', '22', '0', '2', '4', '16', '62', '124', '256', '4,094', '57.316',
+        '65 536', '16,777,216', '1,6777,216', '255.255.255.0', '255.255.240.000', '255.255.255.192', '255.255.255.252',
+        '0.0.0.9', '000.000.005.009', '172.16.0.0', '199.000.000.064', '1.2.3',
+        '11111111 11111111 11110000 00000000', '11111111.11111111.11111111.11000000', '11000111000000000000000000000000',
+        '01', '-------- -------- -------- --001101', 'x', '',
+    ]);
+}
+
+// Practice links: exercises at the ends of each class's bits, a reserved first or last
+// subnet, series by seed and level, and links that open nothing.
+function practiceLink(r) {
+    return r.pick([
+        'practice&net=172.16.0.0&bits=4&host=172.16.5.9&subnet=3&ask=mask,counts',
+        'practice&net=10.0.0.0&bits=0&host=10.1.2.3&ask=counts',
+        'practice&net=10.0.0.0&bits=22&host=10.0.0.6&subnet=2&ask=hosts,usablesubnets,mask,hostpartbinary',
+        'practice&net=172.16.0.0&bits=14&host=172.16.255.254&subnet=16384&ask=subnets,maskbinary',
+        'practice&net=192.168.1.0&bits=6&host=192.168.1.9&subnet=64&ask=class,available,hostpart',
+        'practice&net=192.168.1.0&bits=2&host=192.168.1.10&subnet=1',
+        'practice&net=10.0.0.0&bits=1&host=10.200.0.1&subnet=2&ask=portions',
+        `practice&seed=${r.below(1000)}&level=${r.pick(['c', 'bc', 'abc'])}-${r.pick(['small', 'medium', 'large'])}`,
+        'practice&net=172.16.0.0&bits=4&host=10.0.0.1',
+        'practice&seed=x',
+        'net=10.0.0.0&bits=3&host=10.33.0.1&subnet=2&page=details',
+    ]);
+}
+
+// subnet's practice: the Practice button by the pointer or by the keys, a link, an answer
+// typed or pasted into a result field (whether it is asked or not), and the bar's buttons, each pressed
+// by the pointer or by the keys.
+function practiceStep(r, schema) {
+    const results = named(schema, 'edit').map((c) => c.name);
+    const press = (button) =>
+        r.next() < 0.5 ? [{ click: button }] : [{ tabTo: button }, { key: r.pick(['Space', 'Enter']) }];
+    return r.weighted([
+        [4, () => press('PracticeButton')],
+        [3, () => [{ link: practiceLink(r) }]],
+        // Typed, or pasted when it has a blank, which would press a button that has the focus
+        // when the click finds no room in a long text (Step.h).
+        [10, () => {
+            const text = answer(r);
+            return [{ click: r.pick(results) }, { key: 'Ctrl+A' }, text.includes(' ') ? { paste: text } : { type: text }];
+        }],
+        [5, () => press('CheckButton')],
+        [3, () => press('ShowAnswerButton')],
+        [3, () => press('NextButton')],
+        [2, () => press('StopButton')],
+    ]);
+}
+
 // subnet: the fields of both pages, typed into, pasted into, edited by the keys, stepped by
-// their buttons held or not, the tabs, and the about box now and then. The Exit button is left
-// alone.
+// their buttons held or not, the tabs, the about box now and then, and practice. The Exit
+// button is left alone.
 function subnetStep(r, schema) {
     const fields = named(schema, 'spin', 'edit').map((c) => c.name);
     const spins = named(schema, 'spin').map((c) => c.name);
@@ -82,6 +135,7 @@ function subnetStep(r, schema) {
         // The main window has neither a default nor a cancel button.
         [1, () => [{ key: r.pick(['Enter', 'Escape']) }]],
         [2, () => aboutBox(r)],
+        [30, () => practiceStep(r, schema)],
     ]);
 }
 
