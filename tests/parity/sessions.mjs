@@ -88,10 +88,12 @@ function practiceLink(r) {
 // subnet's practice: the Practice button by the pointer or by the keys, a link, an answer
 // typed or pasted into a result field (whether it is asked or not), and the bar's buttons, each pressed
 // by the pointer or by the keys.
+const pressBy = (r, button) =>
+    r.next() < 0.5 ? [{ click: button }] : [{ tabTo: button }, { key: r.pick(['Space', 'Enter']) }];
+
 function practiceStep(r, schema) {
     const results = named(schema, 'edit').map((c) => c.name);
-    const press = (button) =>
-        r.next() < 0.5 ? [{ click: button }] : [{ tabTo: button }, { key: r.pick(['Space', 'Enter']) }];
+    const press = (button) => pressBy(r, button);
     return r.weighted([
         [4, () => press('PracticeButton')],
         [3, () => [{ link: practiceLink(r) }]],
@@ -135,7 +137,7 @@ function subnetStep(r, schema) {
         // The main window has neither a default nor a cancel button.
         [1, () => [{ key: r.pick(['Enter', 'Escape']) }]],
         [2, () => aboutBox(r)],
-        [30, () => practiceStep(r, schema)],
+        [45, () => practiceStep(r, schema)],
     ]);
 }
 
@@ -248,7 +250,15 @@ function dragTarget(r, bar) {
     return bar.min + r.below(span + 1);
 }
 
+// Half of subnet's sessions start practising, by a link or the Practice button, so that most
+// of their steps meet an exercise.
+function subnetOpening(r) {
+    if (r.next() < 0.5) return [];
+    return r.next() < 0.5 ? [{ link: practiceLink(r) }] : pressBy(r, 'PracticeButton');
+}
+
 const stepsOf = { subnet: subnetStep, subnetslider: sliderStep };
+const openingOf = { subnet: subnetOpening };
 
 // `count` sessions of `length` steps each (an about box's answer may make one a step or two
 // longer), the i-th from seed + i, so that any one can be made again alone.
@@ -257,7 +267,7 @@ export function generate(program, schema, { seed, count, length }) {
     if (!step) throw new Error(`no sessions for ${program}`);
     return Array.from({ length: count }, (_, i) => {
         const r = random(seed + i);
-        const steps = [];
+        const steps = openingOf[program]?.(r) ?? [];
         while (steps.length < length) steps.push(...step(r, schema));
         return steps;
     });
