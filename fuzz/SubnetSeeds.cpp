@@ -156,6 +156,13 @@ std::vector<Seed> SubnetSeeds() {
             .Click(*f.ShowAnswerButton)
             .Click(*f.ShowAnswerButton)
             .Click(*f.StopButton),
+        // Practice pressed and stopped without the focus moving, as assistive technology presses,
+        // while the subnet choice holds a text that is no number.
+        list(network(192, 168, 1, 0, 3), 2)
+            .Focus(*f.SelectASubnetSpinEdit, TFocusReason::frMouse)
+            .Text("19150.")
+            .Click(*f.PracticeButton)
+            .Click(*f.StopButton),
         // The window sized and moved, turned from and to, painted, and the notebook's keys and wheel;
         // viewports it fits, fits only shifted, and does not fit.
         script()
