@@ -37,7 +37,9 @@ coverage() {
         local seeds=$cov/seeds/$program
         rm -rf "$seeds"
         mkdir -p "$seeds" "$dir/corpus/$program"
-        "$cov/fuzz/${program}_fuzz_seeds" "$seeds"
+        # The seed writer is built for coverage too; its own profile is not the corpora's, and
+        # goes beside them rather than into the working directory.
+        LLVM_PROFILE_FILE="$PWD/$cov/seed-writer.profraw" "$cov/fuzz/${program}_fuzz_seeds" "$seeds"
         # -runs=0: each input of the folders once, no fuzzing.
         LLVM_PROFILE_FILE="$PWD/$cov/profiles/$program-%p.profraw" \
             "$cov/fuzz/${program}_fuzzer" -runs=0 "$dir/corpus/$program" "$seeds" >"$cov/$program-replay.log" 2>&1
