@@ -43,7 +43,10 @@ function readState(schema) {
             if (kind === 'edit' || kind === 'spin') state[`${name}.text`] = el.querySelector('input')?.value ?? null;
             if (kind === 'edit') {
                 const input = el.querySelector('input');
-                state[`${name}.hint`] = el.title;
+                // The hint as the pointer shows it, and as a screen reader is told it: one text
+                // when both say the same.
+                const described = input.getAttribute('aria-description') ?? '';
+                state[`${name}.hint`] = el.title === described ? el.title : `${el.title} (described as ${described})`;
                 const rgb = getComputedStyle(input).backgroundColor.match(/\d+/g).slice(0, 3);
                 state[`${name}.color`] = '#' + rgb.map((c) => Number(c).toString(16).padStart(2, '0')).join('');
                 state[`${name}.readOnly`] = input.readOnly;
