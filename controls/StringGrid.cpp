@@ -114,6 +114,10 @@ void TStringGrid::SetCellHint(int col, int row, std::string hint) {
     SetMark(col, row, [&](TCellMark& m) { m.hint = std::move(hint); });
 }
 
+void TStringGrid::SetCellInputKind(int col, int row, TInputKind kind) {
+    SetMark(col, row, [&](TCellMark& m) { m.inputKind = kind; });
+}
+
 // The current cell stays while it is a cell of the grid (a press may have put it on one not
 // open); it goes to the first open cell, row by row, when it is none or gone, and to none when
 // no cell is open. A cell closed while edited is edited no more.
@@ -151,6 +155,7 @@ void TStringGrid::StartEditing(bool afresh) {
     if (!TakesText()) return;
     if (!editing_) before_ = Cells(current_.second, current_.first);
     editing_ = true;
+    editor_.SetInputKind(Mark(current_.second, current_.first).inputKind);
     std::string& cell = cells_[Index(current_.second, current_.first)];
     editor_.SetText(afresh ? std::string() : cell);
     editor_.Select(editor_.Length(), editor_.Length());

@@ -64,12 +64,14 @@ public:
     void SetCells(int col, int row, std::string_view text);
 
     // What a cell has beyond its text, for the cells a program marks: open to typing, a colour
-    // of its own (none: the grid's) and a hint, which a screen reader hears as the cell's
-    // description. Cells outside the counts are an error, as for Cells.
+    // of its own (none: the grid's), a hint, which a screen reader hears as the cell's
+    // description, and the keyboard a touch screen offers while it is edited. Cells outside the
+    // counts are an error, as for Cells.
     struct TCellMark {
         bool editable = false;
         std::optional<TColor> color;
         std::string hint;
+        TInputKind inputKind = TInputKind::ikText;
         bool operator==(const TCellMark&) const = default;
     };
     void SetCellEditable(int col, int row, bool editable);
@@ -78,6 +80,7 @@ public:
     TColor CellColor(int col, int row) const { return Mark(col, row).color.value_or(Color()); }
     void SetCellHint(int col, int row, std::string hint);
     const std::string& CellHint(int col, int row) const { return Mark(col, row).hint; }
+    void SetCellInputKind(int col, int row, TInputKind kind);
     // The marked cells by (row, column), only those that differ from a plain cell.
     const std::map<std::pair<int, int>, TCellMark>& Marks() const { return marks_; }
     bool HasEditableCells() const { return editableCount_ > 0; }

@@ -17,6 +17,20 @@ namespace {
 constexpr TColor kRightColor = 0x90EE90;
 constexpr TColor kWrongColor = 0xC1B6FF;
 
+// The keyboard a phone offers for an answer: digits for a count, digits and "." for an address
+// or binary (which may be written with dots or no separator at all), letters otherwise.
+TInputKind KeyboardFor(TSubnetField field) {
+    switch (practice::AnswerKindOf(field)) {
+    case practice::TAnswerKind::Count: return TInputKind::ikNumber;
+    case practice::TAnswerKind::Dotted:
+    case practice::TAnswerKind::Binary:
+    case practice::TAnswerKind::Portion: return TInputKind::ikDecimal;
+    case practice::TAnswerKind::ClassLetter:
+    case practice::TAnswerKind::Role: break;
+    }
+    return TInputKind::ikText;
+}
+
 // The level an exercise from a link belongs to, for the exercises Next draws after it: its
 // class's, and the range of bits that holds its bits.
 practice::TLevel LevelOf(const practice::TSubnetExercise& exercise) {
@@ -201,6 +215,7 @@ void TSubnetPractice::Open() {
         TEdit& edit = EditOf(field);
         results_[{field}] = edit.Text();
         edit.SetReadOnly(false);
+        edit.SetInputKind(KeyboardFor(field));
         edit.SetColor(clWindow);
         edit.SetText("");
         edit.SetHint("");
@@ -212,6 +227,7 @@ void TSubnetPractice::Open() {
         if (!HasCell(asked)) continue;
         grid.SetCells(ColumnOf(asked.field), asked.row, "");
         grid.SetCellEditable(ColumnOf(asked.field), asked.row, true);
+        grid.SetCellInputKind(ColumnOf(asked.field), asked.row, KeyboardFor(asked.field));
     }
     active_ = true;
 }
@@ -223,6 +239,7 @@ void TSubnetPractice::Close() {
         TEdit& edit = EditOf(field);
         edit.SetText(results_[{field}]);
         edit.SetReadOnly(true);
+        edit.SetInputKind(TInputKind::ikText);
         edit.SetColor(clSilver);
         edit.SetHint("");
     }
@@ -232,6 +249,7 @@ void TSubnetPractice::Close() {
         const int col = ColumnOf(asked.field);
         grid.SetCells(col, asked.row, results_[asked]);
         grid.SetCellEditable(col, asked.row, false);
+        grid.SetCellInputKind(col, asked.row, TInputKind::ikText);
         grid.SetCellColor(col, asked.row, std::nullopt);
         grid.SetCellHint(col, asked.row, "");
     }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "QtTextField.h"
+
 
 namespace controls::qt {
 
@@ -108,6 +110,9 @@ void QtStringGrid::ShowModel() {
             scrollTo(current);
         }
     }
+    // The keyboard of the cell being edited, for an input method.
+    const Qt::InputMethodHints hints = grid_.Editing() ? HintsFor(grid_.Editor().InputKind()) : Qt::ImhNone;
+    if (inputMethodHints() != hints) setInputMethodHints(hints);
     viewport()->update();
     horizontalHeader()->viewport()->update();
 }

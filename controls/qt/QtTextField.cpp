@@ -19,16 +19,6 @@ int AnchorOf(const QLineEdit& line) {
     return line.cursorPosition() == start ? start + static_cast<int>(line.selectedText().size()) : start;
 }
 
-// What a virtual keyboard offers for the field, as the model asks.
-Qt::InputMethodHints HintsFor(TInputKind kind) {
-    switch (kind) {
-    case TInputKind::ikNumber: return Qt::ImhDigitsOnly;
-    case TInputKind::ikDecimal: return Qt::ImhFormattedNumbersOnly;
-    case TInputKind::ikText: break;
-    }
-    return Qt::ImhNone;
-}
-
 // Where a place of the line edit, in UTF-16 units, is in the text that ModelText makes of it.
 int ModelPlace(const QString& text, int units) {
     return CodePointIndex(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
@@ -37,6 +27,15 @@ int ModelPlace(const QString& text, int units) {
 }
 
 }  // namespace
+
+Qt::InputMethodHints HintsFor(TInputKind kind) {
+    switch (kind) {
+    case TInputKind::ikNumber: return Qt::ImhDigitsOnly;
+    case TInputKind::ikDecimal: return Qt::ImhFormattedNumbersOnly;
+    case TInputKind::ikText: break;
+    }
+    return Qt::ImhNone;
+}
 
 std::string ModelText(const QString& text) {
     return Utf8FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),

@@ -19,6 +19,9 @@ namespace controls::qt {
 // hold, is left out rather than made into a character.
 std::string ModelText(const QString& text);
 
+// What a virtual keyboard offers for a field, as the model asks.
+Qt::InputMethodHints HintsFor(TInputKind kind);
+
 class QtTextField : public QObject {
     Q_OBJECT
 

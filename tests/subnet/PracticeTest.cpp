@@ -26,7 +26,8 @@ void Describe(const TControl& c, std::ostringstream& out) {
         << " hint=" << c.Hint() << " color=" << c.Color() << " bounds=" << c.Left() << "," << c.Top() << ","
         << c.Width() << "," << c.Height();
     if (const auto* edit = dynamic_cast<const TCustomEdit*>(&c))
-        out << " text=" << edit->Text() << " editable=" << edit->Editable();
+        out << " text=" << edit->Text() << " editable=" << edit->Editable()
+            << " keyboard=" << static_cast<int>(edit->InputKind());
     if (const auto* notebook = dynamic_cast<const TTabbedNotebook*>(&c)) out << " page=" << notebook->PageIndex();
     if (const auto* grid = dynamic_cast<const TStringGrid*>(&c)) {
         out << " rows=" << grid->RowCount() << " current=" << grid->Col() << "," << grid->Row()
@@ -203,6 +204,27 @@ TEST_F(PracticeTest, ShowAnswerFillsTheLastFocusedAskedFieldThenEveryOne) {
     Click(*form().ShowAnswerButton);
     for (TSubnetField field : practice().Exercise().asked)
         EXPECT_EQ(Edit(field).Text(), practice().Result(field)) << Edit(field).Name();
+}
+
+// A phone's keyboard for each answer: digits for counts, digits and "." for addresses and binary,
+// letters for the class and a row's role; back to the designed field's at Stop.
+TEST_F(PracticeTest, EachAnswerOffersTheKeyboardItIsTypedWith) {
+    Open("practice&net=172.16.0.0&bits=4&host=172.16.5.9&subnet=1&ask=all&rows=1");
+    const std::pair<TSubnetField, TInputKind> fields[] = {
+        {TSubnetField::Class, TInputKind::ikText},         {TSubnetField::Subnets, TInputKind::ikNumber},
+        {TSubnetField::UsableHosts, TInputKind::ikNumber}, {TSubnetField::Mask, TInputKind::ikDecimal},
+        {TSubnetField::MaskBinary, TInputKind::ikDecimal}, {TSubnetField::HostPortionBinary, TInputKind::ikDecimal},
+    };
+    for (const auto& [field, kind] : fields) EXPECT_EQ(Edit(field).InputKind(), kind) << Edit(field).Name();
+    TStringGrid& grid = *form().SubnetStringGrid;
+    for (const auto& [col, kind] : {std::pair{1, TInputKind::ikDecimal}, std::pair{3, TInputKind::ikText}}) {
+        Focus(grid);
+        app.Dispatch([&] { grid.CellPress(col, 1); });
+        ASSERT_TRUE(grid.Editing()) << col;
+        EXPECT_EQ(grid.Editor().InputKind(), kind) << "column " << col;
+    }
+    Press(*form().StopButton);
+    for (const auto& [field, kind] : fields) EXPECT_EQ(Edit(field).InputKind(), TInputKind::ikText);
 }
 
 TEST_F(PracticeTest, AskedRowsAreTypedInTheGridCheckedShownAndGivenBack) {

@@ -92,12 +92,15 @@ test('on a phone a tap on an asked cell opens it to typing, from the on-screen k
     await touch.tapAt(await (await s.element('TabbedNotebook1')).$('[role="tab"]:nth-child(2)'));
     await touch.tapAt(await cell(page, 2, 1));
     assert.ok(await editing(page), 'the tap puts a text field in the cell, with the focus');
+    const keyboard = () => page.evaluate(() => document.activeElement.inputMode);
+    assert.equal(await keyboard(), 'decimal', 'an address is typed with digits and dots');
     // An on-screen keyboard's text comes as input events, not keys.
     await page.evaluate(() => document.execCommand('insertText', false, '192.168.1.65'));
     assert.equal(await cellText(page, 2, 1), '192.168.1.65');
     // A tap on the row's role finishes the address and edits the role, which a keyboard types.
     await touch.tapAt(await cell(page, 2, 3));
     assert.equal(await page.$eval(grid, (el) => el.querySelector('table').rows[2].cells[1].textContent), '192.168.1.65');
+    assert.equal(await keyboard(), 'text', 'a role is typed in words');
     await s.typeAtCaret('Host');
     await s.press('Return');
     assert.equal(await cellText(page, 2, 3), 'Host');
