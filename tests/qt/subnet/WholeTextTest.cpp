@@ -1,0 +1,64 @@
+// Every text of subnet's windows whole in every language the build has a catalogue for: the
+// main page, Subnet Details, the about box and the bar while practising, as Qt draws them in
+// the real fonts.
+
+#include <gtest/gtest.h>
+
+#include "controls/Translation.h"
+#include "subnet/About.h"
+#include "subnet/Main.h"
+#include "subnet/PracticeMode.h"
+#include "subnet/Startup.h"
+#include "tests/qt/ProgramWindows.h"
+#include "tests/qt/WholeTexts.h"
+
+namespace {
+
+class SubnetTexts : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() != "en") {
+            ASSERT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {GetParam()}, TRANSLATION_DOMAIN), GetParam());
+        }
+    }
+    void TearDown() override { controls::SetTranslation("", std::nullopt); }
+
+    std::vector<std::string> faults;
+    void Look(const char* state, const QWidget& window) {
+        for (const std::string& f : TextLayoutFaults(window)) faults.push_back(GetParam() + ", " + state + ", " + f);
+    }
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+TEST_P(SubnetTexts, EveryWindowShowsItsTextsWhole) {
+    const ProgramWindows program(StartUp);
+    const QWidget& main = program.main();
+    const QWidget& about = *program.Widget("ProductName").window();
+    SubnetForm->Show();
+    // The worked example, so that every output and the list have their figures.
+    SubnetForm->SubnetBitsSpinEdit->SetValue(2);
+    SubnetForm->HostSpinEdit4->SetValue(77);
+    SubnetForm->TabbedNotebook1->SetPageIndex(0);
+    Look("Main", main);
+    SubnetForm->SelectASubnetSpinEdit->SetValue(2);
+    SubnetForm->TabbedNotebook1->SetPageIndex(1);
+    Look("Subnet Details", main);
+    AboutBox->Show();
+    Look("about", about);
+    AboutBox->Hide();
+    SubnetForm->TabbedNotebook1->SetPageIndex(0);
+    SubnetForm->Practice->StartNew();
+    SubnetForm->Practice->Check();
+    Look("practising", main);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SubnetTexts, testing::ValuesIn(LanguagesToCheck(LINGUAS_FILE)),
+                         [](const testing::TestParamInfo<std::string>& language) { return language.param; });
+
+}  // namespace

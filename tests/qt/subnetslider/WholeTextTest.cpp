@@ -1,0 +1,59 @@
+// Every text of the slider calculator's windows whole in every language the build has a
+// catalogue for: the main window with subnetting off and on, its menu bar, the help and the
+// about window, as Qt draws them in the real fonts.
+
+#include <gtest/gtest.h>
+
+#include "controls/Translation.h"
+#include "subnetslider/Startup.h"
+#include "subnetslider/Unit1.h"
+#include "subnetslider/Unit2.h"
+#include "subnetslider/Unit3.h"
+#include "tests/qt/ProgramWindows.h"
+#include "tests/qt/WholeTexts.h"
+
+namespace {
+
+class SliderTexts : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() != "en") {
+            ASSERT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {GetParam()}, TRANSLATION_DOMAIN), GetParam());
+        }
+    }
+    void TearDown() override { controls::SetTranslation("", std::nullopt); }
+
+    std::vector<std::string> faults;
+    void Look(const char* state, const QWidget& window) {
+        for (const std::string& f : TextLayoutFaults(window)) faults.push_back(GetParam() + ", " + state + ", " + f);
+    }
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+TEST_P(SliderTexts, EveryWindowShowsItsTextsWhole) {
+    const ProgramWindows program(StartUp);
+    TSnform& f = *Snform;
+    f.Show();
+    f.ClassSelect->SetItemIndex(2);
+    Look("subnetting off", program.main());
+    // Host 13 of subnet 0, not usable: the commentary under the bits has its longest texts.
+    f.Subnetted->SetState(controls::TCheckBoxState::cbChecked);
+    f.BorrowedBits->SetPosition(3);
+    f.FourthOctet->SetPosition(13);
+    Look("subnetted", program.main());
+    BriefHelp->Show();
+    Look("help", *program.windows[1]);
+    aboutform->Show();
+    Look("about", *program.windows[2]);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SliderTexts, testing::ValuesIn(LanguagesToCheck(LINGUAS_FILE)),
+                         [](const testing::TestParamInfo<std::string>& language) { return language.param; });
+
+}  // namespace
