@@ -150,9 +150,9 @@ std::vector<std::string> TextLayoutFaults(const QWidget& window) {
         if (p.text.isEmpty()) continue;
         if (!Holds(p.room, p.drawn))
             fault(p, "is cut: " + Box(p.drawn) + " in " + Box(p.room));
-        // Every box it is drawn in, up to the window, holds it.
+        // Every box it is drawn in, up to the window, holds it inside its bevel.
         for (const QWidget* up = p.control->parentWidget(); up; up = up->parentWidget()) {
-            const QRectF box = InWindow(*up, QRectF(up->rect()), window);
+            const QRectF box = InWindow(*up, QRectF(up->contentsRect()), window);
             if (!Holds(box, p.drawn)) {
                 fault(p, "runs out of " + (up == &window || up->objectName().isEmpty() ? QString("the window") : up->objectName()));
                 break;
