@@ -146,6 +146,8 @@ const programs = [
             await hit('[data-control="PracticeButton"]');
             await hit('[data-control="CheckButton"]');
             yield 'practising';
+            await hit('[data-control="TabbedNotebook1"] [role="tab"]', 1);
+            yield 'practising, Subnet Details';
         },
     },
     {

@@ -55,6 +55,8 @@ TEST_P(SubnetTexts, EveryWindowShowsItsTextsWhole) {
     SubnetForm->Practice->StartNew();
     SubnetForm->Practice->Check();
     Look("practising", main);
+    SubnetForm->TabbedNotebook1->SetPageIndex(1);
+    Look("practising, Subnet Details", main);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
