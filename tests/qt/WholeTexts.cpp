@@ -12,7 +12,9 @@
 #include <QStyleOptionGroupBox>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QTextStream>
+#include <limits>
 
 namespace {
 
@@ -50,9 +52,16 @@ QRectF TextIn(const QWidget& w, const QRect& room, int flags, const QString& tex
                                                     : room.left();
         laid = QRectF(left, laid.top(), width, laid.height());
     }
+    // The line's own ascent and descent: a letter the font lacks comes from a fallback face
+    // (a CJK one), which may make the line taller and set its baseline lower.
+    QTextLayout layout(text, w.font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 2);
+    layout.endLayout();
     const QRectF ink = metrics.tightBoundingRect(text);
-    return QRectF(QPointF(laid.left(), laid.top() + metrics.ascent() + ink.top()),
-                  QPointF(laid.right(), laid.bottom() - metrics.descent() + ink.bottom()));
+    return QRectF(QPointF(laid.left(), laid.top() + line.ascent() + ink.top()),
+                  QPointF(laid.right(), laid.bottom() - line.descent() + ink.bottom()));
 }
 
 void AddWorded(const QWidget& w, const QWidget& window, std::vector<Piece>& pieces) {
