@@ -185,7 +185,8 @@ std::vector<std::string> TextLayoutFaults(const QWidget& window) {
 std::vector<std::string> LanguagesToCheck(const QString& linguasPath) {
     std::vector<std::string> languages{"en"};
     QFile file(linguasPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return languages;
+    // A list that does not read is a language without a catalogue, which fails, not none at all.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {"en", "LINGUAS_unreadable"};
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
