@@ -1,10 +1,14 @@
 // Every text of the slider calculator's windows whole in every language the build has a
 // catalogue for: the main window with subnetting off and on, its menu bar, the help and the
-// about window, as Qt draws them in the real fonts.
+// about window, and the practice strip over tasks of every kind, as Qt draws them in the real
+// fonts.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "controls/Translation.h"
+#include "subnetslider/PracticeMode.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
 #include "subnetslider/Unit2.h"
@@ -50,6 +54,18 @@ TEST_P(SliderTexts, EveryWindowShowsItsTextsWhole) {
     Look("help", *program.windows[1]);
     aboutform->Show();
     Look("about", *program.windows[2]);
+    aboutform->Hide();
+    // Tasks of the hardest level, whose wording is the longest, each checked unanswered: a
+    // series with a seed, so that a fault names the same task each run.
+    f.Practice->Start(practice::TSeries{.seed = 1, .level = {practice::TClasses::All, practice::TBitSize::Large}});
+    ASSERT_TRUE(program.Widget(program.main(), "TaskLabel").isVisibleTo(&program.main()));
+    for (int task = 0; task < 12; ++task) {
+        f.Practice->Check();
+        Look("practising", program.main());
+        f.Practice->Next();
+    }
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
