@@ -2,7 +2,7 @@
 // po/LINGUAS, in the desktop layout and on a phone (390 × 844), with the fonts the site ships:
 // no caption cut by its box or by any box around it that clips, none running under another
 // control or closer to another text than a blank. Each window is shown as a user opens it, by
-// real clicks (taps on the phone).
+// real clicks (taps on the phone), practice's strip and bar included.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -108,6 +108,8 @@ function textFaults(page) {
 async function opened(file, language, layout) {
     const context = await served.browser.createBrowserContext();
     const page = await context.newPage();
+    // Practice's fresh seed fixed, so that a fault names the same task each run.
+    await page.evaluateOnNewDocument(() => { globalThis.controlsTestSeed = '424242'; });
     let touch = null;
     if (layout.name === 'phone') touch = new Touch(await emulatePhone(page, layout.width, layout.height));
     else await page.setViewport({ width: layout.width, height: layout.height });
@@ -162,6 +164,11 @@ const programs = [
             await hit('[role="menubar"] [role="menuitem"]', 1);
             await hit('[role="menu"] [role="menuitem"]', 1);
             yield 'about';
+            await hit('[data-form="aboutform"] [data-control="Button1"]');
+            await hit('[role="menubar"] [role="menuitem"]', 0);
+            await hit('[role="menu"] [role="menuitem"]', 0);
+            await hit('[data-control="CheckButton"]');
+            yield 'practising';
         },
     },
 ];
