@@ -131,8 +131,10 @@ bool Meet(const QRectF& a, const QRectF& b) {
     return both.width() > 0.01 && both.height() > 0.01;
 }
 
-// Holds it, but for a rounding's sliver.
-bool Holds(const QRectF& room, const QRectF& text) { return room.adjusted(-0.01, -0.01, 0.01, 0.01).contains(text); }
+// Holds it within half a pixel across and a pixel and a half down: what antialiasing spreads,
+// and a glyph whose top meets the line's (the CJK face fills the Latin line, its glyphs' boxes
+// measured in whole pixels at these sizes), are not cut.
+bool Holds(const QRectF& room, const QRectF& text) { return room.adjusted(-0.5, -1.5, 0.5, 1.5).contains(text); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/Translation.h"
+#include "controls/qt/QtFont.h"
 #include "subnet/About.h"
 #include "subnet/Main.h"
 #include "subnet/PracticeMode.h"
@@ -19,6 +20,8 @@ protected:
     void SetUp() override {
         if (GetParam() != "en") {
             ASSERT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {GetParam()}, TRANSLATION_DOMAIN), GetParam());
+            // The faces the build makes for the language's own letters, as the program takes them.
+            controls::qt::UseFacesOfLanguage({CATALOGUE_DIR "/../fonts"});
         }
     }
     void TearDown() override { controls::SetTranslation("", std::nullopt); }

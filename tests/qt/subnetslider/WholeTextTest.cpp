@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "controls/Translation.h"
+#include "controls/qt/QtFont.h"
 #include "subnetslider/PracticeMode.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
@@ -23,6 +24,8 @@ protected:
     void SetUp() override {
         if (GetParam() != "en") {
             ASSERT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {GetParam()}, TRANSLATION_DOMAIN), GetParam());
+            // The faces the build makes for the language's own letters, as the program takes them.
+            controls::qt::UseFacesOfLanguage({CATALOGUE_DIR "/../fonts"});
         }
     }
     void TearDown() override { controls::SetTranslation("", std::nullopt); }
