@@ -74,7 +74,7 @@ const Language kLanguages[] = {
       {"General Subroutines", "Sub-rotinas gerais"}, {"Subnet Calculator Help", "Ajuda da calculadora de sub-redes"},
       {"About this Subnet Calculator", "Sobre esta calculadora de sub-redes"}}},
     {"fr", {"OK", "Version 1.0.5"},
-     {{"Subnet Calculator", "Calculateur de sous-réseaux"}, {"About Subnet Calculator", "À propos de Calculateur de sous-réseaux"},
+     {{"Subnet Calculator", "Calcul de sous-réseaux"}, {"About Subnet Calculator", "À propos de Calcul de sous-réseaux"},
       {"General Subroutines", "Sous-programmes généraux"}, {"Subnet Calculator Help", "Aide du calculateur de sous-réseaux"},
       {"About this Subnet Calculator", "À propos de ce calculateur de sous-réseaux"}}},
     {"zh_CN", {},

@@ -39,7 +39,7 @@ const Language kLanguages[] = {
     {"es_ES.UTF-8", "es", {"Host"}, "Salir", "Acerca de Calculadora de subredes", "Subrutinas generales"},
     {"pt_BR.UTF-8", "pt_BR", {"Host", "OK"}, "Sair", "Sobre Calculadora de sub-redes", "Sub-rotinas gerais"},
     {"fr_FR.UTF-8", "fr", {"Version 1.0.5", "OK"}, "Sortir",
-     "À propos de Calculateur de sous-réseaux", "Sous-programmes généraux"},
+     "À propos de Calcul de sous-réseaux", "Sous-programmes généraux"},
     {"zh_CN.UTF-8", "zh_CN", {}, "退出", "关于子网计算器", "通用子程序"},
 };
 
