@@ -16,6 +16,9 @@
 #include <QTextStream>
 #include <limits>
 
+#include "controls/Translation.h"
+#include "controls/qt/QtFont.h"
+
 namespace {
 
 // A control of the window as the model names it: a radio item or a tab bar belongs to the
@@ -195,4 +198,23 @@ std::vector<std::string> LanguagesToCheck(const QString& linguasPath) {
         if (!line.isEmpty() && !line.startsWith('#')) languages.push_back(line.toStdString());
     }
     return languages;
+}
+
+void WholeTextsInLanguage::SetUp() {
+    if (GetParam() == "en") return;
+    ASSERT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {GetParam()}, TRANSLATION_DOMAIN), GetParam());
+    // The faces the build makes for the language's own letters, as the program takes them.
+    controls::qt::UseFacesOfLanguage({CATALOGUE_DIR "/../fonts"});
+}
+
+void WholeTextsInLanguage::TearDown() { controls::SetTranslation("", std::nullopt); }
+
+void WholeTextsInLanguage::Look(const char* state, const QWidget& window) {
+    for (const std::string& f : TextLayoutFaults(window)) faults.push_back(GetParam() + ", " + state + ", " + f);
+}
+
+std::string WholeTextsInLanguage::Faults() const {
+    std::string all;
+    for (const std::string& line : faults) all += line + "\n";
+    return all;
 }

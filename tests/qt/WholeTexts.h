@@ -5,6 +5,8 @@
 // and against every other control it could run into. Texts are measured as Qt lays them out, so
 // the faults are the ones a user sees: a word cut at an edge, or a caption running under a field.
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -15,3 +17,17 @@ std::vector<std::string> TextLayoutFaults(const QWidget& window);
 
 // The languages of the build's catalogues, as po/LINGUAS lists them, after the design's English.
 std::vector<std::string> LanguagesToCheck(const QString& linguasPath);
+
+// A test of one program's windows in the language it is given (its catalogue from the build's
+// CATALOGUE_DIR, with the faces made for its letters), gathering each window's faults.
+class WholeTextsInLanguage : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The faults of a window as it stands, named by the language and the state it is in.
+    void Look(const char* state, const QWidget& window);
+    // All of them, one a line.
+    std::string Faults() const;
+
+    std::vector<std::string> faults;
+};

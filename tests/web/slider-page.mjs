@@ -3,6 +3,8 @@
 // place the page shows. Places are in the design's pixels: the page may scale its windows, so
 // points are mapped through the scale the page shows them at.
 
+import { dominantColour } from './lib/colour.mjs';
+
 export class SliderPage {
     constructor(page) {
         this.page = page;
@@ -296,22 +298,7 @@ export class SliderPage {
         return this.dominantColour(await (await this.windowHandle('Snform')).$('.client'));
     }
 
-    async dominantColour(handle) {
-        const png = await handle.screenshot({ encoding: 'base64' });
-        return this.page.evaluate(async (png) => {
-            const image = new Image();
-            image.src = 'data:image/png;base64,' + png;
-            await image.decode();
-            const canvas = new OffscreenCanvas(image.width, image.height);
-            const context = canvas.getContext('2d');
-            context.drawImage(image, 0, 0);
-            const data = context.getImageData(0, 0, image.width, image.height).data;
-            const counts = new Map();
-            for (let i = 0; i < data.length; i += 4) {
-                const colour = '#' + [data[i], data[i + 1], data[i + 2]].map((v) => v.toString(16).padStart(2, '0')).join('');
-                counts.set(colour, (counts.get(colour) ?? 0) + 1);
-            }
-            return [...counts].sort((a, b) => b[1] - a[1])[0][0];
-        }, png);
+    dominantColour(handle) {
+        return dominantColour(this.page, handle);
     }
 }

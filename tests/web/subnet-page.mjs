@@ -2,6 +2,8 @@
 // model names (data-control), windows by their form names (data-form), and every action a real
 // mouse or key event through the DevTools protocol at the place the page shows.
 
+import { dominantColour } from './lib/colour.mjs';
+
 const keys = {
     Tab: 'Tab',
     Up: 'ArrowUp',
@@ -217,22 +219,7 @@ export class SubnetPage {
     async background(name) {
         const el = await this.element(name);
         const node = (await el.$(':scope > input')) ?? el;
-        const png = await node.screenshot({ encoding: 'base64' });
-        return this.page.evaluate(async (png) => {
-            const image = new Image();
-            image.src = 'data:image/png;base64,' + png;
-            await image.decode();
-            const canvas = new OffscreenCanvas(image.width, image.height);
-            const context = canvas.getContext('2d');
-            context.drawImage(image, 0, 0);
-            const data = context.getImageData(0, 0, image.width, image.height).data;
-            const counts = new Map();
-            for (let i = 0; i < data.length; i += 4) {
-                const colour = '#' + [data[i], data[i + 1], data[i + 2]].map((c) => c.toString(16).padStart(2, '0')).join('');
-                counts.set(colour, (counts.get(colour) ?? 0) + 1);
-            }
-            return [...counts].sort((a, b) => b[1] - a[1])[0]?.[0];
-        }, png);
+        return dominantColour(this.page, node);
     }
 
     async caption(form) {

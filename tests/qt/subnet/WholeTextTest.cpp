@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/Translation.h"
-#include "controls/qt/QtFont.h"
 #include "subnet/About.h"
 #include "subnet/Main.h"
 #include "subnet/PracticeMode.h"
@@ -15,28 +13,7 @@
 
 namespace {
 
-class SubnetTexts : public testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override {
-        if (GetParam() != "en") {
-            ASSERT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {GetParam()}, TRANSLATION_DOMAIN), GetParam());
-            // The faces the build makes for the language's own letters, as the program takes them.
-            controls::qt::UseFacesOfLanguage({CATALOGUE_DIR "/../fonts"});
-        }
-    }
-    void TearDown() override { controls::SetTranslation("", std::nullopt); }
-
-    std::vector<std::string> faults;
-    void Look(const char* state, const QWidget& window) {
-        for (const std::string& f : TextLayoutFaults(window)) faults.push_back(GetParam() + ", " + state + ", " + f);
-    }
-};
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines) all += line + "\n";
-    return all;
-}
+using SubnetTexts = WholeTextsInLanguage;
 
 TEST_P(SubnetTexts, EveryWindowShowsItsTextsWhole) {
     const ProgramWindows program(StartUp);
@@ -60,7 +37,7 @@ TEST_P(SubnetTexts, EveryWindowShowsItsTextsWhole) {
     Look("practising", main);
     SubnetForm->TabbedNotebook1->SetPageIndex(1);
     Look("practising, Subnet Details", main);
-    EXPECT_TRUE(faults.empty()) << Lines(faults);
+    EXPECT_TRUE(faults.empty()) << Faults();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SubnetTexts, testing::ValuesIn(LanguagesToCheck(LINGUAS_FILE)),

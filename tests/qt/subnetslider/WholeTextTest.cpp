@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-#include "controls/Translation.h"
-#include "controls/qt/QtFont.h"
 #include "subnetslider/PracticeMode.h"
 #include "subnetslider/Startup.h"
 #include "subnetslider/Unit1.h"
@@ -19,28 +17,7 @@
 
 namespace {
 
-class SliderTexts : public testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override {
-        if (GetParam() != "en") {
-            ASSERT_EQ(controls::UseCatalogueFrom({CATALOGUE_DIR}, {GetParam()}, TRANSLATION_DOMAIN), GetParam());
-            // The faces the build makes for the language's own letters, as the program takes them.
-            controls::qt::UseFacesOfLanguage({CATALOGUE_DIR "/../fonts"});
-        }
-    }
-    void TearDown() override { controls::SetTranslation("", std::nullopt); }
-
-    std::vector<std::string> faults;
-    void Look(const char* state, const QWidget& window) {
-        for (const std::string& f : TextLayoutFaults(window)) faults.push_back(GetParam() + ", " + state + ", " + f);
-    }
-};
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines) all += line + "\n";
-    return all;
-}
+using SliderTexts = WholeTextsInLanguage;
 
 TEST_P(SliderTexts, EveryWindowShowsItsTextsWhole) {
     const ProgramWindows program(StartUp);
@@ -69,7 +46,7 @@ TEST_P(SliderTexts, EveryWindowShowsItsTextsWhole) {
     }
     std::sort(faults.begin(), faults.end());
     faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
-    EXPECT_TRUE(faults.empty()) << Lines(faults);
+    EXPECT_TRUE(faults.empty()) << Faults();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SliderTexts, testing::ValuesIn(LanguagesToCheck(LINGUAS_FILE)),
