@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs a build tree into a scratch root and checks it as a desktop does: the validators take
 # the desktop entries (their practice actions too) and the metainfo without a word, every icon
-# is there at its size, and the manual pages format without a warning and name themselves.
+# is there at its size, the manual pages format without a warning and name themselves, and each
+# language of po/LINGUAS has its catalogue where the platform looks and its name and summary in
+# the entries and the metainfo.
 #   validate-install.sh BUILD_DIR ID...
 set -euo pipefail
 build=$1
@@ -34,6 +36,15 @@ for id in "$@"; do
     for size in 16 22 24 32 48 64 128 256; do
         png=$share/icons/hicolor/${size}x${size}/apps/$id.png
         file "$png" | grep -q "PNG image data, $size x $size," || fail "no ${size}px icon for $id"
+    done
+done
+languages=$(grep -v '^#' "$(dirname "$0")/../po/LINGUAS")
+for lang in $languages; do
+    [ -s "$share/locale/$lang/LC_MESSAGES/subnet-calculator.mo" ] || fail "no $lang catalogue in share/locale"
+    for id in "$@"; do
+        grep -q "^Name\[$lang\]=." "$share/applications/$id.desktop" || fail "$id.desktop has no Name[$lang]"
+        grep -q "^Comment\[$lang\]=." "$share/applications/$id.desktop" || fail "$id.desktop has no Comment[$lang]"
+        grep -q "<summary xml:lang=\"$lang\">." "$share/metainfo/$id.metainfo.xml" || fail "$id.metainfo.xml has no $lang summary"
     done
 done
 # The metainfo, the desktop entries and the icons as one installed whole.
