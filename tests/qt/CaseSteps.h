@@ -5,7 +5,13 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
+
 #include <map>
+#include <string>
+#include <string_view>
+
+#include "controls/Translation.h"
 
 struct CaseWords {
     std::map<QString, QStringList> actions;  // each step word, "expect" among them, and the words that go with it
@@ -38,3 +44,30 @@ inline QStringList StepFaults(const QJsonObject& step, const CaseWords& words) {
         if (!words.checks.contains(key)) faults << "a check this runner does not know: " + key;
     return faults;
 }
+
+// A case's "language", chosen as the desktop program chooses it at start-up: from an environment
+// that asks for it (LANGUAGE and LANG), among the build's catalogues. The design's English for a
+// case that names none, and again once the case is done. A language that finds no catalogue
+// fails the case rather than letting it check English.
+class CaseLanguage {
+public:
+    explicit CaseLanguage(const QJsonObject& c) {
+        const std::string wanted = c["language"].toString().toStdString();
+        if (wanted.empty()) return;
+        const std::string lang = wanted + ".UTF-8";
+        const auto environment = [&](const char* name) -> const char* {
+            if (std::string_view(name) == "LANGUAGE") return wanted.c_str();
+            if (std::string_view(name) == "LANG") return lang.c_str();
+            return nullptr;
+        };
+        chosen_ = controls::UseCatalogueFrom({CATALOGUE_DIR}, controls::EnvironmentLanguages(environment),
+                                             TRANSLATION_DOMAIN);
+        if (chosen_ != wanted) ADD_FAILURE() << "no catalogue for the case's language " << wanted;
+    }
+    ~CaseLanguage() { controls::SetTranslation("", std::nullopt); }
+    CaseLanguage(const CaseLanguage&) = delete;
+    CaseLanguage& operator=(const CaseLanguage&) = delete;
+
+private:
+    std::string chosen_;
+};

@@ -114,7 +114,9 @@ for (const c of table.cases) {
     test(c.name, async () => {
         const page = await browser.newPage();
         try {
-            const s = await SliderPage.open(page, server.url + 'slider.html');
+            // A case's language as a link asks for it (tests/cases/README.md).
+            const s = await SliderPage.open(page, server.url + 'slider.html' + (c.language ? `?lang=${c.language}` : ''));
+            if (c.language) assert.equal(await page.evaluate(() => document.documentElement.lang), c.language, 'the page\'s language');
             assertWordsKnown(c.steps, words);
             for (const [i, step] of c.steps.entries()) {
                 try {

@@ -138,9 +138,12 @@ for (const c of tables.flatMap((t) => t.cases)) {
         const page = await browser.newPage();
         // Practice's fresh seed, the one the Qt runner is given (tests/cases/README.md).
         await page.evaluateOnNewDocument(() => { globalThis.controlsTestSeed = '1'; });
-        const url = new URL('subnet.html', server.url).href;
+        let url = new URL('subnet.html', server.url).href;
         try {
+            // A case's language as a link asks for it (tests/cases/README.md).
+            if (c.language) url = `${url}?lang=${c.language}`;
             let s = await SubnetPage.open(page, url);
+            if (c.language) assert.equal(await page.evaluate(() => document.documentElement.lang), c.language, 'the page\'s language');
             let beepsBefore = await s.beeps();
             assertWordsKnown(c.steps, words);
             for (const [i, step] of c.steps.entries()) {

@@ -41,6 +41,7 @@ namespace {
 struct Case {
     std::string name;
     QJsonArray steps;
+    QJsonObject whole;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -68,7 +69,7 @@ QJsonObject Table(const char* path) {
 std::vector<Case> LoadCases(const char* path) {
     std::vector<Case> cases;
     for (const QJsonValue c : Table(path)["cases"].toArray())
-        cases.push_back({TestName(c["name"].toString()), c["steps"].toArray()});
+        cases.push_back({TestName(c["name"].toString()), c["steps"].toArray(), c.toObject()});
     return cases;
 }
 
@@ -187,6 +188,7 @@ protected:
         const auto starts = [&](qsizetype i) {
             return steps[i].toObject().contains("restart") || steps[i].toObject().contains("link");
         };
+        const CaseLanguage language(GetParam().whole);
         qsizetype begin = 0;
         while (begin < steps.size()) {
             startLink = begin > 0 ? steps[begin - 1].toObject()["link"].toString().toStdString() : std::string();

@@ -419,8 +419,11 @@ const CaseWords kWords{
 };
 
 // The cases of tests/cases/slider-window.json, which the browser test runs on the web page too.
-class SliderWindowCase : public SliderWindow, public ::testing::WithParamInterface<QJsonObject> {
+// The case's language is chosen before the windows are made, as a program's start-up does.
+class SliderWindowCase : private CaseLanguage, public SliderWindow, public ::testing::WithParamInterface<QJsonObject> {
 protected:
+    SliderWindowCase() : CaseLanguage(GetParam()) {}
+
     QWidget& Window(const QString& form) const {
         for (const auto& w : windows)
             if (w->objectName() == form) return *w;
