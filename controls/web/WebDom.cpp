@@ -51,6 +51,12 @@ EM_JS(void, web_dom_catalogue_copy, (unsigned char* to), { HEAPU8.set(Module.ui.
 EM_JS(void, web_dom_set_language, (const char* language, const char* texts), {
     document.documentElement.lang = UTF8ToString(language).replace("_", "-");
     Module.ui.texts = JSON.parse(UTF8ToString(texts));
+    // The page's title and description, looked up by the English the page was built with
+    // (kept from the first start, so a start again looks up the English, not the last translation).
+    const description = document.querySelector("meta[name=description]");
+    WebControls.pageEnglish = WebControls.pageEnglish || { title: document.title, description: description && description.content };
+    document.title = Module.ui.text(WebControls.pageEnglish.title);
+    if (description) description.content = Module.ui.text(WebControls.pageEnglish.description);
 });
 
 EM_JS(int, web_dom_viewport_width, (), { return document.documentElement.clientWidth; });

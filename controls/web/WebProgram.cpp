@@ -26,6 +26,12 @@ constexpr const char* kPageTexts[] = {
     NC_NOOP("Page", "The program has ended."),  // and the offer to start it again
     NC_NOOP("Page", "Start it again"),
     NC_NOOP("Page", "The program stopped: "),   // before what stopped it
+    // The pages' titles and descriptions (web/CMakeLists.txt), which the page shows translated
+    // once the program starts: one page serves every language.
+    NC_NOOP("Page", "Subnet Calculator — tabbed"),
+    NC_NOOP("Page", "A tabbed calculator for learning and checking classful IPv4 subnetting: the class, the subnet mask, the counts of subnets and hosts, a host address split in two, and every address of a subnet."),
+    NC_NOOP("Page", "Subnet Calculator — sliders"),
+    NC_NOOP("Page", "A slider calculator for learning classful IPv4 subnetting: an address on four scroll bars, its class and subnet mask, and the borrowed bits that split it into a subnet and a host."),
 };
 
 std::string PageTexts() {

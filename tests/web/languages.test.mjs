@@ -52,8 +52,14 @@ const cases = [
 ];
 // A caption, a count as the language groups it, the about box's first line and the close box.
 const subnetTexts = {
-    en: { Label2: 'Network Class', UseableHostsEdit: '16,777,216', about: /Classful IPv4 subnetting/, closeBox: 'Close' },
-    de: { Label2: 'Netzklasse', UseableHostsEdit: '16.777.216', about: /Klassenbasiertes IPv4-Subnetting/, closeBox: 'Schließen' },
+    en: {
+        Label2: 'Network Class', UseableHostsEdit: '16,777,216', about: /Classful IPv4 subnetting/, closeBox: 'Close',
+        title: 'Subnet Calculator — tabbed', description: /^A tabbed calculator/, manifest: 'manifest-subnet.webmanifest',
+    },
+    de: {
+        Label2: 'Netzklasse', UseableHostsEdit: '16.777.216', about: /Klassenbasiertes IPv4-Subnetting/, closeBox: 'Schließen',
+        title: 'Subnetzrechner — mit Registerkarten', description: /^Ein Rechner mit Registerkarten/, manifest: 'manifest-subnet.de.webmanifest',
+    },
     es: { Label2: 'Clase de red', UseableHostsEdit: '16.777.216', about: /Subnetting IPv4 con clases/, closeBox: 'Cerrar' },
     'pt-BR': { Label2: 'Classe', UseableHostsEdit: '16.777.216', about: /Sub-redes IPv4 com classes/, closeBox: 'Fechar' },
     fr: { Label2: 'Classe réseau', UseableHostsEdit: '16\u202F777\u202F216', about: /Le découpage IPv4 par classes/, closeBox: 'Fermer' },
@@ -65,11 +71,17 @@ for (const c of cases) {
         const page = await opened(c.path, c.browser);
         try {
             assert.equal(await page.evaluate(() => document.documentElement.lang), c.lang);
-            const { about, closeBox, ...controls } = subnetTexts[c.lang];
+            const { about, closeBox, title, description, manifest, ...controls } = subnetTexts[c.lang];
             for (const [control, text] of Object.entries(controls)) assert.equal(await shown(page, control), text, control);
             assert.match(await page.$eval('[data-form="AboutBox"]', (el) => el.textContent), about);
             // One of the page's own words, around the windows.
             assert.equal(await page.$eval('[data-form="SubnetForm"] .close-box', (el) => el.ariaLabel), closeBox);
+            // The page's title and description, and the manifest it links, in its language.
+            if (title) {
+                assert.equal(await page.title(), title);
+                assert.match(await page.$eval('meta[name="description"]', (el) => el.content), description);
+                assert.equal(await page.$eval('link[rel="manifest"]', (el) => el.getAttribute('href')), manifest);
+            }
         } finally {
             await page.close();
         }
@@ -152,3 +164,35 @@ for (const lang of ['de', 'es', 'pt_BR', 'fr', 'zh_CN']) {
         }
     });
 }
+
+// The index in each language, a static page of its own: its title, links that ask the programs
+// for its language, each manifest's translated name, and the line that offers every language.
+const indexes = [
+    { path: 'index.html', lang: 'en', title: 'Subnet Calculators', subnet: 'subnet.html', other: ['index.de.html', 'Deutsch'] },
+    { path: 'index.de.html', lang: 'de', title: 'Subnetzrechner', subnet: 'subnet.html?lang=de', other: ['index.html', 'English'] },
+];
+for (const c of indexes) {
+    test(`the index in ${c.lang}`, async () => {
+        const page = await served.browser.newPage();
+        try {
+            await page.goto(served.server.url + c.path);
+            assert.equal(await page.evaluate(() => document.documentElement.lang), c.lang);
+            assert.equal(await page.title(), c.title);
+            const links = await page.$$eval('a', (as) => as.map((a) => [a.getAttribute('href'), a.textContent.trim()]));
+            assert.ok(links.some(([href]) => href === c.subnet), JSON.stringify(links));
+            assert.ok(links.some(([href, text]) => href === c.other[0] && text === c.other[1]), JSON.stringify(links));
+        } finally {
+            await page.close();
+        }
+    });
+}
+
+test('each manifest in German names the app in German and starts it in German', async () => {
+    for (const [file, name] of [['manifest-subnet.de.webmanifest', 'Subnetzrechner mit Registerkarten'], ['manifest-slider.de.webmanifest', 'Subnetzrechner mit Schiebereglern']]) {
+        const manifest = await (await fetch(served.server.url + file)).json();
+        assert.equal(manifest.name, name);
+        assert.equal(manifest.lang, 'de');
+        assert.match(manifest.start_url, /\?lang=de$/);
+        assert.ok(manifest.shortcuts.every((s) => s.url.includes('?lang=de#')), file);
+    }
+});

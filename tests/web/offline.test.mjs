@@ -119,6 +119,15 @@ test('after one visit to the index, both programs start and work with no network
         // The site's folder itself is its index.
         await page.goto(host.url(''));
         assert.match(await page.title(), /Subnet Calculators/);
+        // A translated page: its catalogue is kept too, so the program starts in German (the page
+        // says German only once the catalogue has come), and so is the index in German.
+        await page.goto(host.url('slider.html?lang=de'));
+        await started(page);
+        assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+        assert.equal(await page.title(), 'Subnetzrechner — mit Schiebereglern');
+        await sliderWorks(page);
+        await page.goto(host.url('index.de.html'));
+        assert.equal(await page.title(), 'Subnetzrechner');
     } finally {
         await page.close();
         await host.close();
@@ -204,9 +213,12 @@ test('both programs can be installed as apps, each with its own manifest and ico
     const page = await browser.newPage();
     try {
         // Each icon named by its content, as every file the pages and manifests name.
-        for (const [file, name, icon] of [
-            ['subnet.html', 'Tabbed Subnet Calculator', /^icons\/subnet-256\.[0-9a-f]{16}\.png$/],
-            ['slider.html', 'Slider Subnet Calculator', /^icons\/subnetslider-256\.[0-9a-f]{16}\.png$/],
+        // A page in another language links that language's manifest: the same app, by its id,
+        // under its translated name, started in that language.
+        for (const [file, id, name, icon] of [
+            ['subnet.html', 'subnet.html', 'Tabbed Subnet Calculator', /^icons\/subnet-256\.[0-9a-f]{16}\.png$/],
+            ['slider.html', 'slider.html', 'Slider Subnet Calculator', /^icons\/subnetslider-256\.[0-9a-f]{16}\.png$/],
+            ['subnet.html?lang=de', 'subnet.html', 'Subnetzrechner mit Registerkarten', /^icons\/subnet-256\.[0-9a-f]{16}\.png$/],
         ]) {
             await page.goto(host.url(file));
             await started(page);
@@ -227,7 +239,7 @@ test('both programs can be installed as apps, each with its own manifest and ico
             assert.deepEqual(installabilityErrors, [], file);
             // The app's identity is its id, resolved against the site's origin, and no longer
             // the start page's address.
-            assert.equal(data.id, file);
+            assert.equal(data.id, id);
             assert.equal((await session.send('Page.getAppId')).appId, new URL(data.id, host.server.url).href);
             await session.detach();
         }

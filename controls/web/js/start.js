@@ -51,6 +51,15 @@ WebControls.start = function (root, factory, code) {
         // one of them; the program measures its labels in it, so it must be there first.
         const faces = language.startsWith("zh") ? [...WebControls.fonts, ['13px "Subnet Sans"', "\u5b50"]] : WebControls.fonts;
         const fontsLoaded = Promise.all(faces.map((f) => document.fonts.load(...[f].flat())));
+        // The manifest in that language (the site has one per catalogue), so that the program
+        // installs under its translated name.
+        const manifest = document.querySelector('link[rel="manifest"]');
+        if (manifest) {
+            WebControls.englishManifest = WebControls.englishManifest || manifest.getAttribute("href");
+            manifest.setAttribute("href", language
+                ? WebControls.englishManifest.replace(/\.webmanifest$/, `.${language}.webmanifest`)
+                : WebControls.englishManifest);
+        }
         const catalogueLoaded = language
             ? fetch(WebControls.catalogues[language]).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null)
             : Promise.resolve(null);
