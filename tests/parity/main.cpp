@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "Program.h"
 #include "State.h"
 #include "controls/HeadlessPlatform.h"
+#include "controls/Translation.h"
 
 namespace {
 
@@ -81,6 +83,10 @@ int Play(void (*play)(const std::vector<parity::Step>&, const parity::Record&)) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The language the environment asks for, chosen as the desktop program chooses it, for the
+    // model as for the widgets: the build's catalogues.
+    controls::UseCatalogueFrom({CATALOGUE_DIR}, controls::EnvironmentLanguages([](const char* name) { return std::getenv(name); }),
+                               TRANSLATION_DOMAIN);
     const std::string mode = argc == 2 ? argv[1] : "";
     if (mode == "schema") return PrintSchema();
     if (mode == "model") return Play(parity::PlayModel);

@@ -230,12 +230,15 @@ export class PagePlayer {
         Object.assign(this, { page, url, program, schema, mainForm: schema[0].form });
     }
 
-    static async open(browser, siteUrl, program, schema, freshSeed) {
+    static async open(browser, siteUrl, program, schema, freshSeed, language = '') {
         const page = await browser.newPage();
         await page.evaluateOnNewDocument((seed) => { globalThis.controlsTestSeed = seed; }, freshSeed);
         // A paste takes the text from the clipboard, which a session's step puts there.
         await browser.defaultBrowserContext().overridePermissions(new URL(siteUrl).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-        const player = new PagePlayer(page, new URL(pages[program], siteUrl).href, program, schema);
+        const url = new URL(pages[program], siteUrl);
+        // The language asked for as a link asks for it; English, the page's own, otherwise.
+        url.searchParams.set('lang', language || 'en');
+        const player = new PagePlayer(page, url.href, program, schema);
         await player.load();
         return player;
     }

@@ -4,7 +4,11 @@
 // still shows them and printed with the fields that differ. Exits 1 on any divergence.
 //
 //   node tests/parity/parity.mjs --program subnet --player build/tests/parity/parity_subnet
-//        [--site build-web/site] [--sessions 200] [--steps 15] [--seed 1] [--shrink 3]
+//        [--site build-web/site] [--sessions 200] [--steps 15] [--seed 1] [--shrink 3] [--language de]
+//
+// With --language every player runs in that language as its users ask for it: the native
+// players (the model's and Qt's) by LANGUAGE and LANG, the page by lang= in its address.
+// Without it all three run in the design's English, whatever the environment asks for.
 //
 // Session i comes from seed + i, so a reported one is played again alone with --seed (seed + i)
 // --sessions 1.
@@ -27,8 +31,17 @@ const { values: options } = parseArgs({
         seed: { type: 'string', default: '1' },
         shrink: { type: 'string', default: '3' },
         chunk: { type: 'string', default: '100' },
+        language: { type: 'string', default: '' },
     },
 });
+if (!/^[a-z]{0,3}(_[A-Z]{2})?$/.test(options.language)) throw new Error('--language takes a language such as de or pt_BR');
+const languageEnvironment = (() => {
+    const env = { ...process.env };
+    for (const name of ['LANGUAGE', 'LC_ALL', 'LC_MESSAGES']) delete env[name];
+    if (options.language) Object.assign(env, { LANGUAGE: options.language, LANG: `${options.language}.UTF-8` });
+    else env.LANG = 'C.UTF-8';
+    return env;
+})();
 for (const required of ['program', 'player'])
     if (!options[required]) throw new Error(`--${required} is required (see the head of parity.mjs)`);
 const [sessionCount, stepCount, seed, shrinkCount, chunk] = ['sessions', 'steps', 'seed', 'shrink', 'chunk'].map((o) => {
@@ -37,7 +50,8 @@ const [sessionCount, stepCount, seed, shrinkCount, chunk] = ['sessions', 'steps'
     return n;
 });
 
-const schema = JSON.parse(execFileSync(options.player, ['schema'], { encoding: 'utf8' }));
+// The schema in the session's language: the menus are found by their captions.
+const schema = JSON.parse(execFileSync(options.player, ['schema'], { encoding: 'utf8', env: languageEnvironment }));
 
 // What the platform would draw afresh (practice's series) is fixed and the same in every
 // player: the model and Qt read it from the environment, the page before it loads.
@@ -51,7 +65,7 @@ function playNative(mode, sessions) {
         const child = spawn(options.player, [mode], {
             stdio: ['pipe', 'pipe', 'inherit'],
             timeout,
-            env: { ...process.env, CONTROLS_TEST_SEED: freshSeed },
+            env: { ...languageEnvironment, CONTROLS_TEST_SEED: freshSeed },
         });
         let out = '';
         child.stdout.setEncoding('utf8').on('data', (d) => (out += d));
@@ -72,7 +86,7 @@ function playNative(mode, sessions) {
 
 const server = await serve(options.site);
 const browser = await launch();
-const page = await PagePlayer.open(browser, server.url, options.program, schema, freshSeed);
+const page = await PagePlayer.open(browser, server.url, options.program, schema, freshSeed, options.language);
 
 async function playPage(sessions) {
     const all = [];
