@@ -9,8 +9,9 @@ here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 bash "$here/check-catalogues.sh" "$pot" "$po" 2>/dev/null || { echo "$po fails the check" >&2; exit 1; }
-# Without the entries of the first entry's text.
-msgid=$(msgcat --no-wrap "$po" | grep -A1 '^msgctxt' | sed -n 's/^msgid "\(.*\)"$/\1/p' | head -1)
+# Without the entries of the first entry's text. (awk reads to the end: a reader that stops
+# early, as head does, can kill a writer still writing by SIGPIPE, which pipefail counts.)
+msgid=$(msgcat --no-wrap "$po" | grep -A1 '^msgctxt' | sed -n 's/^msgid "\(.*\)"$/\1/p' | awk 'NR == 1')
 msggrep --invert-match -K -F -e "$msgid" -o "$scratch/missing.po" "$po"
 sed '0,/^msgctxt /s//#, fuzzy\nmsgctxt /' "$po" > "$scratch/fuzzy.po"
 { cat "$po"; printf '\nmsgctxt "Nowhere"\nmsgid "A text no source marks"\nmsgstr "Ein Text"\n'; } > "$scratch/unused.po"

@@ -302,7 +302,9 @@ export class PagePlayer {
                 await this.act({ click: 'OKButton' });
                 await this.act({ click: 'ExitButton' });
             } else {
-                await this.choose('File', 'Exit');
+                // By the captions the schema gives, which are the language's.
+                const file = this.schema[0].menus.find((m) => m.name === 'File1');
+                await this.choose(file.caption, file.items.find((i) => i.name === 'Exit1').caption);
             }
             await this.page.waitForFunction(() => document.documentElement.dataset.ended === '1', { polling: 'mutation', timeout: 5000 });
         } catch (e) {

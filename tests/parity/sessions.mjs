@@ -159,7 +159,7 @@ function aboutBox(r) {
 // out by Enter or Escape twice.
 function sliderMenu(r, schema) {
     const menus = schema[0].menus ?? [];
-    const choices = menus.flatMap((m, i) => m.items.filter((item) => item.caption !== 'Exit' && item.caption !== '-').map((item) => ({ menu: m, i, item })));
+    const choices = menus.flatMap((m, i) => m.items.filter((item) => item.name !== 'Exit1' && item.caption !== '-').map((item) => ({ menu: m, i, item })));
     if (!choices.length) return [{ key: 'F10' }, { key: 'F10' }];
     if (r.next() < 0.5) {
         if (r.next() < 0.2) return [{ menu: r.pick(menus).name }];
