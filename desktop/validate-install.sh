@@ -2,8 +2,8 @@
 # Installs a build tree into a scratch root and checks it as a desktop does: the validators take
 # the desktop entries (their practice actions too) and the metainfo without a word, every icon
 # is there at its size, the manual pages format without a warning and name themselves, and each
-# language of po/LINGUAS has its catalogue where the platform looks and its name and summary in
-# the entries and the metainfo.
+# language of po/LINGUAS has its catalogue where the platform looks and its name, summary and
+# search words in the entries and the metainfo.
 #   validate-install.sh BUILD_DIR ID...
 set -euo pipefail
 build=$1
@@ -44,6 +44,8 @@ for lang in $languages; do
     for id in "$@"; do
         grep -q "^Name\[$lang\]=." "$share/applications/$id.desktop" || fail "$id.desktop has no Name[$lang]"
         grep -q "^Comment\[$lang\]=." "$share/applications/$id.desktop" || fail "$id.desktop has no Comment[$lang]"
+        # A list a search reads word by word: ended by ';', none empty.
+        grep -Eq "^Keywords\[$lang\]=([^;]+;)+\$" "$share/applications/$id.desktop" || fail "$id.desktop has no Keywords[$lang] list"
         grep -q "<summary xml:lang=\"$lang\">." "$share/metainfo/$id.metainfo.xml" || fail "$id.metainfo.xml has no $lang summary"
     done
 done
