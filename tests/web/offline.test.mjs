@@ -224,7 +224,9 @@ test('both programs can be installed as apps, each with its own manifest and ico
             await started(page);
             await kept(page);
             const session = await page.createCDPSession();
+            // The manifest the browser holds is the one the page links, in the page's language.
             const manifest = await session.send('Page.getAppManifest');
+            assert.equal(manifest.url, await page.$eval('link[rel="manifest"]', (l) => l.href), file);
             assert.deepEqual(manifest.errors, [], file);
             const data = JSON.parse(manifest.data);
             assert.equal(data.name, name);

@@ -33,6 +33,16 @@ WebControls.chooseLanguage = function (search, browserLanguages) {
     return "";
 };
 
+// The manifest in the language the page shows (the site has one per catalogue), so that the
+// program installs under its translated name. The page links it here, once, as its head is read:
+// a browser that had fetched the English one and saw the link change could keep the English.
+WebControls.linkManifest = function (english) {
+    const language = WebControls.chooseLanguage(location.search, navigator.languages);
+    const link = document.head.appendChild(document.createElement("link"));
+    link.rel = "manifest";
+    link.setAttribute("href", language ? english.replace(/\.webmanifest$/, `.${language}.webmanifest`) : english);
+};
+
 WebControls.start = function (root, factory, code) {
     const html = document.documentElement;
     let endedPanel = null;
@@ -51,15 +61,6 @@ WebControls.start = function (root, factory, code) {
         // one of them; the program measures its labels in it, so it must be there first.
         const faces = language.startsWith("zh") ? [...WebControls.fonts, ['13px "Subnet Sans"', "\u5b50"]] : WebControls.fonts;
         const fontsLoaded = Promise.all(faces.map((f) => document.fonts.load(...[f].flat())));
-        // The manifest in that language (the site has one per catalogue), so that the program
-        // installs under its translated name.
-        const manifest = document.querySelector('link[rel="manifest"]');
-        if (manifest) {
-            WebControls.englishManifest = WebControls.englishManifest || manifest.getAttribute("href");
-            manifest.setAttribute("href", language
-                ? WebControls.englishManifest.replace(/\.webmanifest$/, `.${language}.webmanifest`)
-                : WebControls.englishManifest);
-        }
         const catalogueLoaded = language
             ? fetch(WebControls.catalogues[language]).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null)
             : Promise.resolve(null);
