@@ -64,15 +64,20 @@ def language_name(catalogue):
     return catalogue.pgettext("Site", "English")
 
 
+def tag(lang):
+    """A catalogue's language as the page and the manifest name it: pt_BR is pt-BR."""
+    return lang.replace("_", "-")
+
+
 def languages_list(names, shown):
     """The index's line of languages, the one shown not a link."""
     items = []
     for lang, name in names:
         page = "index.html" if lang == "en" else f"index.{lang}.html"
         if lang == shown:
-            items.append(f'<span lang="{lang}">{html.escape(name)}</span>')
+            items.append(f'<span lang="{tag(lang)}">{html.escape(name)}</span>')
         else:
-            items.append(f'<a href="{page}" hreflang="{lang}" lang="{lang}">{html.escape(name)}</a>')
+            items.append(f'<a href="{page}" hreflang="{tag(lang)}" lang="{tag(lang)}">{html.escape(name)}</a>')
     return '<p class="languages">' + " · ".join(items) + "</p>"
 
 
@@ -84,7 +89,7 @@ def translate_index(template, lang, texts, names):
             if escaped not in page:
                 sys.exit(f"translate-site.py: the index no longer holds “{text}”")
             page = page.replace(escaped, html.escape(translation, quote=False))
-        page = page.replace('<html lang="en">', f'<html lang="{lang}">')
+        page = page.replace('<html lang="en">', f'<html lang="{tag(lang)}">')
         for program in ("subnet", "slider"):
             page = page.replace(f'href="{program}.html"', f'href="{program}.html?lang={lang}"')
             page = page.replace(f'href="{program}.html#', f'href="{program}.html?lang={lang}#')
@@ -100,7 +105,7 @@ def translate_manifest(manifest, lang, table):
             sys.exit(f"translate-site.py: a manifest's text is not marked: “{value}”")
         return table[value]
 
-    result = dict(manifest, lang=lang)
+    result = dict(manifest, lang=tag(lang))
     for key in ("name", "short_name", "description"):
         result[key] = translated(manifest[key])
     result["start_url"] = f"{manifest['start_url']}?lang={lang}"

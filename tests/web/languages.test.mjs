@@ -60,10 +60,22 @@ const subnetTexts = {
         Label2: 'Netzklasse', UseableHostsEdit: '16.777.216', about: /Klassenbasiertes IPv4-Subnetting/, closeBox: 'Schließen',
         title: 'Subnetzrechner — mit Registerkarten', description: /^Ein Rechner mit Registerkarten/, manifest: 'manifest-subnet.de.webmanifest',
     },
-    es: { Label2: 'Clase de red', UseableHostsEdit: '16.777.216', about: /Subnetting IPv4 con clases/, closeBox: 'Cerrar' },
-    'pt-BR': { Label2: 'Classe', UseableHostsEdit: '16.777.216', about: /Sub-redes IPv4 com classes/, closeBox: 'Fechar' },
-    fr: { Label2: 'Classe réseau', UseableHostsEdit: '16\u202F777\u202F216', about: /Le découpage IPv4 par classes/, closeBox: 'Fermer' },
-    'zh-CN': { Label2: '网络类别', UseableHostsEdit: '16,777,216', about: /有类 IPv4 子网划分/, closeBox: '关闭' },
+    es: {
+        Label2: 'Clase de red', UseableHostsEdit: '16.777.216', about: /Subnetting IPv4 con clases/, closeBox: 'Cerrar',
+        title: 'Calculadora de subredes — con pestañas', description: /^Una calculadora con pestañas/, manifest: 'manifest-subnet.es.webmanifest',
+    },
+    'pt-BR': {
+        Label2: 'Classe', UseableHostsEdit: '16.777.216', about: /Sub-redes IPv4 com classes/, closeBox: 'Fechar',
+        title: 'Calculadora de sub-redes — com abas', description: /^Uma calculadora com abas/, manifest: 'manifest-subnet.pt_BR.webmanifest',
+    },
+    fr: {
+        Label2: 'Classe réseau', UseableHostsEdit: '16\u202F777\u202F216', about: /Le découpage IPv4 par classes/, closeBox: 'Fermer',
+        title: 'Calculateur de sous-réseaux — à onglets', description: /^Un calculateur à onglets/, manifest: 'manifest-subnet.fr.webmanifest',
+    },
+    'zh-CN': {
+        Label2: '网络类别', UseableHostsEdit: '16,777,216', about: /有类 IPv4 子网划分/, closeBox: '关闭',
+        title: '子网计算器 — 选项卡式', description: /^一个选项卡式计算器/, manifest: 'manifest-subnet.zh_CN.webmanifest',
+    },
 };
 
 for (const c of cases) {
@@ -77,27 +89,25 @@ for (const c of cases) {
             // One of the page's own words, around the windows.
             assert.equal(await page.$eval('[data-form="SubnetForm"] .close-box', (el) => el.ariaLabel), closeBox);
             // The page's title and description, and the manifest it links, in its language.
-            if (title) {
-                assert.equal(await page.title(), title);
-                assert.match(await page.$eval('meta[name="description"]', (el) => el.content), description);
-                assert.equal(await page.$eval('link[rel="manifest"]', (el) => el.getAttribute('href')), manifest);
-            }
+            assert.equal(await page.title(), title);
+            assert.match(await page.$eval('meta[name="description"]', (el) => el.content), description);
+            assert.equal(await page.$eval('link[rel="manifest"]', (el) => el.getAttribute('href')), manifest);
         } finally {
             await page.close();
         }
     });
 }
 
-// The slider's menus, the caption of its class and its help window's button.
+// The slider's menus, the caption of its class, its help window's button and the page's title.
 const sliderTexts = [
-    { browser: 'de-DE,de', lang: 'de', menus: ['Datei', 'Hilfe'], classes: /^Netzklasse wählen/, close: /Schließen/ },
-    { browser: 'es-ES', lang: 'es', menus: ['Archivo', 'Ayuda'], classes: /^Clase de red/, close: /Cerrar/ },
-    { browser: 'pt-BR', lang: 'pt-BR', menus: ['Arquivo', 'Ajuda'], classes: /^Classe da rede/, close: /Fechar/ },
-    { browser: 'fr-FR', lang: 'fr', menus: ['Fichier', 'Aide'], classes: /^Classe de réseau/, close: /Fermer/ },
-    { browser: 'zh-CN', lang: 'zh-CN', menus: ['文件', '帮助'], classes: /^选择网络类别/, close: /关闭/ },
+    { browser: 'de-DE,de', lang: 'de', menus: ['Datei', 'Hilfe'], classes: /^Netzklasse wählen/, close: /Schließen/, title: 'Subnetzrechner — mit Schiebereglern' },
+    { browser: 'es-ES', lang: 'es', menus: ['Archivo', 'Ayuda'], classes: /^Clase de red/, close: /Cerrar/, title: 'Calculadora de subredes — con deslizadores' },
+    { browser: 'pt-BR', lang: 'pt-BR', menus: ['Arquivo', 'Ajuda'], classes: /^Classe da rede/, close: /Fechar/, title: 'Calculadora de sub-redes — com controles deslizantes' },
+    { browser: 'fr-FR', lang: 'fr', menus: ['Fichier', 'Aide'], classes: /^Classe de réseau/, close: /Fermer/, title: 'Calculateur de sous-réseaux — à curseurs' },
+    { browser: 'zh-CN', lang: 'zh-CN', menus: ['文件', '帮助'], classes: /^选择网络类别/, close: /关闭/, title: '子网计算器 — 滑块式' },
 ];
 for (const l of sliderTexts) {
-    test(`slider: the menus, the caption of the class and the help window in ${l.lang}`, async () => {
+    test(`slider: the menus, the caption of the class, the help window and the title in ${l.lang}`, async () => {
         const page = await opened('slider.html', l.browser);
         try {
             assert.equal(await page.evaluate(() => document.documentElement.lang), l.lang);
@@ -105,6 +115,7 @@ for (const l of sliderTexts) {
             assert.deepEqual(menus, l.menus);
             assert.match(await shown(page, 'ClassSelect'), l.classes);
             assert.match(await page.$eval('[data-form="BriefHelp"]', (el) => el.textContent), l.close);
+            assert.equal(await page.title(), l.title);
         } finally {
             await page.close();
         }
@@ -170,6 +181,10 @@ for (const lang of ['de', 'es', 'pt_BR', 'fr', 'zh_CN']) {
 const indexes = [
     { path: 'index.html', lang: 'en', title: 'Subnet Calculators', subnet: 'subnet.html', other: ['index.de.html', 'Deutsch'] },
     { path: 'index.de.html', lang: 'de', title: 'Subnetzrechner', subnet: 'subnet.html?lang=de', other: ['index.html', 'English'] },
+    { path: 'index.es.html', lang: 'es', title: 'Calculadoras de subredes', subnet: 'subnet.html?lang=es', other: ['index.fr.html', 'Français'] },
+    { path: 'index.pt_BR.html', lang: 'pt-BR', title: 'Calculadoras de sub-redes', subnet: 'subnet.html?lang=pt_BR', other: ['index.zh_CN.html', '简体中文'] },
+    { path: 'index.fr.html', lang: 'fr', title: 'Calculateurs de sous-réseaux', subnet: 'subnet.html?lang=fr', other: ['index.pt_BR.html', 'Português (Brasil)'] },
+    { path: 'index.zh_CN.html', lang: 'zh-CN', title: '子网计算器', subnet: 'subnet.html?lang=zh_CN', other: ['index.es.html', 'Español'] },
 ];
 for (const c of indexes) {
     test(`the index in ${c.lang}`, async () => {
@@ -187,12 +202,23 @@ for (const c of indexes) {
     });
 }
 
-test('each manifest in German names the app in German and starts it in German', async () => {
-    for (const [file, name] of [['manifest-subnet.de.webmanifest', 'Subnetzrechner mit Registerkarten'], ['manifest-slider.de.webmanifest', 'Subnetzrechner mit Schiebereglern']]) {
-        const manifest = await (await fetch(served.server.url + file)).json();
-        assert.equal(manifest.name, name);
-        assert.equal(manifest.lang, 'de');
-        assert.match(manifest.start_url, /\?lang=de$/);
-        assert.ok(manifest.shortcuts.every((s) => s.url.includes('?lang=de#')), file);
-    }
-});
+// Each manifest names the app in its language and starts it, and its shortcuts, in that language.
+const manifests = [
+    { lang: 'de', tag: 'de', subnet: 'Subnetzrechner mit Registerkarten', slider: 'Subnetzrechner mit Schiebereglern' },
+    { lang: 'es', tag: 'es', subnet: 'Calculadora de subredes con pestañas', slider: 'Calculadora de subredes con deslizadores' },
+    { lang: 'pt_BR', tag: 'pt-BR', subnet: 'Calculadora de sub-redes com abas', slider: 'Calculadora de sub-redes com controles deslizantes' },
+    { lang: 'fr', tag: 'fr', subnet: 'Calculateur de sous-réseaux à onglets', slider: 'Calculateur de sous-réseaux à curseurs' },
+    { lang: 'zh_CN', tag: 'zh-CN', subnet: '选项卡式子网计算器', slider: '滑块式子网计算器' },
+];
+for (const m of manifests) {
+    test(`each manifest in ${m.lang} names the app and starts it in that language`, async () => {
+        for (const [program, name] of [['subnet', m.subnet], ['slider', m.slider]]) {
+            const file = `manifest-${program}.${m.lang}.webmanifest`;
+            const manifest = await (await fetch(served.server.url + file)).json();
+            assert.equal(manifest.name, name, file);
+            assert.equal(manifest.lang, m.tag, file);
+            assert.ok(manifest.start_url.endsWith(`?lang=${m.lang}`), file);
+            assert.ok(manifest.shortcuts.every((s) => s.url.includes(`?lang=${m.lang}#`)), file);
+        }
+    });
+}
