@@ -116,7 +116,7 @@ for (const c of table.cases) {
         try {
             // A case's language as a link asks for it (tests/cases/README.md).
             const s = await SliderPage.open(page, server.url + 'slider.html' + (c.language ? `?lang=${c.language}` : ''));
-            if (c.language) assert.equal(await page.evaluate(() => document.documentElement.lang), c.language, 'the page\'s language');
+            if (c.language) assert.equal(await page.evaluate(() => document.documentElement.lang), c.language.replace('_', '-'), 'the page\'s language');
             assertWordsKnown(c.steps, words);
             for (const [i, step] of c.steps.entries()) {
                 try {

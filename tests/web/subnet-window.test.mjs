@@ -143,7 +143,7 @@ for (const c of tables.flatMap((t) => t.cases)) {
             // A case's language as a link asks for it (tests/cases/README.md).
             if (c.language) url = `${url}?lang=${c.language}`;
             let s = await SubnetPage.open(page, url);
-            if (c.language) assert.equal(await page.evaluate(() => document.documentElement.lang), c.language, 'the page\'s language');
+            if (c.language) assert.equal(await page.evaluate(() => document.documentElement.lang), c.language.replace('_', '-'), 'the page\'s language');
             let beepsBefore = await s.beeps();
             assertWordsKnown(c.steps, words);
             for (const [i, step] of c.steps.entries()) {
