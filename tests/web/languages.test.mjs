@@ -70,7 +70,7 @@ const subnetTexts = {
     },
     fr: {
         Label2: 'Classe réseau', UseableHostsEdit: '16\u202F777\u202F216', about: /Le découpage IPv4 par classes/, closeBox: 'Fermer',
-        title: 'Calculateur de sous-réseaux — à onglets', description: /^Un calculateur à onglets/, manifest: 'manifest-subnet.fr.webmanifest',
+        title: 'Calcul de sous-réseaux — à onglets', description: /^Un calculateur à onglets/, manifest: 'manifest-subnet.fr.webmanifest',
     },
     'zh-CN': {
         Label2: '网络类别', UseableHostsEdit: '16,777,216', about: /有类 IPv4 子网划分/, closeBox: '关闭',
@@ -103,7 +103,7 @@ const sliderTexts = [
     { browser: 'de-DE,de', lang: 'de', menus: ['Datei', 'Hilfe'], classes: /^Netzklasse wählen/, close: /Schließen/, title: 'Subnetzrechner — mit Schiebereglern' },
     { browser: 'es-ES', lang: 'es', menus: ['Archivo', 'Ayuda'], classes: /^Clase de red/, close: /Cerrar/, title: 'Calculadora de subredes — con deslizadores' },
     { browser: 'pt-BR', lang: 'pt-BR', menus: ['Arquivo', 'Ajuda'], classes: /^Classe da rede/, close: /Fechar/, title: 'Calculadora de sub-redes — com controles deslizantes' },
-    { browser: 'fr-FR', lang: 'fr', menus: ['Fichier', 'Aide'], classes: /^Classe de réseau/, close: /Fermer/, title: 'Calculateur de sous-réseaux — à curseurs' },
+    { browser: 'fr-FR', lang: 'fr', menus: ['Fichier', 'Aide'], classes: /^Classe de réseau/, close: /Fermer/, title: 'Calcul de sous-réseaux — à curseurs' },
     { browser: 'zh-CN', lang: 'zh-CN', menus: ['文件', '帮助'], classes: /^选择网络类别/, close: /关闭/, title: '子网计算器 — 滑块式' },
 ];
 for (const l of sliderTexts) {
@@ -183,7 +183,7 @@ const indexes = [
     { path: 'index.de.html', lang: 'de', title: 'Subnetzrechner', subnet: 'subnet.html?lang=de', other: ['index.html', 'English'] },
     { path: 'index.es.html', lang: 'es', title: 'Calculadoras de subredes', subnet: 'subnet.html?lang=es', other: ['index.fr.html', 'Français'] },
     { path: 'index.pt_BR.html', lang: 'pt-BR', title: 'Calculadoras de sub-redes', subnet: 'subnet.html?lang=pt_BR', other: ['index.zh_CN.html', '简体中文'] },
-    { path: 'index.fr.html', lang: 'fr', title: 'Calculateurs de sous-réseaux', subnet: 'subnet.html?lang=fr', other: ['index.pt_BR.html', 'Português (Brasil)'] },
+    { path: 'index.fr.html', lang: 'fr', title: 'Calcul de sous-réseaux', subnet: 'subnet.html?lang=fr', other: ['index.pt_BR.html', 'Português (Brasil)'] },
     { path: 'index.zh_CN.html', lang: 'zh-CN', title: '子网计算器', subnet: 'subnet.html?lang=zh_CN', other: ['index.es.html', 'Español'] },
 ];
 for (const c of indexes) {
@@ -207,7 +207,7 @@ const manifests = [
     { lang: 'de', tag: 'de', subnet: 'Subnetzrechner mit Registerkarten', slider: 'Subnetzrechner mit Schiebereglern' },
     { lang: 'es', tag: 'es', subnet: 'Calculadora de subredes con pestañas', slider: 'Calculadora de subredes con deslizadores' },
     { lang: 'pt_BR', tag: 'pt-BR', subnet: 'Calculadora de sub-redes com abas', slider: 'Calculadora de sub-redes com controles deslizantes' },
-    { lang: 'fr', tag: 'fr', subnet: 'Calculateur de sous-réseaux à onglets', slider: 'Calculateur de sous-réseaux à curseurs' },
+    { lang: 'fr', tag: 'fr', subnet: 'Calcul de sous-réseaux à onglets', slider: 'Calcul de sous-réseaux à curseurs' },
     { lang: 'zh_CN', tag: 'zh-CN', subnet: '选项卡式子网计算器', slider: '滑块式子网计算器' },
 ];
 for (const m of manifests) {
