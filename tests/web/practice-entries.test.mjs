@@ -69,7 +69,9 @@ test('the index offers practice beside each program, in reading and Tab order, a
         })(nodes.find((n) => !n.parentId));
         assert.deepEqual(links, [
             'Tabbed Subnet Calculator', 'Practice with the Tabbed Subnet Calculator',
-            'Slider Subnet Calculator', 'Practice with the Slider Subnet Calculator', 'licences',
+            'Slider Subnet Calculator', 'Practice with the Slider Subnet Calculator',
+            // The line of the other languages, each by its own name, before the licences.
+            'Deutsch', 'Español', 'Français', 'Português (Brasil)', '简体中文', 'licences',
         ]);
         const reached = [];
         for (let i = 0; i < 4; ++i) {
