@@ -26,7 +26,7 @@ def index_texts(pgettext):
         pgettext("Site", "an exercise set in the calculator, its results left for you to fill in and checked field by field."),
         pgettext("Site", "The same subject with scroll bars for the octets and the borrowed bits."),
         pgettext("Site", "a task in words, set with the sliders and checked part by part."),
-        pgettext("Site", "The pages use subsets of the Liberation fonts under the SIL Open Font License and two signs of DejaVu Sans"),
+        pgettext("Site", "The pages use subsets of the Liberation fonts and, for Chinese, of Noto Sans CJK SC under the SIL Open Font License, and two signs of DejaVu Sans"),
         pgettext("Site", "Practice with the Tabbed Subnet Calculator"),
         pgettext("Site", "Practice with the Slider Subnet Calculator"),
         pgettext("Site", "Tabbed Subnet Calculator"),
