@@ -14,7 +14,7 @@ std::string ItemsJson(const TMenuItem& parent) {
     std::string json = "[";
     for (const auto& item : parent.Items()) {
         if (json.size() > 1) json += ',';
-        json += TJson().Add("caption", item->Caption()).AddJson("items", ItemsJson(*item)).Text();
+        json += TJson().Add("name", item->Name()).Add("caption", item->Caption()).AddJson("items", ItemsJson(*item)).Text();
     }
     return json + "]";
 }

@@ -4,19 +4,16 @@
 // its second subnet on "Subnet Details"; subnet.html practising, an exercise answered and
 // checked; slider.html with a subnetted class C address, and its help window. A page is taken whole, as it scrolls, at the phone's own viewport (a taller one
 // would be a screen the page lays out otherwise); a window over the page as the screen shows it.
-// Usage: node phone-screenshots.mjs SITE DIR
+// Usage: node phone-screenshots.mjs SITE DIR [LANG]
 import { mkdir, writeFile } from 'node:fs/promises';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { launch } from './lib/browser.mjs';
 import { serve } from './lib/server.mjs';
+import { pageAddress, screenshotArgs } from './lib/screenshot-args.mjs';
 import { emulatePhone, Touch } from './lib/phone.mjs';
 import { SubnetPage } from './subnet-page.mjs';
 
-const [site, dir] = process.argv.slice(2).map((p) => resolve(p));
-if (!site || !dir) {
-    console.error('usage: node phone-screenshots.mjs SITE DIR');
-    process.exit(2);
-}
+const { site, dir, lang } = screenshotArgs('phone-screenshots.mjs');
 
 const portrait = [390, 844];
 const landscape = [844, 390];
@@ -25,7 +22,7 @@ async function open(browser, file, [width, height]) {
     const page = await browser.newPage();
     await page.bringToFront(); // the page typed into is the one with the focus
     const cdp = await emulatePhone(page, width, height, { deviceScaleFactor: 1 });
-    const s = await SubnetPage.open(page, new URL(file, server.url).href);
+    const s = await SubnetPage.open(page, pageAddress(server, file, lang));
     return { page, s, touch: new Touch(cdp), cdp, width };
 }
 
@@ -117,8 +114,8 @@ try {
     const slider = await subnettedSlider(browser, portrait);
     await save(slider, 'phone-slider.png');
     const { page, touch } = slider;
-    await touch.tapAt(await page.evaluateHandle(() => [...document.querySelectorAll('.menu-title')].find((el) => el.textContent === 'Help')));
-    await touch.tapAt(await page.evaluateHandle(() => [...document.querySelectorAll('.menu-popup.open .menu-item')].find((el) => el.textContent === 'Subnet Calculator')));
+    await touch.tapAt(await page.$('.menu-title[data-name="Help1"]'));
+    await touch.tapAt(await page.$('.menu-popup.open .menu-item[data-name="SubnetCalculator1"]'));
     await save(slider, 'phone-slider-help.png', { whole: false });
     await save(await subnettedSlider(browser, landscape), 'phone-slider-landscape.png');
     await save(await sliderPractising(browser, portrait), 'phone-slider-practice.png');

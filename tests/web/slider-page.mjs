@@ -155,6 +155,21 @@ export class SliderPage {
         await entry.click();
     }
 
+    // The same by the items' names in the model (Help1, About1), in whatever language the
+    // captions are shown.
+    async chooseNamed(menu, item) {
+        const title = await this.page.$(`[role="menubar"] [data-name="${menu}"]`);
+        if (!title) throw new Error(`no menu ${menu}`);
+        await this.reach(title);
+        await title.click();
+        const entry = await this.page.waitForFunction(
+            (name) => [...document.querySelectorAll(`[role="menu"] [data-name="${name}"]`)].find((el) => el.getClientRects().length > 0),
+            { timeout: 10000 },
+            item,
+        );
+        await entry.click();
+    }
+
     // Drags the window by its caption bar, at a place of it that no other window covers, until
     // its frame stands at (left, top) of the desktop.
     async moveWindow(form, [left, top]) {

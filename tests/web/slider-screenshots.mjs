@@ -2,18 +2,15 @@
 // class C network 192.168.1.0 with subnetting off; with three bits borrowed, the network and
 // broadcast addresses of subnet 2, its host 13, and host 13 of subnet 0, which is not usable;
 // and the help and about windows. Every value is set with the keys, as a user would.
-// Usage: node slider-screenshots.mjs SITE DIR
+// Usage: node slider-screenshots.mjs SITE DIR [LANG]
 import { mkdir } from 'node:fs/promises';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { launch } from './lib/browser.mjs';
 import { serve } from './lib/server.mjs';
+import { pageAddress, screenshotArgs } from './lib/screenshot-args.mjs';
 import { SliderPage } from './slider-page.mjs';
 
-const [site, dir] = process.argv.slice(2).map((p) => resolve(p));
-if (!site || !dir) {
-    console.error('usage: node slider-screenshots.mjs SITE DIR');
-    process.exit(2);
-}
+const { site, dir, lang } = screenshotArgs('slider-screenshots.mjs');
 
 // A bar to a position from its Min: Home, then Right as often as it takes.
 async function slide(s, bar, steps) {
@@ -33,7 +30,7 @@ await mkdir(dir, { recursive: true });
 const server = await serve(site);
 const browser = await launch({ width: 900, height: 640 });
 try {
-    const s = await SliderPage.open(await browser.newPage(), new URL('slider.html', server.url).href);
+    const s = await SliderPage.open(await browser.newPage(), pageAddress(server, 'slider.html', lang));
     await s.clickItem('ClassSelect', 2);
     await slide(s, 'SecondOctet', 168);
     await slide(s, 'thirdoctet', 1);
@@ -48,9 +45,9 @@ try {
         await save(s, 'Snform', file);
     }
 
-    await s.choose('Help', 'Subnet Calculator');
+    await s.chooseNamed('Help1', 'SubnetCalculator1');
     await save(s, 'BriefHelp', 'slider-help.png');
-    await s.choose('Help', 'About');
+    await s.chooseNamed('Help1', 'About1');
     await save(s, 'aboutform', 'slider-about.png');
 } finally {
     await browser.close();

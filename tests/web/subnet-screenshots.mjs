@@ -1,17 +1,14 @@
 // The README's pictures of subnet.html, from headless Chromium: the worked example (class C,
 // 2 subnet bits, host 199.0.0.77) on "Main", its second subnet on "Subnet Details", and the
-// about box, each window with the frame the page draws. Usage: node subnet-screenshots.mjs SITE DIR
+// about box, each window with the frame the page draws. Usage: node subnet-screenshots.mjs SITE DIR [LANG]
 import { mkdir } from 'node:fs/promises';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { launch } from './lib/browser.mjs';
 import { serve } from './lib/server.mjs';
+import { pageAddress, screenshotArgs } from './lib/screenshot-args.mjs';
 import { SubnetPage } from './subnet-page.mjs';
 
-const [site, dir] = process.argv.slice(2).map((p) => resolve(p));
-if (!site || !dir) {
-    console.error('usage: node subnet-screenshots.mjs SITE DIR');
-    process.exit(2);
-}
+const { site, dir, lang } = screenshotArgs('subnet-screenshots.mjs');
 
 // Clicks a point of a control that no other control covers, so the field being typed in
 // loses the focus and no caret is drawn.
@@ -31,7 +28,7 @@ await mkdir(dir, { recursive: true });
 const server = await serve(site);
 const browser = await launch({ width: 900, height: 640 });
 try {
-    const s = await SubnetPage.open(await browser.newPage(), new URL('subnet.html', server.url).href);
+    const s = await SubnetPage.open(await browser.newPage(), pageAddress(server, 'subnet.html', lang));
     await s.type('SubnetBitsSpinEdit', '2');
     await s.type('HostSpinEdit4', '77');
     await clickBlank(s, 'Panel2', 600, 350);

@@ -39,14 +39,14 @@
         menus.forEach((menu, i) => {
             const id = "menu-" + m.win.webId + "-" + i;
             const title = div("menu-title", {
-                role: "menuitem", tabindex: -1, "data-path": i,
+                role: "menuitem", tabindex: -1, "data-path": i, "data-name": menu.name,
                 "aria-haspopup": "menu", "aria-expanded": "false", "aria-controls": id,
             });
             text(title, menu.caption);
             const list = div("menu-popup", { role: "menu", id, "aria-label": menu.caption });
             menu.items.forEach((item, j) => {
                 if (item.caption === "-") return list.appendChild(div("menu-separator", { role: "separator" }));
-                const entry = div("menu-item", { role: "menuitem", tabindex: -1, "data-path": i + "." + j });
+                const entry = div("menu-item", { role: "menuitem", tabindex: -1, "data-path": i + "." + j, "data-name": item.name });
                 text(entry, item.caption);
                 list.appendChild(entry);
             });
