@@ -103,3 +103,15 @@ ONLY ?=
 .PHONY: mutants
 mutants: setup
 	python3 scripts/mutate.py --jobs $(JOBS) $(if $(ONLY),--only '$(ONLY)')
+
+# The pictures of the README's "Languages": each program's desktop windows (docs/LANG) and its
+# pages on a phone (docs/web/LANG) in every language of SHOT_LANGS.
+SHOT_LANGS ?= de zh_CN
+.PHONY: screenshots-lang
+screenshots-lang: build web
+	bash tests/web/install-deps.sh
+	for lang in $(SHOT_LANGS); do \
+		QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/qt/subnet/subnet_screenshots docs/$$lang $$lang && \
+		QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/qt/subnetslider/subnetslider_screenshots docs/$$lang $$lang && \
+		node tests/web/phone-screenshots.mjs $(WEB_BUILD)/site docs/web/$$lang $$lang || exit 1; \
+	done
