@@ -8,6 +8,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { servedSite } from './lib/site.mjs';
+import { pageAddress } from './lib/screenshot-args.mjs';
+import { SliderPage } from './slider-page.mjs';
 
 const served = servedSite();
 
@@ -116,6 +118,26 @@ for (const l of sliderTexts) {
             assert.match(await shown(page, 'ClassSelect'), l.classes);
             assert.match(await page.$eval('[data-form="BriefHelp"]', (el) => el.textContent), l.close);
             assert.equal(await page.title(), l.title);
+        } finally {
+            await page.close();
+        }
+    });
+}
+
+// As the screenshot scripts open a page in a language and choose its menus: lang= joined to an
+// address that has a link, and the menu items found by their names, whatever their captions.
+for (const l of [{ lang: 'de', help: /Schließen/ }, { lang: 'zh_CN', help: /关闭/ }]) {
+    test(`slider in ${l.lang} from its address with a link: Help's items chosen by their names`, async () => {
+        const page = await served.browser.newPage();
+        try {
+            const s = await SliderPage.open(page, pageAddress(served.server, 'slider.html#ip=130.1.2.3&class=16', l.lang));
+            assert.equal(await page.evaluate(() => document.documentElement.lang), l.lang.replace('_', '-'));
+            assert.equal(await s.text('oct1dec'), '130', 'the link applies with the language');
+            await s.chooseNamed('Help1', 'SubnetCalculator1');
+            assert.equal(await s.shown('BriefHelp'), true);
+            assert.match(await page.$eval('[data-form="BriefHelp"]', (el) => el.textContent), l.help);
+            await s.chooseNamed('Help1', 'About1');
+            assert.equal(await s.shown('aboutform'), true);
         } finally {
             await page.close();
         }
