@@ -10,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { servedSite } from './lib/site.mjs';
 import { pageAddress } from './lib/screenshot-args.mjs';
 import { SliderPage } from './slider-page.mjs';
+import { emulatePhone } from './lib/phone.mjs';
 
 const served = servedSite();
 
@@ -138,6 +139,24 @@ for (const l of [{ lang: 'de', help: /Schließen/ }, { lang: 'zh_CN', help: /关
             assert.match(await page.$eval('[data-form="BriefHelp"]', (el) => el.textContent), l.help);
             await s.chooseNamed('Help1', 'About1');
             assert.equal(await s.shown('aboutform'), true);
+        } finally {
+            await page.close();
+        }
+    });
+}
+
+// On a phone the help's lines flow as one text, joined by a blank in German and by nothing in
+// Chinese, which puts no blank between the pieces of a sentence.
+for (const l of [{ lang: 'de', joint: '" "' }, { lang: 'zh_CN', joint: '""' }]) {
+    test(`slider in ${l.lang} on a phone: the help's lines joined as the language writes`, async () => {
+        const page = await served.browser.newPage();
+        try {
+            await emulatePhone(page, 390, 844);
+            const s = await SliderPage.open(page, pageAddress(served.server, 'slider.html', l.lang));
+            await s.chooseNamed('Help1', 'SubnetCalculator1');
+            const joints = await page.$$eval('[data-form="BriefHelp"] .client > .label',
+                (els) => [...new Set(els.map((el) => getComputedStyle(el, '::after').content))]);
+            assert.deepEqual(joints, [l.joint]);
         } finally {
             await page.close();
         }
