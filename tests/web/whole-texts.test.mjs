@@ -81,6 +81,11 @@ function textFaults(page) {
                 .filter((el) => shown(el) && !el.classList.contains('label') && el.getClientRects().length > 0)
                 .map((el) => ({ control: el, name: el.dataset.control, lines: [el.getBoundingClientRect()] }));
             const related = (a, b) => a === b || a.contains(b) || b.contains(a);
+            // Pieces of one flowing text (the phone's help sheet) are set by the browser's own line
+            // layout, with the blank their language puts between them or none (Chinese): only an
+            // overlap of two is a fault.
+            const flowing = (a, b) => a.parentElement === b.parentElement &&
+                getComputedStyle(a).display === 'inline' && getComputedStyle(b).display === 'inline';
             for (const p of pieces) {
                 const fault = (what) => faults.push(`${form}: ${p.name} "${p.text}" ${what}`);
                 // Cut: by its own element (a one-line caption that does not fit scrolls within it)
@@ -97,7 +102,7 @@ function textFaults(page) {
                     if (q === p || pieces.indexOf(q) < pieces.indexOf(p)) continue;
                     if (q.control !== p.control && related(p.control, q.control)) continue;
                     if (anyMeet(p.lines, q.lines)) fault(`overlaps ${q.name} "${q.text}"`);
-                    else if (anyMeet(p.lines.map((line) => widened(line, p.blank - 0.5)), q.lines)) fault(`runs into ${q.name} "${q.text}"`);
+                    else if (!flowing(p.el, q.el) && anyMeet(p.lines.map((line) => widened(line, p.blank - 0.5)), q.lines)) fault(`runs into ${q.name} "${q.text}"`);
                 }
             }
         }
