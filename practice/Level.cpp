@@ -11,6 +11,8 @@ constexpr std::array<std::string_view, 3> kSizeNames = {"small", "medium", "larg
 
 }  // namespace
 
+char ClassOfFirstOctet(int octet) { return octet < 128 ? 'A' : octet < 192 ? 'B' : 'C'; }
+
 int NetworkBitsOf(char classLetter) {
     switch (classLetter) {
         case 'A': return 8;
@@ -45,6 +47,21 @@ TBitRange BitRangeOf(char classLetter, TBitSize size) {
     for (const ClassRanges& c : kRanges)
         if (c.letter == classLetter) return c.ranges[index];
     return kRanges[0].ranges[index];
+}
+
+TLevel LevelOf(char classLetter, std::optional<int> bits) {
+    TLevel level{.classes = classLetter == 'A'   ? TClasses::All
+                            : classLetter == 'B' ? TClasses::UpToB
+                                                 : TClasses::COnly};
+    if (!bits) return level;
+    for (const auto size : {TBitSize::Small, TBitSize::Medium, TBitSize::Large}) {
+        const TBitRange range = BitRangeOf(classLetter, size);
+        if (*bits >= range.low && *bits <= range.high) {
+            level.bits = size;
+            break;
+        }
+    }
+    return level;
 }
 
 std::string LevelText(TLevel level) {

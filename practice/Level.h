@@ -17,6 +17,8 @@ struct TLevel {
     bool operator==(const TLevel&) const = default;
 };
 
+// The class of an address by its first octet: A below 128, B below 192, C above.
+char ClassOfFirstOctet(int octet);
 // The classful prefix of class A, B or C: 8, 16, 24.
 int NetworkBitsOf(char classLetter);
 // The most subnet bits the class allows, two host bits being left: 22, 14, 6.
@@ -30,6 +32,11 @@ struct TBitRange {
 };
 // The subnet bits of a size under a class, from 0 (small) to the class's most (large).
 TBitRange BitRangeOf(char classLetter, TBitSize size);
+
+// The level an exercise of this class and these bits belongs to, for the exercises drawn after
+// one from a link: the class's classes, and the size whose range holds the bits (small without
+// bits, as a task by the first octet has).
+TLevel LevelOf(char classLetter, std::optional<int> bits);
 
 // A level as a link writes it, "c-small", "bc-medium", "abc-large", and back.
 std::string LevelText(TLevel level);

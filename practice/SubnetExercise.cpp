@@ -57,8 +57,6 @@ void SortUnique(std::vector<TSubnetField>& fields) {
     fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
 }
 
-char ClassOfFirstOctet(int octet) { return octet < 128 ? 'A' : octet < 192 ? 'B' : 'C'; }
-
 int HostBitsOf(const TSubnetExercise& e) { return 32 - NetworkBitsOf(ClassOf(e)) - e.bits; }
 
 TAddress AddressOf(std::uint32_t value) {

@@ -31,23 +31,6 @@ TInputKind KeyboardFor(TSubnetField field) {
     return TInputKind::ikText;
 }
 
-// The level an exercise from a link belongs to, for the exercises Next draws after it: its
-// class's, and the range of bits that holds its bits.
-practice::TLevel LevelOf(const practice::TSubnetExercise& exercise) {
-    const char letter = practice::ClassOf(exercise);
-    practice::TLevel level{.classes = letter == 'A'   ? practice::TClasses::All
-                                      : letter == 'B' ? practice::TClasses::UpToB
-                                                      : practice::TClasses::COnly};
-    for (const auto size : {practice::TBitSize::Small, practice::TBitSize::Medium, practice::TBitSize::Large}) {
-        const auto range = practice::BitRangeOf(letter, size);
-        if (exercise.bits >= range.low && exercise.bits <= range.high) {
-            level.bits = size;
-            break;
-        }
-    }
-    return level;
-}
-
 // The subnet choice as it is to come back: its text, or, while a text typed into it is not yet
 // the number it holds (practice begun by a link with the choice half typed), that number, which
 // leaving the field would have shown.
@@ -175,7 +158,7 @@ std::optional<TSubnetField> TSubnetPractice::FieldOf(const TEdit& edit) const {
 void TSubnetPractice::Start(const practice::TSubnetExercise& exercise) {
     if (active_) Close();
     else KeepWindow();
-    level_ = LevelOf(exercise);
+    level_ = practice::LevelOf(practice::ClassOf(exercise), exercise.bits);
     // What Next draws after a shared exercise differs from student to student.
     random_ = practice::TRandom(form_.Application().Platform().FreshSeed());
     right_ = checked_ = 0;

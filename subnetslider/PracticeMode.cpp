@@ -16,27 +16,6 @@ namespace {
 constexpr TColor kRightColor = 0x90EE90;
 constexpr TColor kWrongColor = 0xC1B6FF;
 
-char ClassLetterOf(int firstOctet) { return firstOctet >= 192 ? 'C' : firstOctet >= 128 ? 'B' : 'A'; }
-
-// The level a task from a link belongs to, for the tasks Next draws after it: its class's, and
-// the range of bits that holds its bits.
-practice::TLevel LevelOf(const practice::TSliderTask& task) {
-    const bool byOctet = task.kind == practice::TSliderTaskKind::Class;
-    const char letter = ClassLetterOf(byOctet ? task.firstOctet : task.network[0]);
-    practice::TLevel level{.classes = letter == 'A'   ? practice::TClasses::All
-                                      : letter == 'B' ? practice::TClasses::UpToB
-                                                      : practice::TClasses::COnly};
-    if (byOctet) return level;
-    for (const auto size : {practice::TBitSize::Small, practice::TBitSize::Medium, practice::TBitSize::Large}) {
-        const auto range = practice::BitRangeOf(letter, size);
-        if (task.bits >= range.low && task.bits <= range.high) {
-            level.bits = size;
-            break;
-        }
-    }
-    return level;
-}
-
 void CollectPlaces(TWinControl& parent, std::vector<std::pair<TControl*, TRect>>& places) {
     for (const auto& child : parent.Controls()) {
         places.emplace_back(child.get(), child->BoundsRect());
@@ -50,7 +29,10 @@ bool IsSubnetted(const TSnform& f) { return f.Subnetted->State() == TCheckBoxSta
 
 void TSliderPractice::Start(const practice::TSliderTask& task) {
     Begin();
-    level_ = LevelOf(task);
+    // Next draws from the task's level: its class's, and its bits' (a class task has none).
+    const bool byOctet = task.kind == practice::TSliderTaskKind::Class;
+    level_ = practice::LevelOf(practice::ClassOfFirstOctet(byOctet ? task.firstOctet : task.network[0]),
+                               byOctet ? std::nullopt : std::optional(task.bits));
     // What Next draws after a shared task differs from student to student.
     random_ = practice::TRandom(form_.Application().Platform().FreshSeed());
     Set(task);
